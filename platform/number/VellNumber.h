@@ -1,0 +1,55 @@
+#pragma once
+#include <string>
+
+#include "platform/number/Decimal.h"
+
+// Rounding flags of GetString. The flag gives the direction; the position is whole units
+// unless the number's digit settings (or the decimals argument) keep decimals.
+constexpr int VN_FIXED_TRUNCATE = 1;      // 1: fixed rounding, truncates toward zero
+constexpr int VN_FIXED_HALF_UP = 3;       // 3: fixed rounding, half away from zero
+constexpr int VN_PLAIN = 8;               // 8: plain text, adds no rounding of its own
+constexpr int VN_GROUP = 64;              // 64: groups digits with "," (whole units, truncated)
+constexpr int VN_TRUNCATE = 256;          // 256: truncates toward zero (切捨て)
+constexpr int VN_PLAIN_TRUNCATE = 264;    // 264 = 256 | 8: truncates, plain text
+constexpr int VN_ROUND_UP = 512;          // 512: rounds away from zero (切上げ)
+constexpr int VN_HALF_UP = 1024;          // 1024: rounds half away from zero (四捨五入)
+
+// The decimal number of the number library: exact decimal arithmetic on values made from
+// a double (through its shortest round-trip text, so 0.06552 is exactly 0.06552), an int or
+// a number text. Division keeps 30 decimals beyond its operands (truncated).
+class CVellNumber {
+ public:
+  CVellNumber() = default;
+  CVellNumber(double value);                   // NOLINT: converts as the library does
+  CVellNumber(int value);                      // NOLINT
+  CVellNumber(const char* text);               // NOLINT: a text that is no number reads as 0
+  CVellNumber(const std::string& text);        // NOLINT
+  explicit CVellNumber(const Decimal& value) : value_(value) {}
+
+  // Digit settings: integer digits and decimals kept by GetString when it is given -1.
+  void SetDigits(int integerDigits, int decimals);
+
+  // The rounded text: flag as above; integerDigits and decimals of -1 take the number's own
+  // settings (decimals 0 unless set). The last two arguments are the library's and unused.
+  std::string GetString(int flag, int integerDigits = -1, int decimals = -1, int = 0,
+                        int = 0) const;
+  double GetDouble() const;
+  const Decimal& GetDecimal() const { return value_; }
+
+  CVellNumber operator+(const CVellNumber& o) const;
+  CVellNumber operator-(const CVellNumber& o) const;
+  CVellNumber operator*(const CVellNumber& o) const;
+  // Division by zero gives 0, as the library answers.
+  CVellNumber operator/(const CVellNumber& o) const;
+  bool operator==(const CVellNumber& o) const;
+  bool operator!=(const CVellNumber& o) const { return !(*this == o); }
+  bool operator<(const CVellNumber& o) const;
+  bool operator>(const CVellNumber& o) const { return o < *this; }
+  bool operator<=(const CVellNumber& o) const { return !(o < *this); }
+  bool operator>=(const CVellNumber& o) const { return !(*this < o); }
+
+ private:
+  Decimal value_;
+  int integer_digits_ = -1;
+  int decimals_ = 0;
+};
