@@ -18,6 +18,20 @@ class CComObject {
   CJVException MakeException(const std::string& message) const;
   // Appends (run-time class name, method) to the exception's trace.
   void AddExceptionTrace(CJVException& e, const std::string& method) const;
+
+  // Runs a method body; a CJVException that leaves it gets the method's trace entry on its
+  // way out. This is the throw-and-trace pattern every method of the program follows.
+  template <class Body>
+  auto Traced(const char* method, Body&& body) const -> decltype(body()) {
+    try {
+      return body();
+    } catch (CJVException& e) {
+      AddExceptionTrace(e, method);
+      throw;
+    }
+  }
+  // Throws the program's exception with the message; the caller's Traced adds the entry.
+  [[noreturn]] void Throw(const std::string& message) const { throw MakeException(message); }
 };
 
 // Declares the run-time class name of a class derived from CComObject.
