@@ -5,14 +5,30 @@
 
 // Rounding flags of GetString. The flag gives the direction; the position is whole units
 // unless the number's digit settings (or the decimals argument) keep decimals.
-constexpr int VN_FIXED_TRUNCATE = 1;      // 1: fixed rounding, truncates toward zero
-constexpr int VN_FIXED_HALF_UP = 3;       // 3: fixed rounding, half away from zero
-constexpr int VN_PLAIN = 8;               // 8: plain text, adds no rounding of its own
-constexpr int VN_GROUP = 64;              // 64: groups digits with "," (whole units, truncated)
-constexpr int VN_TRUNCATE = 256;          // 256: truncates toward zero (切捨て)
-constexpr int VN_PLAIN_TRUNCATE = 264;    // 264 = 256 | 8: truncates, plain text
-constexpr int VN_ROUND_UP = 512;          // 512: rounds away from zero (切上げ)
-constexpr int VN_HALF_UP = 1024;          // 1024: rounds half away from zero (四捨五入)
+constexpr int VN_FIXED_TRUNCATE = 1;    // 1: fixed rounding, truncates toward zero
+constexpr int VN_FIXED_HALF_UP = 3;     // 3: fixed rounding, half away from zero
+constexpr int VN_PLAIN = 8;             // 8: plain text, adds no rounding of its own
+constexpr int VN_GROUP = 64;            // 64: groups digits with "," (whole units, truncated)
+constexpr int VN_TRUNCATE = 256;        // 256: truncates toward zero (切捨て)
+constexpr int VN_PLAIN_TRUNCATE = 264;  // 264 = 256 | 8: truncates, plain text
+constexpr int VN_ROUND_UP = 512;        // 512: rounds away from zero (切上げ)
+constexpr int VN_HALF_UP = 1024;        // 1024: rounds half away from zero (四捨五入)
+//
+// - Made from a double through its shortest round-trip text: 1000000.0 * 0.06552 is exactly 65520.
+// - Direction: 256 or 1 truncates, 512 rounds away, 1024 or 3 rounds half away; 256 wins over
+//   512 over 1024 when several are given. 64 alone and unknown flags truncate.
+// - 8 alone: the number's own text, no rounding and no trailing zeros ("0.06552", "100").
+// - 8 with a direction (264 = 256|8): rounds, then drops trailing zeros; without 8 the text
+//   shows exactly the decimals asked for ("2.5000").
+// - 64 groups the integer digits with "," ("1,234,567").
+// - Position: whole units unless decimals >= 0 is given, or decimals is -1 and SetDigits set
+//   the number's decimals. integerDigits cuts nothing: money keeps all its integer digits.
+// - An exact value is never raised by 512 (2.0 gives "2"); a result that rounds to zero is "0"
+//   (never "-0"); a negative value is "-" and its magnitude rounded (-2.5 with 512 is "-3").
+// - a / b keeps max(decimals of a, decimals of b) + 30 decimals, truncated; b == 0 gives 0.
+//   A value's decimals are those it needs: 1.50 has one.
+// - A text that is no number reads as 0 (blanks around, one sign, digits with one point).
+// - GetDouble gives the double nearest to the value.
 
 // The decimal number of the number library: exact decimal arithmetic on values made from
 // a double (through its shortest round-trip text, so 0.06552 is exactly 0.06552), an int or
@@ -20,10 +36,10 @@ constexpr int VN_HALF_UP = 1024;          // 1024: rounds half away from zero (�
 class CVellNumber {
  public:
   CVellNumber() = default;
-  CVellNumber(double value);                   // NOLINT: converts as the library does
-  CVellNumber(int value);                      // NOLINT
-  CVellNumber(const char* text);               // NOLINT: a text that is no number reads as 0
-  CVellNumber(const std::string& text);        // NOLINT
+  CVellNumber(double value);             // NOLINT: converts as the library does
+  CVellNumber(int value);                // NOLINT
+  CVellNumber(const char* text);         // NOLINT: a text that is no number reads as 0
+  CVellNumber(const std::string& text);  // NOLINT
   explicit CVellNumber(const Decimal& value) : value_(value) {}
 
   // Digit settings: integer digits and decimals kept by GetString when it is given -1.
@@ -39,7 +55,7 @@ class CVellNumber {
   CVellNumber operator+(const CVellNumber& o) const;
   CVellNumber operator-(const CVellNumber& o) const;
   CVellNumber operator*(const CVellNumber& o) const;
-  // Division by zero gives 0, as the library answers.
+  // Results start with no digit settings. Division by zero gives 0, as the library answers.
   CVellNumber operator/(const CVellNumber& o) const;
   bool operator==(const CVellNumber& o) const;
   bool operator!=(const CVellNumber& o) const { return !(*this == o); }

@@ -1,0 +1,15 @@
+#include "platform/number/BCD.h"
+
+#include "platform/number/NumberFormat.h"
+
+BCD::BCD(double value) : value_(Decimal::FromDouble(value)) {}
+
+BCD::BCD(int value) : value_(value) {}
+
+BCD::BCD(const char* text) : value_(text ? Decimal::FromText(text) : Decimal()) {}
+
+BCD::BCD(const std::string& text) : value_(Decimal::FromText(text)) {}
+
+std::string BCD::GetString(int flag, int /*integerDigits*/, int decimals, int, int) const {
+  return FormatNumber(value_, flag, decimals);
+}

@@ -1,0 +1,13 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include "platform/number/Decimal.h"
+
+// The rounding direction a GetString flag names (see the flags in VellNumber.h); none for a
+// flag that names no direction (plain text 8 alone, grouping 64 alone, unknown flags).
+std::optional<DecimalRounding> RoundingOfFlag(int flag);
+
+// The text of a value for a GetString flag, at the given decimals (already resolved from the
+// number's own settings; negative means whole units).
+std::string FormatNumber(const Decimal& value, int flag, int decimals);
