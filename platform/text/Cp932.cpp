@@ -1,0 +1,222 @@
+#include "platform/text/Cp932.h"
+
+#include <iconv.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "platform/text/Utf8.h"
+
+namespace {
+
+// "？" in CP932: what a character that CP932 cannot hold becomes.
+constexpr char kCp932Substitute[] = "\x81\x48";
+
+// One conversion descriptor per thread and direction: opening one is costly, and a
+// descriptor must not be shared between threads.
+class Converter {
+ public:
+  Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
+  ~Converter() {
+    if (cd_ != reinterpret_cast<iconv_t>(-1)) iconv_close(cd_);
+  }
+  Converter(const Converter&) = delete;
+  Converter& operator=(const Converter&) = delete;
+
+  bool ok() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
+
+  // Converts [*in, *in + *left) onto out until the input ends or a byte sequence fails;
+  // returns 0 when all was converted, else the errno of the failure (EILSEQ or EINVAL),
+  // with *in and *left at the failing sequence.
+  int Convert(const char** in, size_t* left, std::string& out) {
+    iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+    char buffer[1024];
+    while (*left > 0) {
+      char* src = const_cast<char*>(*in);
+      char* dst = buffer;
+      size_t room = sizeof(buffer);
+      const size_t r = iconv(cd_, &src, left, &dst, &room);
+      const int error = errno;
+      out.append(buffer, static_cast<size_t>(dst - buffer));
+      *in = src;
+      if (r != static_cast<size_t>(-1)) continue;
+      if (error == E2BIG) continue;
+      return error == EINVAL ? EINVAL : EILSEQ;
+    }
+    return 0;
+  }
+
+ private:
+  iconv_t cd_;
+};
+
+Converter& ToCp932() {
+  thread_local Converter converter("CP932", "UTF-8");
+  return converter;
+}
+
+Converter& FromCp932() {
+  thread_local Converter converter("UTF-8", "CP932");
+  return converter;
+}
+
+// Calls f(pos, length, width) for each character of the UTF-8 text until f returns false.
+template <typename F>
+void ForEachChar(const std::string& utf8, F f) {
+  size_t pos = 0;
+  while (pos < utf8.size()) {
+    const Utf8Char c = Utf8DecodeAt(utf8, pos);
+    // An invalid byte is written as "？": two bytes, as an unconvertible character.
+    const int width = c.valid ? Cp932CharWidth(c.code) : 2;
+    if (!f(pos, static_cast<size_t>(c.length), width)) return;
+    pos += static_cast<size_t>(c.length);
+  }
+}
+
+// Byte length of the prefix that Cp932Cut keeps.
+size_t CutPosition(const std::string& utf8, int bytes) {
+  if (bytes <= 0) return 0;
+  if (IsAscii(utf8)) return std::min(utf8.size(), static_cast<size_t>(bytes));
+  size_t end = 0;
+  int used = 0;
+  ForEachChar(utf8, [&](size_t pos, size_t length, int width) {
+    if (used + width > bytes) return false;
+    used += width;
+    end = pos + length;
+    return true;
+  });
+  return end;
+}
+
+}  // namespace
+
+std::string Utf8ToCp932(const std::string& utf8, bool* ok) {
+  if (ok) *ok = true;
+  if (IsAscii(utf8)) return utf8;
+  std::string out;
+  out.reserve(utf8.size());
+  Converter& converter = ToCp932();
+  bool all = true;
+  size_t pos = 0;
+  while (pos < utf8.size()) {
+    // A run of valid UTF-8 goes to the converter in one piece; it fails only on characters
+    // CP932 lacks. Validating first keeps the converter's view of a character and ours alike.
+    size_t end = pos;
+    while (end < utf8.size()) {
+      const Utf8Char c = Utf8DecodeAt(utf8, end);
+      if (!c.valid) break;
+      end += static_cast<size_t>(c.length);
+    }
+    const char* in = utf8.data() + pos;
+    size_t left = end - pos;
+    while (left > 0) {
+      if (!converter.ok() || converter.Convert(&in, &left, out) != 0) {
+        const size_t at = static_cast<size_t>(in - utf8.data());
+        const size_t length = static_cast<size_t>(Utf8DecodeAt(utf8, at).length);
+        out += kCp932Substitute;
+        all = false;
+        in += length;
+        left -= length;
+      }
+    }
+    pos = end;
+    if (pos < utf8.size()) {  // an invalid byte
+      out += kCp932Substitute;
+      all = false;
+      ++pos;
+    }
+  }
+  if (ok) *ok = all;
+  return out;
+}
+
+std::string Cp932ToUtf8(const std::string& cp932, bool* ok) {
+  if (ok) *ok = true;
+  if (IsAscii(cp932)) return cp932;
+  std::string out;
+  out.reserve(cp932.size() * 3 / 2);
+  Converter& converter = FromCp932();
+  bool all = true;
+  const char* in = cp932.data();
+  size_t left = cp932.size();
+  while (left > 0) {
+    if (!converter.ok() || converter.Convert(&in, &left, out) != 0) {
+      Utf8Append(out, 0xFFFD);
+      all = false;
+      ++in;
+      --left;
+    }
+  }
+  if (ok) *ok = all;
+  return out;
+}
+
+int Cp932CharWidth(char32_t c) {
+  if (c < 0x80) return 1;
+  if (c >= 0xFF61 && c <= 0xFF9F) return 1;  // half-width katakana
+  if (c == 0xA5 || c == 0x203E) return 1;    // yen sign and overline map onto 0x5C and 0x7E
+  if (c >= 0xE0000 && c <= 0xE007F) return 0;
+  return 2;
+}
+
+int Cp932Length(const std::string& utf8) {
+  if (IsAscii(utf8)) return static_cast<int>(utf8.size());
+  int total = 0;
+  ForEachChar(utf8, [&](size_t, size_t, int width) {
+    total += width;
+    return true;
+  });
+  return total;
+}
+
+int Cp932CharCount(const std::string& utf8) {
+  if (IsAscii(utf8)) return static_cast<int>(utf8.size());
+  int count = 0;
+  ForEachChar(utf8, [&](size_t, size_t, int width) {
+    if (width > 0) ++count;
+    return true;
+  });
+  return count;
+}
+
+std::string Cp932Cut(const std::string& utf8, int bytes) {
+  return utf8.substr(0, CutPosition(utf8, bytes));
+}
+
+std::string Cp932Rest(const std::string& utf8, int bytes) {
+  return utf8.substr(CutPosition(utf8, bytes));
+}
+
+int Cp932Compare(const std::string& a, const std::string& b) {
+  const bool ascii = IsAscii(a) && IsAscii(b);
+  const std::string ca = ascii ? std::string() : Utf8ToCp932(a);
+  const std::string cb = ascii ? std::string() : Utf8ToCp932(b);
+  const std::string& x = ascii ? a : ca;
+  const std::string& y = ascii ? b : cb;
+  const size_t n = std::min(x.size(), y.size());
+  const int r = n == 0 ? 0 : std::memcmp(x.data(), y.data(), n);  // memcmp compares unsigned
+  if (r != 0) return r < 0 ? -1 : 1;
+  if (x.size() == y.size()) return 0;
+  return x.size() < y.size() ? -1 : 1;
+}
+
+int Cp932ByteType(const std::string& cp932Bytes, int index) {
+  if (index < 0 || static_cast<size_t>(index) >= cp932Bytes.size()) return -1;
+  const auto* p = reinterpret_cast<const unsigned char*>(cp932Bytes.data());
+  int type = 0;
+  for (int i = 0; i <= index; ++i) {
+    const unsigned char b = p[i];
+    if (b == 0) return -1;
+    if (type == 1) {
+      type = IsCp932TrailByte(b) ? 2 : -1;
+    } else if (IsCp932LeadByte(b)) {
+      type = 1;
+    } else if (b == 0x80 || b == 0xA0 || b >= 0xFD) {
+      type = -1;
+    } else {
+      type = 0;
+    }
+  }
+  return type;
+}
