@@ -2,7 +2,7 @@
 
 #include "platform/number/NumberFormat.h"
 
-void CVellBCD_EX::Init(int flag, int integerDigits, int decimals, int) {
+void CVellBCD_EX::Init(int flag, int, int integerDigits, int decimals) {
   flag_ = flag;
   integer_digits_ = integerDigits;
   decimals_ = decimals < 0 ? -1 : decimals;

@@ -13,9 +13,9 @@ class CVellBCD_EX {
   CVellBCD_EX(double value) { *this = value; }  // NOLINT: converts as the library does
 
   // flag: the rounding of assignments, with the direction flags of GetString (256 truncates);
-  // decimals: the decimals kept (values are kept exactly until Init gives some). The integer
-  // digits and the last argument are the library's and limit nothing.
-  void Init(int flag, int integerDigits, int decimals, int);
+  // then the total digits and integer digits (which limit nothing) and the decimals kept:
+  // Init(256, 12, 12, 0) holds whole units. Values are kept exactly until Init runs.
+  void Init(int flag, int totalDigits, int integerDigits, int decimals);
 
   CVellBCD_EX& operator=(double value);
   CVellBCD_EX& operator=(const CVellNumber& value);

@@ -146,14 +146,14 @@ TEST(VellBCDExTest, SplitPartsSumExactly) {
   const double total = 1000001.0;
   const double ratios[] = {0.3333, 0.4444};
   CVellBCD_EX amount;
-  amount.Init(256, 13, 0, 0);
+  amount.Init(256, 12, 12, 0);
   amount = total;
   CVellBCD_EX parts[3];
   CVellBCD_EX assigned;
-  assigned.Init(256, 13, 0, 0);
+  assigned.Init(256, 12, 12, 0);
   assigned = 0.0;
   for (int i = 0; i < 2; ++i) {
-    parts[i].Init(256, 13, 0, 0);
+    parts[i].Init(256, 12, 12, 0);
     parts[i] = (CVellNumber(total) * CVellNumber(ratios[i])).GetDouble();
     assigned += parts[i];
   }
@@ -178,7 +178,7 @@ TEST(VellBCDExTest, InitSetsTheRoundingOfAssignments) {
   };
   for (const auto& c : cases) {
     CVellBCD_EX x;
-    x.Init(c.flag, 13, c.decimals, 0);
+    x.Init(c.flag, 25, 25, c.decimals);
     x = c.value;
     EXPECT_EQ(x.GetString(8), c.expected) << c.value << " flag " << c.flag;
   }
