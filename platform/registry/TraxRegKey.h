@@ -5,7 +5,8 @@
 // below the registry roots; the flag chooses the root a write goes to (0 the machine root,
 // 1 the user root; the default asset-kind tables below "Environment\SisanSyurui" always live
 // in the machine root). A read looks in the user root, then in the machine root.
-// Each operation answers nonzero on success.
+// Each operation answers nonzero on success. The roots are files in the program's home
+// (see RegistryStore.h); Initialize answers 0 only when their folder cannot be made.
 class TraxRegKey {
  public:
   virtual ~TraxRegKey() = default;

@@ -1,0 +1,23 @@
+#include "platform/sys/TempFile.h"
+
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+std::filesystem::path TempFolder() {
+  const char* folder = std::getenv("TMPDIR");
+  if (folder != nullptr && *folder != '\0') return folder;
+  return "/tmp";
+}
+
+std::filesystem::path CreateTempFile(const std::string& prefix) {
+  std::string name = prefix;
+  std::replace(name.begin(), name.end(), '/', '_');
+  std::string pattern = (TempFolder() / (name + "XXXXXX")).string();
+  int fd = mkstemp(pattern.data());
+  if (fd < 0) return {};
+  close(fd);
+  return pattern;
+}
