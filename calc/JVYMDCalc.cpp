@@ -216,14 +216,25 @@ void CJVYMDCalc::SetWareki(WarekiYMD* ymd) {
   std::string wareki = CFmDate(text).GetFormat("WYYMMDD", 1, 1, 1);
   if (!wareki.empty()) {
     switch (wareki[0]) {
-      case 'M': ymd->Gengou = 1; break;
-      case 'T': ymd->Gengou = 2; break;
-      case 'S': ymd->Gengou = 3; break;
-      case 'H': ymd->Gengou = 4; break;
-      default: break;
+      case 'M':
+        ymd->Gengou = 1;
+        break;
+      case 'T':
+        ymd->Gengou = 2;
+        break;
+      case 'S':
+        ymd->Gengou = 3;
+        break;
+      case 'H':
+        ymd->Gengou = 4;
+        break;
+      default:
+        break;
     }
   }
-  auto part = [&](size_t at) { return wareki.size() >= at + 2 ? ParseInt(wareki.substr(at, 2)) : 0; };
+  auto part = [&](size_t at) {
+    return wareki.size() >= at + 2 ? ParseInt(wareki.substr(at, 2)) : 0;
+  };
   ymd->YY = part(1);
   ymd->MM = noMonth ? 0 : part(3);
   ymd->DD = noDay ? 0 : part(5);
@@ -236,14 +247,20 @@ int CJVYMDCalc::GetSeirekiYMD(const WarekiYMD* ymd) {
 
 int CJVYMDCalc::GetSeirekiYear(const WarekiYMD* ymd) {
   switch (ymd->Gengou) {
-    case 1: return ymd->YY + 1867;
-    case 2: return ymd->YY + 1911;
-    case 3: return ymd->YY + 1925;
-    default: return ymd->YY + 1988;
+    case 1:
+      return ymd->YY + 1867;
+    case 2:
+      return ymd->YY + 1911;
+    case 3:
+      return ymd->YY + 1925;
+    default:
+      return ymd->YY + 1988;
   }
 }
 
-int CJVYMDCalc::GetFmDateGengou(int gengou) { return (gengou >= 1 && gengou <= 4) ? gengou - 1 : 2; }
+int CJVYMDCalc::GetFmDateGengou(int gengou) {
+  return (gengou >= 1 && gengou <= 4) ? gengou - 1 : 2;
+}
 
 std::string CJVYMDCalc::FormatYMD(const int* ymd, const std::string& format, int option) {
   if (ymd == nullptr || *ymd == 0) return "";
@@ -252,10 +269,15 @@ std::string CJVYMDCalc::FormatYMD(const int* ymd, const std::string& format, int
 
 std::string CJVYMDCalc::GetGengouName(const std::string& gengouCode) {
   switch (ParseInt(gengouCode)) {
-    case 1: return "明治";
-    case 2: return "大正";
-    case 3: return "昭和";
-    case 4: return "平成";
-    default: return "";
+    case 1:
+      return "明治";
+    case 2:
+      return "大正";
+    case 3:
+      return "昭和";
+    case 4:
+      return "平成";
+    default:
+      return "";
   }
 }

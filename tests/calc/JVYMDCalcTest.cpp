@@ -79,9 +79,9 @@ TEST(JVYMDCalc, FailedPeriodThrowsWithItsTrace) {
     WarekiYMD from, to;
   };
   const Case cases[] = {
-      {Date(20080401), Date(20070331)},              // start after end
-      {Era(3, 63, 4, 1), Era(4, 1, 3, 31)},          // Showa 63 April to Heisei 1 March
-      {WarekiYMD{}, Date(20070331)},                 // no start
+      {Date(20080401), Date(20070331)},      // start after end
+      {Era(3, 63, 4, 1), Era(4, 1, 3, 31)},  // Showa 63 April to Heisei 1 March
+      {WarekiYMD{}, Date(20070331)},         // no start
   };
   for (const Case& c : cases) {
     CJVYMDCalc calc;
@@ -137,8 +137,8 @@ TEST(JVYMDCalc, ChecksAndCompletesDates) {
       {Era(4, 19, 0, 5), 99, 0, 0},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.date.Gengou << "/" << c.date.YY << "/" << c.date.MM
-                                    << "/" << c.date.DD);
+    SCOPED_TRACE(testing::Message()
+                 << c.date.Gengou << "/" << c.date.YY << "/" << c.date.MM << "/" << c.date.DD);
     EXPECT_EQ(monthEnd.GetYMDCheck(&c.date), c.check);
     EXPECT_EQ(monthEnd.AjustYMD(&c.date), c.monthEndAjust);
     EXPECT_EQ(endsOn30th.AjustYMD(&c.date), c.thirtiethAjust);

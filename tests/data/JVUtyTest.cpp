@@ -11,8 +11,8 @@ TEST(JVUty, IntToCString) {
     const char* text;
   };
   const Case cases[] = {
-      {0, 5, 1, 0, ""},     {0, 3, 1, 1, "000"},       {7, 3, 0, 1, "  7"},
-      {7, 0, 1, 1, "7"},    {12345, 3, 1, 1, "12345"}, {-5, 4, 1, 1, "-005"},
+      {0, 5, 1, 0, ""},  {0, 3, 1, 1, "000"},       {7, 3, 0, 1, "  7"},
+      {7, 0, 1, 1, "7"}, {12345, 3, 1, 1, "12345"}, {-5, 4, 1, 1, "-005"},
   };
   CJVUty uty;
   for (const Case& c : cases) {
@@ -28,11 +28,8 @@ TEST(JVUty, CutStringNeverSplitsACharacter) {
   };
   const Case cases[] = {
       {"ab建物", 3, "ab", "建物"},  // byte 3 is a second byte: the cut moves left
-      {"ab建物", 4, "ab建", "物"},
-      {"ab建物", 10, "ab建物", ""},
-      {"ab建物", 6, "ab建物", ""},
-      {"ab建物", 0, "", "ab建物"},
-      {"ｱｲｳ", 2, "ｱｲ", "ｳ"},        // half-width katakana are single bytes
+      {"ab建物", 4, "ab建", "物"}, {"ab建物", 10, "ab建物", ""}, {"ab建物", 6, "ab建物", ""},
+      {"ab建物", 0, "", "ab建物"}, {"ｱｲｳ", 2, "ｱｲ", "ｳ"},  // half-width katakana are single bytes
   };
   CJVUty uty;
   for (const Case& c : cases) {

@@ -1,0 +1,362 @@
+#include "platform/datastore/DataStore.h"
+
+#include <sqlite3.h>
+
+#include <cctype>
+#include <cstring>
+
+#include "platform/datamanager/ServerFolder.h"
+#include "platform/datastore/LastError.h"
+
+namespace {
+
+constexpr const char* kErrSql = "ESA001";    // a statement the store rejected
+constexpr const char* kErrOpen = "ESA002";   // the data set file cannot be opened
+constexpr const char* kErrNoRow = "ESA003";  // a read or write without a current row
+
+void SqlFailed(sqlite3* db) {
+  SetLastErrorCode(kErrSql);
+  (void)db;
+}
+
+int Bind(sqlite3_stmt* stmt, const std::vector<DBParam>& params) {
+  for (size_t i = 0; i < params.size(); ++i) {
+    int at = static_cast<int>(i) + 1;
+    int rc = std::visit(
+        [&](const auto& v) -> int {
+          using T = std::decay_t<decltype(v)>;
+          if constexpr (std::is_same_v<T, std::monostate>) {
+            return sqlite3_bind_null(stmt, at);
+          } else if constexpr (std::is_same_v<T, long long>) {
+            return sqlite3_bind_int64(stmt, at, v);
+          } else if constexpr (std::is_same_v<T, double>) {
+            return sqlite3_bind_double(stmt, at, v);
+          } else {
+            return sqlite3_bind_text(stmt, at, v.data(), static_cast<int>(v.size()),
+                                     SQLITE_TRANSIENT);
+          }
+        },
+        params[i]);
+    if (rc != SQLITE_OK) return 0;
+  }
+  return 1;
+}
+
+// The table a SELECT reads: the identifier after its first FROM.
+std::string TableOfSelect(const std::string& sql) {
+  std::string upper(sql);
+  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  size_t at = upper.find(" FROM ");
+  if (at == std::string::npos) return "";
+  at += 6;
+  while (at < sql.size() && sql[at] == ' ') ++at;
+  size_t end = at;
+  while (end < sql.size() &&
+         (std::isalnum(static_cast<unsigned char>(sql[end])) || sql[end] == '_')) {
+    ++end;
+  }
+  return sql.substr(at, end - at);
+}
+
+// Dates are stored as ISO texts "2012-04-01"; anything else is an invalid date.
+bool ParseIsoDate(const char* text, int* y, int* m, int* d) {
+  if (text == nullptr || std::strlen(text) < 10) return false;
+  for (int i : {0, 1, 2, 3, 5, 6, 8, 9}) {
+    if (!std::isdigit(static_cast<unsigned char>(text[i]))) return false;
+  }
+  if (text[4] != '-' || text[7] != '-') return false;
+  *y = (text[0] - '0') * 1000 + (text[1] - '0') * 100 + (text[2] - '0') * 10 + (text[3] - '0');
+  *m = (text[5] - '0') * 10 + (text[6] - '0');
+  *d = (text[8] - '0') * 10 + (text[9] - '0');
+  return true;
+}
+
+}  // namespace
+
+std::shared_ptr<sqlite3> OpenSqliteFile(const std::string& path, bool create) {
+  sqlite3* raw = nullptr;
+  int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
+  if (sqlite3_open_v2(path.c_str(), &raw, flags, nullptr) != SQLITE_OK) {
+    sqlite3_close(raw);
+    return nullptr;
+  }
+  sqlite3_busy_timeout(raw, 5000);
+  sqlite3_exec(raw, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+  return std::shared_ptr<sqlite3>(raw, [](sqlite3* db) { sqlite3_close(db); });
+}
+
+int TraxDBACreateInstance(int, CTraxDBADataSource** source) {
+  if (source == nullptr) return 0;
+  *source = new CTraxDBADataSource();
+  return 1;
+}
+
+int CTraxDBADataSource::Open(const std::string& server, const std::string& dataName,
+                             const std::string&, const std::string&, const CTraxDBAEncryptionKey&) {
+  Close();
+  auto folder = ResolveServerFolder(server);
+  if (!folder || !IsValidDataName(dataName)) {
+    SetLastErrorCode(kErrOpen);
+    return 0;
+  }
+  std::filesystem::path path = DataSetPath(*folder, dataName);
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec)) {
+    SetLastErrorCode(kErrOpen);
+    return 0;
+  }
+  db_ = OpenSqliteFile(path.string(), false);
+  if (!db_) {
+    SetLastErrorCode(kErrOpen);
+    return 0;
+  }
+  return 1;
+}
+
+void CTraxDBADataSource::Close() { db_.reset(); }
+
+int CTraxDBADataSource::CreateSession(CTraxDBASession** session) {
+  if (session == nullptr || !db_) return 0;
+  *session = new CTraxDBASession(db_);
+  return 1;
+}
+
+int CTraxDBASession::CreateQuery(CTraxDBAQuery** query) {
+  if (query == nullptr) return 0;
+  *query = new CTraxDBAQuery(db_);
+  return 1;
+}
+
+int CTraxDBASession::StartTransaction() {
+  return sqlite3_exec(db_.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+int CTraxDBASession::Commit() {
+  return sqlite3_exec(db_.get(), "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+int CTraxDBASession::Abort() {
+  return sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+int CTraxDBAQuery::OpenRowset(CTraxDBARowset** rowset, const std::string& sql, int mode, int,
+                              const std::vector<DBParam>& params) {
+  if (rowset == nullptr) return 0;
+  *rowset = nullptr;
+  sqlite3_stmt* stmt = nullptr;
+  if (sqlite3_prepare_v2(db_.get(), sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK ||
+      stmt == nullptr || !Bind(stmt, params)) {
+    sqlite3_finalize(stmt);
+    SqlFailed(db_.get());
+    return 0;
+  }
+  std::unique_ptr<CTraxDBARowset> result(new CTraxDBARowset());
+  result->db_ = db_;
+  result->stmt_ = stmt;
+  result->mode_ = mode;
+  int count = sqlite3_column_count(stmt);
+  for (int i = 0; i < count; ++i) {
+    result->names_.emplace_back(sqlite3_column_name(stmt, i));
+    result->index_.emplace(result->names_.back(), i);
+  }
+  if (mode == 1) {
+    if (!result->Step()) return 0;
+  } else {
+    result->table_ = TableOfSelect(sql);
+    if (result->table_.empty()) {
+      SetLastErrorCode(kErrSql);
+      return 0;
+    }
+  }
+  *rowset = result.release();
+  return 1;
+}
+
+int CTraxDBAQuery::Execute(const std::string& sql, int, const std::vector<DBParam>& params) {
+  if (params.empty()) {
+    if (sqlite3_exec(db_.get(), sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+      SqlFailed(db_.get());
+      return 0;
+    }
+    return 1;
+  }
+  sqlite3_stmt* stmt = nullptr;
+  int ok = sqlite3_prepare_v2(db_.get(), sql.c_str(), -1, &stmt, nullptr) == SQLITE_OK &&
+           stmt != nullptr && Bind(stmt, params) && sqlite3_step(stmt) == SQLITE_DONE;
+  sqlite3_finalize(stmt);
+  if (!ok) SqlFailed(db_.get());
+  return ok;
+}
+
+CTraxDBARowset::~CTraxDBARowset() { sqlite3_finalize(stmt_); }
+
+int CTraxDBARowset::Step() {
+  int rc = sqlite3_step(stmt_);
+  if (rc == SQLITE_ROW) {
+    eof_ = false;
+    return 1;
+  }
+  eof_ = true;
+  if (rc == SQLITE_DONE) return 1;
+  SqlFailed(db_.get());
+  return 0;
+}
+
+int CTraxDBARowset::IsEOF() const { return eof_ ? 1 : 0; }
+
+int CTraxDBARowset::MoveNext() {
+  if (mode_ != 1 || eof_) return 0;
+  guess_ = 0;
+  return Step();
+}
+
+int CTraxDBARowset::ColumnIndex(const std::string& name) {
+  // Readers ask for the columns in the order they stand, so the next column is tried first.
+  if (guess_ < static_cast<int>(names_.size()) && names_[guess_] == name) return guess_++;
+  auto it = index_.find(name);
+  if (it == index_.end()) return -1;
+  guess_ = it->second + 1;
+  return it->second;
+}
+
+namespace {
+
+template <class T>
+int ReadInteger(sqlite3_stmt* stmt, int column, T* value, int* isNull) {
+  if (sqlite3_column_type(stmt, column) == SQLITE_NULL) {
+    if (isNull) *isNull = 1;
+    return 1;
+  }
+  if (isNull) *isNull = 0;
+  if (value) *value = static_cast<T>(sqlite3_column_int64(stmt, column));
+  return 1;
+}
+
+}  // namespace
+
+#define QUENBY_ROWSET_COLUMN(name)  \
+  if (mode_ != 1 || eof_) {         \
+    SetLastErrorCode(kErrNoRow);    \
+    return 0;                       \
+  }                                 \
+  int column = ColumnIndex(name);   \
+  if (column < 0) {                 \
+    SetLastErrorCode(kErrTextRead); \
+    return 0;                       \
+  }
+
+int CTraxDBARowset::GetByte(const std::string& name, unsigned char* value, int* isNull) {
+  QUENBY_ROWSET_COLUMN(name)
+  return ReadInteger(stmt_, column, value, isNull);
+}
+
+int CTraxDBARowset::GetShort(const std::string& name, short* value, int* isNull) {
+  QUENBY_ROWSET_COLUMN(name)
+  return ReadInteger(stmt_, column, value, isNull);
+}
+
+int CTraxDBARowset::GetLong(const std::string& name, long* value, int* isNull) {
+  QUENBY_ROWSET_COLUMN(name)
+  return ReadInteger(stmt_, column, value, isNull);
+}
+
+int CTraxDBARowset::GetDouble(const std::string& name, double* value, int* isNull) {
+  QUENBY_ROWSET_COLUMN(name)
+  if (sqlite3_column_type(stmt_, column) == SQLITE_NULL) {
+    if (isNull) *isNull = 1;
+    return 1;
+  }
+  if (isNull) *isNull = 0;
+  if (value) *value = sqlite3_column_double(stmt_, column);
+  return 1;
+}
+
+int CTraxDBARowset::GetString(const std::string& name, std::string* value, int* isNull) {
+  QUENBY_ROWSET_COLUMN(name)
+  if (sqlite3_column_type(stmt_, column) == SQLITE_NULL) {
+    if (isNull) *isNull = 1;
+    if (value) value->clear();
+    return 1;
+  }
+  if (isNull) *isNull = 0;
+  const unsigned char* text = sqlite3_column_text(stmt_, column);
+  int size = sqlite3_column_bytes(stmt_, column);
+  if (value) value->assign(reinterpret_cast<const char*>(text), size);
+  return 1;
+}
+
+int CTraxDBARowset::GetDate(const std::string& name, COleDateTime* value, int* isNull) {
+  QUENBY_ROWSET_COLUMN(name)
+  if (sqlite3_column_type(stmt_, column) == SQLITE_NULL) {
+    if (isNull) *isNull = 1;
+    if (value) value->SetStatus(COleDateTime::null);
+    return 1;
+  }
+  if (isNull) *isNull = 0;
+  int y = 0, m = 0, d = 0;
+  const char* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
+  if (value) {
+    if (ParseIsoDate(text, &y, &m, &d)) {
+      *value = COleDateTime(y, m, d, 0, 0, 0);
+    } else {
+      *value = COleDateTime();
+      value->SetStatus(COleDateTime::invalid);
+    }
+  }
+  return 1;
+}
+
+#undef QUENBY_ROWSET_COLUMN
+
+int CTraxDBARowset::AddNew() {
+  if (mode_ != 0) return 0;
+  if (names_.empty()) return 0;
+  pending_.assign(names_.size(), std::monostate{});
+  adding_ = true;
+  return 1;
+}
+
+int CTraxDBARowset::SetValue(const std::string& name, DBParam value) {
+  if (!adding_) {
+    SetLastErrorCode(kErrNoRow);
+    return 0;
+  }
+  int column = ColumnIndex(name);
+  if (column < 0) {
+    SetLastErrorCode(kErrSql);
+    return 0;
+  }
+  pending_[column] = std::move(value);
+  return 1;
+}
+
+int CTraxDBARowset::SetString(const std::string& name, const std::string& value, int isNull) {
+  return SetValue(name, isNull ? DBParam{} : DBParam{value});
+}
+
+int CTraxDBARowset::SetByte(const std::string& name, unsigned char value, int isNull) {
+  return SetValue(name, isNull ? DBParam{} : DBParam{static_cast<long long>(value)});
+}
+
+int CTraxDBARowset::SetLong(const std::string& name, long value, int isNull) {
+  return SetValue(name, isNull ? DBParam{} : DBParam{static_cast<long long>(value)});
+}
+
+int CTraxDBARowset::SetDouble(const std::string& name, double value, int isNull) {
+  return SetValue(name, isNull ? DBParam{} : DBParam{value});
+}
+
+int CTraxDBARowset::Update() {
+  if (!adding_) return 0;
+  std::string sql = "INSERT INTO \"" + table_ + "\" (";
+  std::string marks;
+  for (size_t i = 0; i < names_.size(); ++i) {
+    sql += (i ? ",\"" : "\"") + names_[i] + "\"";
+    marks += i ? ",?" : "?";
+  }
+  sql += ") VALUES (" + marks + ")";
+  adding_ = false;
+  CTraxDBAQuery query(db_);
+  return query.Execute(sql, 0,
+                       pending_.empty() ? std::vector<DBParam>{std::monostate{}} : pending_);
+}

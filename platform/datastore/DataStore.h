@@ -1,0 +1,131 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <variant>
+#include <vector>
+
+#include "platform/date/OleDateTime.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+// The data-store access library over SQLite: a data source opens one data set's file, a
+// session runs queries, a query object opens row sets and executes statements, a row set
+// reads the rows of a SELECT (read mode) or adds rows to the table the SELECT names
+// (add-row mode). Operations answer nonzero on success; a failure sets the last error code.
+
+// The key the data manager hands out for a data set; SQLite needs none, so it is empty.
+struct CTraxDBAEncryptionKey {
+  std::string key;
+};
+
+// A value bound to a "?" of a statement.
+using DBParam = std::variant<std::monostate, long long, double, std::string>;
+
+class CTraxDBARowset;
+class CTraxDBASession;
+
+class CTraxDBAQuery {
+ public:
+  explicit CTraxDBAQuery(std::shared_ptr<sqlite3> db) : db_(std::move(db)) {}
+  virtual ~CTraxDBAQuery() = default;
+  virtual void Release() { delete this; }
+
+  // Opens a row set on a SELECT: mode 1 reads its rows, mode 0 adds rows to the table
+  // named after FROM. Parameters bind to the "?" of the text in order.
+  virtual int OpenRowset(CTraxDBARowset** rowset, const std::string& sql, int mode, int reserved,
+                         const std::vector<DBParam>& params = {});
+  // Runs one statement (DELETE, UPDATE, INSERT, ...).
+  virtual int Execute(const std::string& sql, int reserved,
+                      const std::vector<DBParam>& params = {});
+
+ private:
+  std::shared_ptr<sqlite3> db_;
+};
+
+class CTraxDBARowset {
+ public:
+  virtual ~CTraxDBARowset();
+  virtual void Release() { delete this; }
+
+  // 1 when no row is current.
+  virtual int IsEOF() const;
+  virtual int MoveNext();
+
+  // Typed reads of the current row by column name. The null indicator is 1 for SQL NULL.
+  // A column the row does not have answers 0 and sets "ESA010".
+  virtual int GetByte(const std::string& name, unsigned char* value, int* isNull);
+  virtual int GetShort(const std::string& name, short* value, int* isNull);
+  virtual int GetLong(const std::string& name, long* value, int* isNull);
+  virtual int GetDouble(const std::string& name, double* value, int* isNull);
+  virtual int GetString(const std::string& name, std::string* value, int* isNull);
+  // A stored text that is not a valid date reads as an invalid date, not as NULL.
+  virtual int GetDate(const std::string& name, COleDateTime* value, int* isNull);
+
+  // Add-row mode: AddNew starts a row, the setters fill it, Update stores it.
+  virtual int AddNew();
+  virtual int SetString(const std::string& name, const std::string& value, int isNull);
+  virtual int SetByte(const std::string& name, unsigned char value, int isNull);
+  virtual int SetLong(const std::string& name, long value, int isNull);
+  virtual int SetDouble(const std::string& name, double value, int isNull);
+  virtual int Update();
+
+  // Column names of the row set, in order.
+  const std::vector<std::string>& ColumnNames() const { return names_; }
+
+ private:
+  friend class CTraxDBAQuery;
+  CTraxDBARowset() = default;
+  int ColumnIndex(const std::string& name);
+  int Step();
+  int SetValue(const std::string& name, DBParam value);
+
+  std::shared_ptr<sqlite3> db_;
+  sqlite3_stmt* stmt_ = nullptr;
+  bool eof_ = true;
+  int mode_ = 1;
+  std::string table_;
+  std::vector<std::string> names_;
+  std::unordered_map<std::string, int> index_;
+  int guess_ = 0;
+  std::vector<DBParam> pending_;
+  bool adding_ = false;
+};
+
+class CTraxDBASession {
+ public:
+  explicit CTraxDBASession(std::shared_ptr<sqlite3> db) : db_(std::move(db)) {}
+  virtual ~CTraxDBASession() = default;
+  virtual void Release() { delete this; }
+  virtual int CreateQuery(CTraxDBAQuery** query);
+  // One transaction at a time: a write of several statements commits or rolls back whole.
+  virtual int StartTransaction();
+  virtual int Commit();
+  virtual int Abort();
+
+ private:
+  std::shared_ptr<sqlite3> db_;
+};
+
+class CTraxDBADataSource {
+ public:
+  virtual ~CTraxDBADataSource() = default;
+  virtual void Release() { delete this; }
+  // Opens the data set file of the data name on the server; the owner name, password and
+  // key are accepted and unused. 1 on success.
+  virtual int Open(const std::string& server, const std::string& dataName,
+                   const std::string& ownerName, const std::string& ownerPassword,
+                   const CTraxDBAEncryptionKey& key);
+  virtual void Close();
+  virtual int CreateSession(CTraxDBASession** session);
+
+ private:
+  std::shared_ptr<sqlite3> db_;
+};
+
+// Makes a data source (instance 1); nonzero on success.
+int TraxDBACreateInstance(int instanceId, CTraxDBADataSource** source);
+
+// Opens a SQLite file for the data store (creating it when asked); null on failure.
+std::shared_ptr<sqlite3> OpenSqliteFile(const std::string& path, bool create);
