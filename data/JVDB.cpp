@@ -82,7 +82,11 @@ void CJVDB::GetDBInfo(std::string* server, std::string* database, std::string* d
   if (dataName) *dataName = m_DataName;
 }
 
-void CJVDB::SetAccessObject(CTraxDTMLock* lock) { m_Lock = lock; }
+void CJVDB::SetAccessObject(CTraxDTMLock* lock) {
+  // A lock handed over replaces one still held, which would otherwise never end.
+  if (m_Lock != lock) ReleaseLock();
+  m_Lock = lock;
+}
 
 void CJVDB::ReleaseLock() { ReleaseBaseClassInstance(m_Lock); }
 
@@ -164,6 +168,7 @@ int CJVDB::LockCheck(long dataKey) {
         Throw("LPTRAXDTM_SERVER [GetDTAccessByName()] ERROR");
       }
       int result = 1;
+      ReleaseLock();
       if (!access->Lock(dataKey, &m_Lock, 0)) {
         m_Lock = nullptr;
         std::string code = LastCode();
@@ -203,6 +208,7 @@ void CJVDB::ReadData() {
       };
       auto date = [&](const char* column, WarekiYMD& field) {
         COleDateTime value;
+        value.SetStatus(COleDateTime::invalid);
         int isNull = 0;
         record->GetDate(column, &value, &isNull);
         field = DateToWareki(value);
@@ -343,13 +349,18 @@ long CJVDB::GetAuthSecurityData(long dataKey, long* value) {
 }
 
 int CJVDB::IsSecureDatabase() {
-  return Traced("IsSecureDatabase()", [&] {
-    if (m_ServerName.empty() || m_DatabaseName.empty() || m_DataName.empty()) return 0;
-    if (m_AuthCheck == nullptr) CreateAuthCheck();
-    long value = 0;
-    m_AuthCheck->IsSecureDatabase(&value, 0);
-    return static_cast<int>(value);
-  });
+  if (m_ServerName.empty() || m_DatabaseName.empty() || m_DataName.empty()) return 0;
+  try {
+    return Traced("IsSecureDatabase()", [&] {
+      if (m_AuthCheck == nullptr) CreateAuthCheck();
+      long value = 0;
+      m_AuthCheck->IsSecureDatabase(&value, 0);
+      return static_cast<int>(value);
+    });
+  } catch (CJVException&) {
+    // A database whose check cannot be made is not known to be a secured one.
+    return 0;
+  }
 }
 
 int CJVDB::GetSecureDatabaseProperty(CTraxDTMSecureDatabaseProperty* property) {
@@ -399,7 +410,9 @@ const void* CJVDB::GetColumn(CTraxDBARowset* rowset, const std::string& name, in
         }
         case kDate: {
           m_Value.date = WarekiYMD{};
+          // A read that delivers nothing leaves a date that is not valid.
           COleDateTime value;
+          value.SetStatus(COleDateTime::invalid);
           rowset->GetDate(name, &value, &isNull);
           if (!isNull) m_Value.date = DateToWareki(value);
           return &m_Value.date;
@@ -489,6 +502,8 @@ int CJVDB::WriteLog(CTraxDTMAccess* access, const std::string& text1, const std:
 int CJVDB::FormatBusinessYearText(CTraxDBARowset* record, std::string* text) {
   text->clear();
   COleDateTime from, to;
+  from.SetStatus(COleDateTime::invalid);
+  to.SetStatus(COleDateTime::invalid);
   int isNull = 0;
   record->GetDate("JigyonendoFrom", &from, &isNull);
   record->GetDate("JigyonendoTo", &to, &isNull);

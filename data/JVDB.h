@@ -5,18 +5,10 @@
 #include "calc/WarekiYMD.h"
 #include "data/ComObject.h"
 #include "data/KomonsakiInfo.h"
+#include "data/OutsideObject.h"
 #include "platform/datamanager/DataManager.h"
 #include "platform/datastore/DataStore.h"
 #include "platform/text/Cp932.h"
-
-// Releases an outside object through its release operation and forgets it.
-template <class T>
-void ReleaseBaseClassInstance(T*& object) {
-  if (object != nullptr) {
-    object->Release();
-    object = nullptr;
-  }
-}
 
 // The program's handle on one data set in the data manager: names, client key, the data
 // lock, the client information, the data source and session through which the tables are

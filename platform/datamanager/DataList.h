@@ -40,8 +40,11 @@ struct stColumnInfo {
 int JDateConvert(const void* value, std::string* text);
 // A date and time as "平成24年04月01日 13:05".
 int JDateTimeConvert(const void* value, std::string* text);
-// A completion status (unsigned char) as its text.
+// A completion status (unsigned char) as its text: 0 "", 1 "作成完了", 2 "作成完了（電子化）",
+// 3 "作成完了（印刷済）", any other value "".
 int DataStatusConvert(const void* value, std::string* text);
+// The comparers order the displayed texts: dates by era and era date (an empty text first),
+// statuses by their value (a text not among them first); negated for a descending sort.
 int JDateCompare(const std::string& item1, const std::string& item2,
                  const DataListSortParam& param);
 int JDateTimeCompare(const std::string& item1, const std::string& item2,

@@ -52,8 +52,12 @@ class CTraxDTMAccess {
  public:
   virtual ~CTraxDTMAccess() = default;
   virtual void Release() { delete this; }
-  // Locks the data set of the key for this process; 0 with "ESD010" when another holds it,
-  // "ESD410" when the user has no right to it.
+  // Whether the data set of the key can be opened: 0 with "ESD040" when it is gone or
+  // deleted, "ESD310" when the user has no right to it.
+  virtual int CheckAccess(long dataKey, int reserved) = 0;
+  // Locks the data set of the key; 0 with "ESD010" when another open holds it (this process
+  // or another), "ESD040" when there is no such data set, "ESD410" when the user has no
+  // right to it. The lock lasts until the lock object is released.
   virtual int Lock(long dataKey, CTraxDTMLock** lock, int reserved) = 0;
   // The client-information record of the data set, read by column name like a row set.
   virtual int GetDataInformation(long dataKey, CTraxDBARowset** record, int reserved) = 0;

@@ -1,0 +1,44 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <variant>
+
+#include "platform/datastore/DataStore.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+// One prepared statement on a catalogue connection, finalised with the object. Values bind
+// to the "?" of the text in order, so no outside text ever becomes part of the SQL.
+class SqliteStatement {
+ public:
+  SqliteStatement(const std::shared_ptr<sqlite3>& db, const char* sql);
+  ~SqliteStatement();
+  SqliteStatement(const SqliteStatement&) = delete;
+  SqliteStatement& operator=(const SqliteStatement&) = delete;
+
+  bool ok() const { return stmt_ != nullptr; }
+  // Binds the next "?"; an empty text binds NULL when emptyIsNull is set.
+  SqliteStatement& Bind(const DBParam& value);
+  SqliteStatement& BindText(const std::string& value, bool emptyIsNull = true);
+  SqliteStatement& BindInt(long long value);
+
+  // Runs a statement that returns no rows; true when it ran to the end.
+  bool Run();
+  // Steps to the next row; false at the end or on an error.
+  bool Next();
+
+  // Columns of the current row; a NULL text reads as empty, a NULL number as 0.
+  std::string Text(int column) const;
+  long long Int(int column) const;
+  bool IsNull(int column) const;
+
+ private:
+  std::shared_ptr<sqlite3> db_;  // kept open for as long as the statement lives
+  sqlite3_stmt* stmt_ = nullptr;
+  int next_ = 1;
+  bool failed_ = false;
+};
+
+// Runs SQL text that binds nothing (schema statements); true on success.
+bool SqliteExec(const std::shared_ptr<sqlite3>& db, const char* sql);
