@@ -1,0 +1,19 @@
+#pragma once
+#include "tools/quenby-sample/ClientIndex.h"
+#include "tools/quenby-sample/ClientSpec.h"
+#include "tools/quenby-sample/TableWriter.h"
+
+// Turn the compact asset rows into full rows of the asset tables; `n` is the row's position
+// in its table (from 0), which numbers its internal code and its DataCounter.
+
+void WriteAssetRow(TableWriter& sisan, const ClientSpec& client, const ClientIndex& index,
+                   const AssetSpec& asset, long n);
+void WriteSmallAssetRow(TableWriter& shougaku, const ClientSpec& client, const ClientIndex& index,
+                        const SmallAssetSpec& asset, long n);
+void WriteLumpRow(TableWriter& meisai, const ClientSpec& client, const ClientIndex& index,
+                  const LumpSpec& asset, long n);
+
+// The yearly totals of the lump-sum assets: per group, one row for every business year whose
+// assets are still being written off, the current year always included, with the part of
+// each earlier year's total not yet charged at the start of the current year.
+void WriteLumpTotals(TableWriter& goukei, const ClientSpec& client);

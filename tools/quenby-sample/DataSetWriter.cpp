@@ -1,0 +1,164 @@
+#include "tools/quenby-sample/DataSetWriter.h"
+
+#include <sqlite3.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "data/Schema.h"
+#include "tools/quenby-sample/AssetRows.h"
+#include "tools/quenby-sample/ClientIndex.h"
+#include "tools/quenby-sample/SettingsRows.h"
+#include "tools/quenby-sample/TableWriter.h"
+
+namespace {
+
+struct CloseDb {
+  void operator()(sqlite3* db) const { sqlite3_close(db); }
+};
+using Db = std::unique_ptr<sqlite3, CloseDb>;
+
+Db OpenDataSet(const std::filesystem::path& file) {
+  sqlite3* db = nullptr;
+  const int rc =
+      sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  Db owned(db);
+  if (rc != SQLITE_OK) {
+    throw std::runtime_error(file.string() + ": " + (db ? sqlite3_errmsg(db) : "cannot open"));
+  }
+  return owned;
+}
+
+TableWriter Writer(sqlite3* db, const char* table) {
+  const TableDef* def = FindTable(table);
+  if (def == nullptr) throw std::logic_error(std::string("no table ") + table);
+  return TableWriter(db, *def);
+}
+
+void WriteRow(sqlite3* db, const char* table, const Cells& cells) {
+  TableWriter w = Writer(db, table);
+  w.Set(cells);
+  w.Insert();
+}
+
+// Offices, departments and impairment groups share one shape.
+void WriteCodeTable(sqlite3* db, const char* table, const char* naibuColumn,
+                    const ClientSpec& client, const std::vector<CodeSpec>& rows) {
+  TableWriter w = Writer(db, table);
+  for (size_t i = 0; i < rows.size(); ++i) {
+    w.Set("Q7DataKey", client.dataKey);
+    w.Set("DataCounter", static_cast<long>(i));
+    w.Set("Code", rows[i].code);
+    w.Set(naibuColumn, ClientIndex::NaibuCode(i));
+    w.Set("Name", rows[i].name);
+    w.Insert();
+  }
+}
+
+void WriteKinds(sqlite3* db, const ClientSpec& client, const ClientIndex& index) {
+  TableWriter w = Writer(db, "JvSisanSyurui");
+  const bool corporation = client.kind == 1;
+  for (size_t i = 0; i < index.Kinds().size(); ++i) {
+    const DefaultSisanSyuruiRow& k = index.Kinds()[i];
+    w.Set("Q7DataKey", client.dataKey);
+    w.Set("DataCounter", static_cast<long>(i));
+    w.Set("SisanSyuruiNaibuCode", ClientIndex::NaibuCode(i));
+    w.Set("Code", k.code);
+    w.Set("Name", k.name);
+    w.Set("BunriuKubun", k.sisanBunruiKubun);
+    w.Set("Shoukyakukubun", k.syoukyakuKubun);
+    w.Set("ShoukyakuHouhou", corporation ? k.syoukyakuHouhouHoujin : k.syoukyakuHouhouKojin);
+    w.Set("JhokyakuHouhou", corporation ? k.jokyakuHouhouHoujin : k.jokyakuHouhouKojin);
+    w.Set("ZanzonWariai", k.zanzonWariai);
+    w.Set("KanouGendogaku", k.gendoWariai);
+    w.Set("ShoukyakuSisanSyurui", k.sinkokuSyurui);
+    w.Set("SeizougenkaBunsi", k.seizougenkaNum);
+    w.Set("SeizougenkaBunbo", k.seizougenkaDen);
+    w.Set("HanbaikanrihiBunsi", k.hanbaikanrihiNum);
+    w.Set("HanbaikanrihiBunbo", k.hanbaikanrihiDen);
+    w.Set("EigyougaihiyouBunsi", k.eigyougaihiyouNum);
+    w.Set("EigyougaihiyouBunbo", k.eigyougaihiyouDen);
+    w.Set("SeibutuKubun", k.seibutuKubun);
+    w.Insert();
+  }
+}
+
+// A region's print options start as the program's defaults for a new region.
+const Cells kRegionDefaults = {
+    {"KazeiSinkokuNendo", 1},
+    {"KazeiChouboHyouka", 1},
+    {"KazeiKetteikagaku", 1},
+    {"KazeiKazeihyoujyungaku", 1},
+    {"KazeiGoukeiKirisute", 1},
+    {"KazeiGoukeiZero", 0},
+    {"MeisaiGengouHyouji", 1},
+    {"MeisaiZanzonrituHyouji", 2},
+    {"MeisaiSinkokuNendo", 1},
+    {"MeisaiSisanCode", 1},
+    {"MeisaiSisanName", 1},
+    {"MeisaiMeishouKubun", 1},
+    {"MeisaiSuuryou", 1},
+    {"MeisaiSuuryouKubun", 1},
+    {"MeisaiKagaku", 1},
+    {"MeisaiKazeiRitu", 1},
+    {"MeisaiKazeiGaku", 1},
+    {"MeisaiTekiyou", 1},
+    {"HonKubun", 1},
+};
+
+void WriteRegions(sqlite3* db, const ClientSpec& client) {
+  TableWriter w = Writer(db, "JvTiiki");
+  for (size_t i = 0; i < client.regions.size(); ++i) {
+    const RegionSpec& region = client.regions[i];
+    w.Set("Q7DataKey", client.dataKey);
+    w.Set("DataCounter", static_cast<long>(i));
+    w.Set("TiikiNaibuCode", ClientIndex::NaibuCode(i));
+    w.Set("Code", region.code);
+    w.Set("Name", region.name);
+    w.Set(kRegionDefaults);
+    w.Set(region.cells);
+    w.Insert();
+  }
+}
+
+void WriteAssets(sqlite3* db, const ClientSpec& client, const ClientIndex& index,
+                 const AssetGenerator& moreAssets) {
+  TableWriter sisan = Writer(db, "JvSisan");
+  long n = 0;
+  for (const AssetSpec& asset : client.assets) WriteAssetRow(sisan, client, index, asset, n++);
+  AssetSpec next;
+  while (moreAssets && moreAssets(next)) WriteAssetRow(sisan, client, index, next, n++);
+
+  TableWriter shougaku = Writer(db, "JvShougakuSisan");
+  n = 0;
+  for (const SmallAssetSpec& asset : client.smallAssets) {
+    WriteSmallAssetRow(shougaku, client, index, asset, n++);
+  }
+  TableWriter meisai = Writer(db, "JvIkkatuMeisai");
+  n = 0;
+  for (const LumpSpec& asset : client.lumpAssets) WriteLumpRow(meisai, client, index, asset, n++);
+  TableWriter goukei = Writer(db, "JvIkkatuGoukei");
+  WriteLumpTotals(goukei, client);
+}
+
+}  // namespace
+
+void WriteDataSet(const std::filesystem::path& file, const ClientSpec& client,
+                  const AssetGenerator& moreAssets) {
+  Db db = OpenDataSet(file);
+  for (const std::string& sql : CreateSchemaSql()) ExecSql(db.get(), sql);
+  ExecSql(db.get(), "BEGIN");
+  const ClientIndex index(client);
+  WriteRow(db.get(), "JvKanyosaki", ClientSettings(client));
+  for (const TableRow& row : PrintSettings(client)) WriteRow(db.get(), row.table, row.cells);
+  WriteCodeTable(db.get(), "JvHonsiten", "HonsitenNaibuCode", client, client.offices);
+  WriteCodeTable(db.get(), "JvBumon", "BumonNaibuCode", client, client.departments);
+  WriteCodeTable(db.get(), "JvGensonGroup", "GensonGroupNaibuCode", client,
+                 client.impairmentGroups);
+  WriteKinds(db.get(), client, index);
+  WriteRegions(db.get(), client);
+  WriteAssets(db.get(), client, index, moreAssets);
+  WriteRow(db.get(), "JvHoujinzei", ScheduleSettings(client));
+  ExecSql(db.get(), "COMMIT");
+}

@@ -1,0 +1,44 @@
+#include "tools/quenby-sample/SampleRegistry.h"
+
+#include <fstream>
+#include <stdexcept>
+
+#include "data/JVRegist.h"
+#include "platform/sys/QuenbyHome.h"
+
+namespace {
+
+constexpr char kProgramTitle[] = "Quenby 法人税別表十六連携";
+constexpr char kSourceVersion[] = "13.1.0";
+
+std::filesystem::path MakeFolder(const std::filesystem::path& folder) {
+  if (!CreatePrivateFolder(folder)) throw std::runtime_error("cannot create " + folder.string());
+  return folder;
+}
+
+}  // namespace
+
+void WriteSampleRegistry(const std::filesystem::path& home) {
+  const std::filesystem::path program = MakeFolder(home / "program");
+  const std::filesystem::path version = program / "VI13.EXE.version";
+  std::ofstream(version) << kSourceVersion << "\n";
+  if (!std::filesystem::exists(version))
+    throw std::runtime_error("cannot write " + version.string());
+  const std::filesystem::path exportFolder = MakeFolder(home / "export");
+
+  // What an installation sets for every user of the computer.
+  CJVRegist machine("MORVA", "Vi13", 0);
+  machine.SetValue("", kProgramTitle, "ProgramTitle");
+  machine.SetValue("", program.string(), "ProgramFolder");
+  machine.SetValue("", "", "CurrentFolder");
+  machine.SetValue("Data", "sa", "OwnerName");
+  machine.SetValue("Data", "(local)", "DefSelectServer");
+  machine.OriginalDefault(1);
+  machine.OriginalDefault(2);
+
+  // What the user's own use of the program leaves.
+  CJVRegist user("MORVA", "Vi13", 1);
+  user.SetValue("Environment", exportFolder.string(), "ExportFolder");
+  user.SetValue("WinInf", 1, "FullMoveMode");
+  user.SetValue("WinInf", 0, "EnterMoveMode");
+}

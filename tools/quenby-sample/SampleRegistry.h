@@ -1,0 +1,11 @@
+#pragma once
+#include <filesystem>
+
+// The program's registry settings as an installation leaves them, for the home that
+// $QUENBY_HOME names: the program's title, the folder of the source product's program (made
+// under the home, with the version file its version is read from), the data owner (no
+// password: the data store needs none), the local server, the default asset-kind tables of
+// corporations and individuals; and the user's export folder and dialog keys.
+// Throws CJVException when the registry cannot be written, std::runtime_error when a folder
+// or file cannot be made.
+void WriteSampleRegistry(const std::filesystem::path& home);

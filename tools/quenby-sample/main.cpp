@@ -1,0 +1,101 @@
+// quenby-sample: creates a complete sample home (registry, local server with its catalogue,
+// client data sets) from nothing, and prints the database names it created, one a line.
+
+#include <stdlib.h>
+
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+#include "data/JVException.h"
+#include "tools/quenby-sample/SampleHome.h"
+
+namespace {
+
+constexpr char kUsage[] =
+    "usage: quenby-sample [--home DIR] [--assets N]\n"
+    "\n"
+    "Creates a sample home: registry settings, the local server with its catalogue and the\n"
+    "data sets SAMPLE_HOUJIN, SAMPLE_KOJIN and SAMPLE_HOUJIN_H24, and prints their database\n"
+    "names, one a line. A home that already holds a server is left as it is.\n"
+    "\n"
+    "  --home DIR   the home to create (default: $QUENBY_HOME, else ~/.local/share/quenby)\n"
+    "  --assets N   also create SAMPLE_LARGE with N generated fixed assets (1 to 99999999)\n"
+    "  --help       show this text\n";
+
+struct Options {
+  std::string home;  // empty: the home $QUENBY_HOME or the default names
+  long assets = 0;
+};
+
+// The options, or a message saying what is wrong with them.
+bool Parse(int argc, char** argv, Options* options, std::string* error) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if ((arg == "--home" || arg == "--assets") && i + 1 >= argc) {
+      *error = arg + " needs a value";
+      return false;
+    }
+    if (arg == "--home") {
+      options->home = argv[++i];
+      if (options->home.empty()) {
+        *error = "--home needs a folder";
+        return false;
+      }
+    } else if (arg == "--assets") {
+      const std::string value = argv[++i];
+      char* end = nullptr;
+      const long n = std::strtol(value.c_str(), &end, 10);
+      if (value.empty() || *end != '\0' || n < 1 || n > 99999999) {
+        *error = "--assets needs a number from 1 to 99999999, not \"" + value + "\"";
+        return false;
+      }
+      options->assets = n;
+    } else {
+      *error = "unknown argument \"" + arg + "\"";
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--help" || arg == "-h") {
+      std::cout << kUsage;
+      return 0;
+    }
+  }
+  Options options;
+  std::string error;
+  if (!Parse(argc, argv, &options, &error)) {
+    std::cerr << "quenby-sample: " << error << "\n\n" << kUsage;
+    return 2;
+  }
+  // Everything below (registry, server folder) finds the home through $QUENBY_HOME.
+  if (!options.home.empty()) {
+    // The registry keeps the home's folders, so they must not depend on where we run.
+    std::error_code ec;
+    const std::filesystem::path home = std::filesystem::absolute(options.home, ec);
+    setenv("QUENBY_HOME", (ec ? std::filesystem::path(options.home) : home).c_str(), 1);
+  }
+  try {
+    CreateSampleHome(options.assets,
+                     [](const std::string& name) { std::cout << name << std::endl; });
+  } catch (const HomeInUse& e) {
+    std::cerr << "quenby-sample: " << e.what() << "; choose an empty --home\n";
+    return 1;
+  } catch (const CJVException& e) {
+    std::cerr << "quenby-sample: cannot write the registry: " << e.GetMessage() << "\n";
+    return 1;
+  } catch (const std::exception& e) {
+    std::cerr << "quenby-sample: " << e.what() << "\n";
+    return 1;
+  }
+  return 0;
+}
