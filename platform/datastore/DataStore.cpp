@@ -128,15 +128,37 @@ int CTraxDBASession::CreateQuery(CTraxDBAQuery** query) {
 }
 
 int CTraxDBASession::StartTransaction() {
-  return sqlite3_exec(db_.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+  if (depth_ == 0) {
+    if (sqlite3_exec(db_.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+      SqlFailed(db_.get());
+      return 0;
+    }
+    aborted_ = false;
+  }
+  ++depth_;
+  return 1;
 }
 
 int CTraxDBASession::Commit() {
-  return sqlite3_exec(db_.get(), "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+  if (depth_ == 0) return 0;
+  if (--depth_ > 0) return aborted_ ? 0 : 1;
+  if (aborted_) return 0;
+  if (sqlite3_exec(db_.get(), "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    SqlFailed(db_.get());
+    sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    return 0;
+  }
+  return 1;
 }
 
 int CTraxDBASession::Abort() {
-  return sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr) == SQLITE_OK;
+  if (depth_ == 0) return 0;
+  if (!aborted_) {
+    sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    aborted_ = true;
+  }
+  --depth_;
+  return 1;
 }
 
 int CTraxDBAQuery::OpenRowset(CTraxDBARowset** rowset, const std::string& sql, int mode, int,

@@ -99,13 +99,18 @@ class CTraxDBASession {
   virtual ~CTraxDBASession() = default;
   virtual void Release() { delete this; }
   virtual int CreateQuery(CTraxDBAQuery** query);
-  // One transaction at a time: a write of several statements commits or rolls back whole.
+  // Transactions nest: only the outermost start begins and the outermost commit commits,
+  // so a write of several tables commits or rolls back whole. An abort at any depth rolls
+  // the whole transaction back; the commits of the enclosing levels then answer 0.
   virtual int StartTransaction();
   virtual int Commit();
   virtual int Abort();
+  int TransactionDepth() const { return depth_; }
 
  private:
   std::shared_ptr<sqlite3> db_;
+  int depth_ = 0;
+  bool aborted_ = false;
 };
 
 class CTraxDBADataSource {
