@@ -5,6 +5,7 @@
 
 #include "data/JVDB.h"
 #include "data/WriteTransaction.h"
+#include "platform/text/Cp932.h"
 #include "platform/text/Format.h"
 #include "platform/ui/ProcessingMsg.h"
 
@@ -235,7 +236,7 @@ void CJVCodeData::StepProgress(CProgressCtrl* bar) {
 
 void CJVCodeData::FinishRead(const std::string& lastCodeRead, bool readAny) {
   if (!m_Records.empty()) {
-    SetCodeLength(readAny ? static_cast<int>(lastCodeRead.size()) : m_Lower);
+    SetCodeLength(readAny ? Cp932Length(lastCodeRead) : m_Lower);
   }
   RemakeMapTable();
 }
