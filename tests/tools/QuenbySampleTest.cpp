@@ -133,6 +133,34 @@ TEST_F(QuenbySampleTest, CreatesTheSampleDataSetsWithTheirCatalogueRows) {
   }
 }
 
+TEST_F(QuenbySampleTest, KeepsEachYearsRegionAttachmentsInItsOwnFormsTablesOnly) {
+  ASSERT_EQ(RunTool(HomeArg(home_)).exitCode, 0);
+  const std::vector<std::string> oldTables = {"JvZeimuShousho", "JvZeiHou33211", "JvZeiHou33212",
+                                              "JvZeiHou33213",  "JvZeiHou33214", "JvZeiHou33221",
+                                              "JvZeiHou33222",  "JvZeiHou33223", "JvZeiHou33224"};
+  std::vector<std::string> newTables;
+  for (const std::string& table : oldTables) newTables.push_back(table + "N");
+  // The client setting ZeimuDairiSheetFlag chooses the forms: 1 the old ones.
+  for (const auto& [name, oldForms] :
+       {std::pair<std::string, bool>{"SAMPLE_HOUJIN", true}, {"SAMPLE_HOUJIN_H24", false}}) {
+    SCOPED_TRACE(name);
+    Db data(DataFile(home_, name));
+    EXPECT_EQ(data.Number("SELECT ZeimuDairiSheetFlag FROM JvKanyosaki") == 1, oldForms);
+    long long own = 0;
+    for (const std::string& table : oldForms ? oldTables : newTables) {
+      own += data.Number("SELECT COUNT(*) FROM " + table);
+      EXPECT_EQ(data.Number("SELECT COUNT(*) FROM " + table +
+                            " WHERE TiikiNaibuCode NOT IN (SELECT TiikiNaibuCode FROM JvTiiki)"),
+                0)
+          << table;
+    }
+    EXPECT_GT(own, 0);
+    for (const std::string& table : oldForms ? newTables : oldTables) {
+      EXPECT_EQ(data.Number("SELECT COUNT(*) FROM " + table), 0) << table;
+    }
+  }
+}
+
 TEST_F(QuenbySampleTest, WritesTheRegistryTheProgramReads) {
   ASSERT_EQ(RunTool(HomeArg(home_)).exitCode, 0);
   setenv("QUENBY_HOME", home_.c_str(), 1);

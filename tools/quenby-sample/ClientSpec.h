@@ -15,11 +15,20 @@ struct CodeSpec {
   std::string name;
 };
 
-// A declaration region: its code and name and the other columns of its row.
+// A row of one of a region's tax-agent attachment tables (JvZeimuShousho, JvZeiHou33211 ...
+// and the new forms' tables ending in N). The writer adds the region's keys and numbers the
+// rows of each table from 0 (DataCounter) in list order.
+struct AttachmentSpec {
+  std::string table;
+  Cells cells;
+};
+
+// A declaration region: its code and name, the other columns of its row and its attachments.
 struct RegionSpec {
   std::string code;
   std::string name;
   Cells cells;
+  std::vector<AttachmentSpec> attachments = {};
 };
 
 // One fixed asset. Everything the writer can derive (internal codes, the kind's ratios and

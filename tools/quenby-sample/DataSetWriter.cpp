@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -107,6 +108,21 @@ const Cells kRegionDefaults = {
     {"HonKubun", 1},
 };
 
+// The attachment rows of one region, each table's rows numbered from 0.
+void WriteAttachments(sqlite3* db, const ClientSpec& client, const RegionSpec& region,
+                      const std::string& naibuCode) {
+  std::map<std::string, long> counters;
+  for (const AttachmentSpec& row : region.attachments) {
+    TableWriter w = Writer(db, row.table.c_str());
+    w.Set("Q7DataKey", client.dataKey);
+    w.Set("TiikiNaibuCode", naibuCode);
+    w.Set("DataCounter", counters[row.table]++);
+    w.Set("Code", region.code);
+    w.Set(row.cells);
+    w.Insert();
+  }
+}
+
 void WriteRegions(sqlite3* db, const ClientSpec& client) {
   TableWriter w = Writer(db, "JvTiiki");
   for (size_t i = 0; i < client.regions.size(); ++i) {
@@ -119,6 +135,7 @@ void WriteRegions(sqlite3* db, const ClientSpec& client) {
     w.Set(kRegionDefaults);
     w.Set(region.cells);
     w.Insert();
+    WriteAttachments(db, client, region, ClientIndex::NaibuCode(i));
   }
 }
 

@@ -1,0 +1,143 @@
+#include "data/JvZeimuShoushoN.h"
+
+#include "data/SessionRows.h"
+
+FieldColumns CJvZeimuShoushoN::DataColumns(bool forWrite) {
+  FieldColumns c;
+  c.Text("XoENEA_SeiriBangou", XoENEA_SeiriBangou)
+      .Text("TeisyutuGengou", TeisyutuGengou)
+      .Text("TeisyutuYY", TeisyutuYY)
+      .Text("TeisyutuMM", TeisyutuMM)
+      .Text("TeisyutuDD", TeisyutuDD)
+      .Text("Zeimusyo", Zeimusyo)
+      .Text("XoENEA_Meishou", XoENEA_Meishou)
+      .Text("XoENEA_JimusyoMeishou", XoENEA_JimusyoMeishou)
+      .Text("XoENEA_JimusyoAddress", XoENEA_JimusyoAddress)
+      .Text("XoENEA_JimusyoTel1", XoENEA_JimusyoTel1)
+      .Text("XoENEA_JimusyoTel2", XoENEA_JimusyoTel2)
+      .Text("XoENEA_JimusyoTel3", XoENEA_JimusyoTel3)
+      .Text("XoENEA_JimusyoRenraku", XoENEA_JimusyoRenraku)
+      .Text("XoENEA_JimusyoRenTel1", XoENEA_JimusyoRenTel1)
+      .Text("XoENEA_JimusyoRenTel2", XoENEA_JimusyoRenTel2)
+      .Text("XoENEA_JimusyoRenTel3", XoENEA_JimusyoRenTel3)
+      .Text("XoENEA_Zeirishikai", XoENEA_Zeirishikai)
+      .Text("XoENEA_Shibumei", XoENEA_Shibumei)
+      .Text("XoENEA_TourokuBangou", XoENEA_TourokuBangou)
+      .Byte("ZeimuZeirishi", ZeimuZeirishi)
+      .Byte("ZeimuZeirishihoujin", ZeimuZeirishihoujin)
+      .Text("ZeimuGengou", ZeimuGengou)
+      .Text("ZeimuYY", ZeimuYY)
+      .Text("ZeimuMM", ZeimuMM)
+      .Text("ZeimuDD", ZeimuDD)
+      .Text("XoENEA_IraiMeishou", XoENEA_IraiMeishou)
+      .Byte("IraiMeishouFlag", IraiMeishouFlag)
+      .Text("XoENEA_IraiAddress", XoENEA_IraiAddress)
+      .Byte("IraiAddressFlag", IraiAddressFlag)
+      .Text("XoENEA_IraiTel1", forWrite ? IraiTel1Print : XoENEA_IraiTel1)
+      .Byte("IraiTel1Flag", IraiTel1Flag)
+      .Text("XoENEA_IraiTel2", forWrite ? IraiTel2Print : XoENEA_IraiTel2)
+      .Byte("IraiTel2Flag", IraiTel2Flag)
+      .Text("XoENEA_IraiTel3", forWrite ? IraiTel3Print : XoENEA_IraiTel3)
+      .Byte("IraiTel3Flag", IraiTel3Flag);
+  for (int i = 0; i < 3; ++i) ZeiNen[i].BindColumns(c, i + 1);
+  c.Text("Sonota1", Sonota1)
+      .Text("Sonota2", Sonota2)
+      .Text("Sonota3", Sonota3)
+      .Text("Sonota4", Sonota4)
+      .Text("Sonota5", Sonota5)
+      .Text("Sonota6", Sonota6)
+      .Text("JimuBumon", JimuBumon)
+      .Text("JimuGyousyu", JimuGyousyu)
+      .Text("JimuYobi", JimuYobi)
+      .Text("JimuTabumon", JimuTabumon)
+      .Text("JimuKattko", JimuKattko)
+      .Byte("KanendoZeimudairi", KanendoZeimudairi)
+      .Byte("TyousaDoui", TyousaDoui)
+      .Byte("StSinkokuZeimoku", StSinkokuZeimoku)
+      .Byte("StNendo", StNendo)
+      .Byte("HjZeimoku", HjZeimoku)
+      .Text("HjJigyoFromYY", HjJigyoFromYY)
+      .Text("HjJigyoFromMM", HjJigyoFromMM)
+      .Text("HjJigyoFromDD", HjJigyoFromDD)
+      .Text("HjJigyoToYY", HjJigyoToYY)
+      .Text("HjJigyoToMM", HjJigyoToMM)
+      .Text("HjJigyoToDD", HjJigyoToDD)
+      .Byte("SyZeimoku", SyZeimoku)
+      .Text("SyJigyoFromYY", SyJigyoFromYY)
+      .Text("SyJigyoFromMM", SyJigyoFromMM)
+      .Text("SyJigyoFromDD", SyJigyoFromDD)
+      .Text("SyJigyoToYY", SyJigyoToYY)
+      .Text("SyJigyoToMM", SyJigyoToMM)
+      .Text("SyJigyoToDD", SyJigyoToDD)
+      .Byte("StGensenZeimoku", StGensenZeimoku)
+      .Text("StJigyoFromYY", StJigyoFromYY)
+      .Text("StJigyoFromMM", StJigyoFromMM)
+      .Text("StJigyoFromDD", StJigyoFromDD)
+      .Text("StJigyoToYY", StJigyoToYY)
+      .Text("StJigyoToMM", StJigyoToMM)
+      .Text("StJigyoToDD", StJigyoToDD)
+      .Text("Zeimokumei1", Zeimokumei1)
+      .Byte("Zeimokumei1Flag", Zeimokumei1Flag)
+      .Byte("GaitouZeimoku1", GaitouZeimoku1)
+      .Text("NenbunOther1", NenbunOther1)
+      .Text("Zeimokumei2", Zeimokumei2)
+      .Byte("GaitouZeimoku2", GaitouZeimoku2)
+      .Text("NenbunOther2", NenbunOther2)
+      .Text("Zeimokumei3", Zeimokumei3)
+      .Byte("GaitouZeimoku3", GaitouZeimoku3)
+      .Text("NenbunOther3", NenbunOther3)
+      .Text("Zeimokumei4", Zeimokumei4)
+      .Byte("GaitouZeimoku4", GaitouZeimoku4)
+      .Text("NenbunOther4", NenbunOther4)
+      .Long("YousikiVersion", YousikiVersion)
+      .Byte("DairininSadame", DairininSadame)
+      .Byte("NenbunOther1NenbunFlag", NenbunOther1NenbunFlag)
+      .Text("NenbunOther1FromYY", NenbunOther1FromYY)
+      .Text("NenbunOther1FromMM", NenbunOther1FromMM)
+      .Text("NenbunOther1FromDD", NenbunOther1FromDD)
+      .Text("NenbunOther1ToYY", NenbunOther1ToYY)
+      .Text("NenbunOther1ToMM", NenbunOther1ToMM)
+      .Text("NenbunOther1ToDD", NenbunOther1ToDD)
+      .Text("NenbunOther1Nenbun", NenbunOther1Nenbun)
+      .Byte("NenbunOther2NenbunFlag", NenbunOther2NenbunFlag)
+      .Text("NenbunOther2FromYY", NenbunOther2FromYY)
+      .Text("NenbunOther2FromMM", NenbunOther2FromMM)
+      .Text("NenbunOther2FromDD", NenbunOther2FromDD)
+      .Text("NenbunOther2ToYY", NenbunOther2ToYY)
+      .Text("NenbunOther2ToMM", NenbunOther2ToMM)
+      .Text("NenbunOther2ToDD", NenbunOther2ToDD)
+      .Text("NenbunOther2Nenbun", NenbunOther2Nenbun)
+      .Byte("NenbunOther3NenbunFlag", NenbunOther3NenbunFlag)
+      .Text("NenbunOther3FromYY", NenbunOther3FromYY)
+      .Text("NenbunOther3FromMM", NenbunOther3FromMM)
+      .Text("NenbunOther3FromDD", NenbunOther3FromDD)
+      .Text("NenbunOther3ToYY", NenbunOther3ToYY)
+      .Text("NenbunOther3ToMM", NenbunOther3ToMM)
+      .Text("NenbunOther3ToDD", NenbunOther3ToDD)
+      .Text("NenbunOther3Nenbun", NenbunOther3Nenbun)
+      .Byte("NenbunOther4NenbunFlag", NenbunOther4NenbunFlag)
+      .Text("NenbunOther4FromYY", NenbunOther4FromYY)
+      .Text("NenbunOther4FromMM", NenbunOther4FromMM)
+      .Text("NenbunOther4FromDD", NenbunOther4FromDD)
+      .Text("NenbunOther4ToYY", NenbunOther4ToYY)
+      .Text("NenbunOther4ToMM", NenbunOther4ToMM)
+      .Text("NenbunOther4ToDD", NenbunOther4ToDD)
+      .Text("NenbunOther4Nenbun", NenbunOther4Nenbun);
+  return c;
+}
+
+int CJvZeimuShoushoN::Read(CTraxDBARowset* rows) {
+  return Traced("Read()", [&] {
+    DataColumns().Read(m_pDB, rows);
+    return 1;
+  });
+}
+
+int CJvZeimuShoushoN::Write(const std::string& code, const std::string& internalCode) {
+  return Traced("Write()", [&] {
+    RegionRowAdder adder(*this, m_pDB, "JvZeimuShoushoN");
+    DataColumns(true).Write(adder.Begin(code, internalCode, 0));
+    adder.Store();
+    return 1;
+  });
+}

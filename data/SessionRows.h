@@ -1,0 +1,48 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/datastore/DataStore.h"
+
+class CComObject;
+class CJVDB;
+
+// A row set opened through a query object of the session on one statement, released (row
+// set, then query object) when the holder ends. Get() is null when it did not open.
+class SessionRows {
+ public:
+  // mode 1 reads the rows of the SELECT, mode 0 adds rows to its table.
+  SessionRows(CJVDB* db, const std::string& sql, int mode, const std::vector<DBParam>& params = {});
+  ~SessionRows();
+  SessionRows(const SessionRows&) = delete;
+  SessionRows& operator=(const SessionRows&) = delete;
+
+  CTraxDBARowset* Get() const { return m_Rows; }
+  // True while the row set stands on a row.
+  bool HasRow() const { return m_Rows != nullptr && !m_Rows->IsEOF(); }
+  void Next() { m_Rows->MoveNext(); }
+
+ private:
+  CTraxDBAQuery* m_Query = nullptr;
+  CTraxDBARowset* m_Rows = nullptr;
+};
+
+// Adds the rows of one region attachment table for the data set: each row starts with the
+// key columns Q7DataKey, TiikiNaibuCode, DataCounter and Code. A table that cannot be opened
+// or a row that cannot be stored raises "[<table>] WRITE ERROR" through the owner.
+class RegionRowAdder {
+ public:
+  RegionRowAdder(const CComObject& owner, CJVDB* db, const std::string& table);
+  RegionRowAdder(const RegionRowAdder&) = delete;
+  RegionRowAdder& operator=(const RegionRowAdder&) = delete;
+
+  // Starts a row with its key columns; the caller sets the data columns, then Store.
+  CTraxDBARowset* Begin(const std::string& code, const std::string& tiikiNaibuCode, long counter);
+  void Store();
+
+ private:
+  const CComObject& m_Owner;
+  CJVDB* m_pDB;
+  std::string m_Table;
+  SessionRows m_Rows;
+};
