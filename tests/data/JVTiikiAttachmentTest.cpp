@@ -315,7 +315,9 @@ TEST(JVTiikiAttachments, WriteThenReadGivesTheSameAttachments) {
                 AttachmentsText(*table->GetDataFromIndex(i)))
           << i;
     }
-    if (!old) EXPECT_EQ(again->GetData("03")->ZeimuShoushoNew->YousikiVersion, 300);
+    if (!old) {
+      EXPECT_EQ(again->GetData("03")->ZeimuShoushoNew->YousikiVersion, 300);
+    }
   }
 }
 

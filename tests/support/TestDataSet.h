@@ -14,7 +14,9 @@ class TestDataSetSession {
   explicit TestDataSetSession(long dataKey = 1) : server_(FreshTestServer()) {
     CatalogDataSet dataSet = TestDataSet(dataKey);
     file_ = Catalog::AddDataSet(server_, dataSet);
-    for (const std::string& sql : CreateSchemaSql()) Exec(sql);
+    std::string schema = "BEGIN;";
+    for (const std::string& sql : CreateSchemaSql()) schema += sql + ";";
+    Exec(schema + "COMMIT;");
     db_ = std::make_unique<CJVDB>("MORVA", "Vi13");
     db_->SetDataKey(dataKey);
     db_->SetDBInfo("(local)", dataSet.DatabaseName, dataSet.DataName);
