@@ -1,0 +1,56 @@
+#include "calc/Rounding.h"
+
+#include <cstdlib>
+
+#include "platform/number/VellBCD_EX.h"
+#include "platform/number/VellNumber.h"
+
+double RoundAmount(double amount, int flag) {
+  return std::strtod(CVellNumber(amount).GetString(flag, -1, -1, 0, 0).c_str(), nullptr);
+}
+
+double ReadNumberText(const std::string& text) { return CVellNumber(text).GetDouble(); }
+
+namespace {
+
+// A share text in whole hundredths: x * 100 + 0.001, truncated.
+CVellNumber Hundredths(const std::string& text) {
+  CVellNumber value = CVellNumber(text) * CVellNumber(100) + CVellNumber("0.001");
+  return CVellNumber(value.GetString(VN_TRUNCATE));
+}
+
+}  // namespace
+
+void SplitExpense(double amount, const std::string& hanbaiBunsi, const std::string& hanbaiBunbo,
+                  const std::string& seizouBunsi, const std::string& seizouBunbo,
+                  const std::string& eigyouBunsi, const std::string& eigyouBunbo, double* hanbai,
+                  double* seizou, double* eigyou) {
+  *hanbai = *seizou = *eigyou = 0.0;
+  const CVellNumber zero(0);
+  CVellNumber n[3] = {Hundredths(hanbaiBunsi), Hundredths(seizouBunsi), Hundredths(eigyouBunsi)};
+  CVellNumber d[3] = {Hundredths(hanbaiBunbo), Hundredths(seizouBunbo), Hundredths(eigyouBunbo)};
+  for (CVellNumber& denominator : d) {
+    if (denominator == zero) denominator = CVellNumber(1);
+  }
+  if (d[0] == d[1] && d[1] == d[2] && n[0] + n[1] + n[2] != d[0]) return;
+  if (n[0] * d[1] * d[2] + n[1] * d[0] * d[2] + n[2] * d[0] * d[1] != d[0] * d[1] * d[2]) return;
+
+  CVellBCD_EX total;
+  total.Init(VN_TRUNCATE, 12, 12, 0);
+  total = CVellNumber(amount);
+  CVellBCD_EX part[3];
+  for (int i = 0; i < 3; ++i) {
+    part[i].Init(VN_TRUNCATE, 25, 25, 0);
+    part[i] = n[i] * CVellNumber(total.GetDecimal()) / d[i];
+  }
+  CVellBCD_EX rest = total - part[0] - part[1] - part[2];
+  if (rest != CVellBCD_EX(0.0)) {
+    int largest = 0;
+    if (part[1] > part[largest]) largest = 1;
+    if (part[2] > part[largest]) largest = 2;
+    part[largest] += rest;
+  }
+  *hanbai = part[0].GetDouble();
+  *seizou = part[1].GetDouble();
+  *eigyou = part[2].GetDouble();
+}

@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include "calc/Rounding.h"
+
+namespace {
+
+TEST(Rounding, RoundAmountByFlag) {
+  // The amount's own text is rounded: a product formed in double is taken as it stands.
+  EXPECT_EQ(RoundAmount(65519.99999999999, 256), 65519.0);
+  EXPECT_EQ(RoundAmount(-333.5, 1024), -334.0);
+  EXPECT_EQ(RoundAmount(333.5, 1), 333.0);
+  EXPECT_EQ(RoundAmount(333.5, 1024), 334.0);
+  EXPECT_EQ(RoundAmount(333.1, 512), 334.0);
+  EXPECT_EQ(ReadNumberText("000100.00"), 100.0);
+}
+
+TEST(Rounding, SplitExpenseAddsUpExactly) {
+  struct Case {
+    double amount;
+    const char* texts[6];
+    double parts[3];
+  };
+  const Case cases[] = {
+      {1000, {"000100.00", "000100.00", "000000.00", "000100.00", "000000.00", "000100.00"},
+       {1000, 0, 0}},
+      // Equal thirds: the remainder goes to the first heading on a tie.
+      {1000, {"33.33", "100", "33.33", "100", "33.34", "100"}, {334, 333, 333}},
+      // Different denominators: halves, thirds and sixths.
+      {1000, {"1", "2", "1", "3", "1", "6"}, {501, 333, 166}},
+      // The remainder goes to the largest part.
+      {999, {"10", "100", "60", "100", "30", "100"}, {99, 601, 299}},
+      // Shares over one, or under it: nothing is split.
+      {1000, {"50", "100", "30", "100", "30", "100"}, {0, 0, 0}},
+      {1000, {"1", "2", "1", "3", "1", "7"}, {0, 0, 0}},
+      // A denominator of 0 counts as one hundredth; long texts do not overflow the sum test.
+      {1200, {"0.01", "0", "0", "0", "0", "0"}, {1200, 0, 0}},
+      {1200, {"0.5", "0", "0.25", "1", "0.25", "0"}, {0, 0, 0}},
+      {7, {"333333.33", "999999.99", "333333.33", "999999.99", "333333.33", "999999.99"},
+       {3, 2, 2}},
+  };
+  for (const Case& c : cases) {
+    double parts[3];
+    SplitExpense(c.amount, c.texts[0], c.texts[1], c.texts[2], c.texts[3], c.texts[4],
+                 c.texts[5], &parts[0], &parts[1], &parts[2]);
+    SCOPED_TRACE(c.texts[0]);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(parts[i], c.parts[i]) << i;
+  }
+}
+
+}  // namespace
