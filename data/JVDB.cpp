@@ -189,6 +189,7 @@ void CJVDB::ReadData() {
   CTraxDTMServer* server = nullptr;
   CTraxDTMAccess* access = nullptr;
   CTraxDBARowset* record = nullptr;
+  m_ReadDataOk = false;
   try {
     if (TraxDTMCreateInstance(2, &server) && server != nullptr) {
       server->Initialize(m_DataKind, m_ProgramCode);
@@ -238,6 +239,7 @@ void CJVDB::ReadData() {
       SetPrintMaskMode(0);
       SetViewMaskMode(0);
     }
+    m_ReadDataOk = record != nullptr;
   } catch (CJVException& e) {
     AddExceptionTrace(e, "ReadData()");
     e.ShowMessage();

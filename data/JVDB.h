@@ -51,6 +51,8 @@ class CJVDB : public CComObject {
   int LockCheck(long dataKey);
   // Reads the client information; an error is shown and the block keeps what was read.
   void ReadData();
+  // Whether the last ReadData read the client information; a failed read has shown its box.
+  bool ReadDataSucceeded() const { return m_ReadDataOk; }
   void CreateDataSource();
   CTraxDBAEncryptionKey GetEncryptionKey();
   int CreateSession();
@@ -98,6 +100,7 @@ class CJVDB : public CComObject {
   long m_DataKey = 0;
   CTraxDTMLock* m_Lock = nullptr;
   KomonsakiInfo m_Info;
+  bool m_ReadDataOk = false;
   CTraxDBADataSource* m_DataSource = nullptr;
   CTraxDBASession* m_Session = nullptr;
   CTraxDTMSecurity* m_Security = nullptr;
