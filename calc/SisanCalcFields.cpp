@@ -210,8 +210,9 @@ int CSisanCalc::CalcKikanTukisuu(int from, int to) {
 int CSisanCalc::CalcSiyouTukisuu(SisanData* data) {
   return Traced("CalcSiyouTukisuu()", [&] {
     if (DataCase(data) == 4) return 0;
+    const int kubun = DataKubun(data);  // completes the dates first
     const int syutoku = Syutoku(data);
-    switch (DataKubun(data)) {
+    switch (kubun) {
       case 10000:
         return CalcKikanTukisuu(syutoku, KeisanSiteibi);
       case 10011:
@@ -241,8 +242,9 @@ int CSisanCalc::CalcSiyouTukisuu(SisanData* data) {
 int CSisanCalc::CalcKijyunTukisuu(SisanData* data) {
   return Traced("CalcKijyunTukisuu()", [&] {
     if (DataCase(data) == 4) return 0;
+    const int kubun = DataKubun(data);  // completes the dates first
     const int syutoku = Syutoku(data);
-    switch (DataKubun(data)) {
+    switch (kubun) {
       case 10000:
         return CalcKikanTukisuu(syutoku, CalcEnd());
       case 10011:
@@ -304,10 +306,11 @@ void CSisanCalc::CalcShoukyakuTukisuu(SisanData* data, int dataCase) {
       default:
         ThrowBadCase();
     }
+    const int kubun = DataKubun(data);  // completes the dates first
     const int syutoku = Syutoku(data);
     int months = 0;
     bool retired = false;
-    switch (DataKubun(data)) {
+    switch (kubun) {
       case 0:
         data->ShoukyakuTukisuu = 0;
         return;
