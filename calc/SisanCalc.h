@@ -1,36 +1,246 @@
 #pragma once
+#include <string>
+
 #include "calc/JVYMDCalc.h"
 #include "calc/NendoData.h"
+#include "calc/RateTables.h"
+#include "calc/ShougakuSisanCalc.h"
 #include "calc/WarekiYMD.h"
 #include "data/ComObject.h"
 #include "data/JVUty.h"
 
 class CJVData;
+class CVellNumber;
+struct KanyosakiData;
 struct SisanData;
 
 // The fixed-asset calculator: computes, in place, every figure of one fixed asset for one
 // business year and one calculation date. The load pass runs it over every fixed asset as of
 // the business-year end; the schedule builders recalculate copies as of the chosen date.
+//
+// Call SetDataSource, SetJigyounendoData and SetKeisanSiteibi, then CalcAll for each record;
+// the set-up holds until it is called again. The calculator keeps no pointer to a record.
+//
+// Dates inside the calculation are yyyymmdd integers. The steps write into the record they
+// are given, including the completed or cleared yyyymmdd of its dates and rewritten method
+// codes; a step that throws leaves what it wrote before. Every exception is the program's
+// CJVException with the trace of the methods it passed.
 class CSisanCalc : public CComObject {
  public:
   QUENBY_RUNTIME_CLASS(CSisanCalc)
 
+  // Acquisitions and periods from this date follow the 2007 rules (yyyymmdd).
+  static constexpr int kNewRulesYMD = 20070401;
+  // The acquisition date of a record whose date was left empty on a client without an
+  // establishment date.
+  static constexpr int kNoAcquisitionYMD = 18010101;
+
+  // ---- Set-up and run ----
   void SetDataSource(CJVData* data) { m_pData = data; }
-  // Computes the period record through the calculator's own period calculator.
+  // Computes the period record through the calculator's own period calculator. A failure
+  // leaves the calculator as ready (or not) as it was.
   void SetJigyounendoData(WarekiYMD from, WarekiYMD to, WarekiYMD seturitu, WarekiYMD cyuukan);
   void SetKeisanSiteibi(int keisanSiteibi, int cyukanCalcKubun, int calcKessannKubun);
-  // Computes one asset; nothing for an asset without its kind.
+  // Computes one asset; an asset without its kind is left untouched, and so is one whose
+  // data code combines a retirement in place with a retirement.
   void CalcAll(SisanData* data);
 
   int IsReady() const { return m_Ready; }
   const NendoData& GetNendo() const { return m_Nendo; }
   int GetKeisanSiteibi() const { return KeisanSiteibi; }
+  int GetCyukanCalcKubun() const { return CyukanCalcKubun; }
+  int GetCalcKessannKubun() const { return CalcKessannKubun; }
+
+  // ---- Classification ----
+  // The calculation case 1..10 from the depreciation kind, the asset class and the method.
+  int DataCase(const SisanData* data) const;
+  // The five-digit data code: timing (10000 in the period, 20000 before) + retirement in
+  // place (0, 1011/1012, 1111/1112, 2000, 2100) + retirement (0, 11/12, 20); 0 when nothing
+  // is to be computed. May rewrite YuushiKeisanhouhou and JyokyakuKeisanhouhou.
+  int DataKubun(SisanData* data);
+  // 0 no usable acquisition date, 1 before the period start, 2 from the period start up to
+  // the calculation date, 3 after the calculation date.
+  int GetDataKubunSyutoku(SisanData* data);
+  // 4 unusable, 5 none, 6 before the period, 7 in the period, 8 before the period and
+  // disposed of in it, 9 retired in place and disposed of in the period.
+  int GetDataKubunYuusi(SisanData* data);
+  // 10 unusable or outside, 11 not retired, 12 retired earlier, 13/14 retired in the period
+  // by method 1/2.
+  int GetDataKubunJyokyaku(SisanData* data);
+  // The retirement kind 0..5 the schedules show.
+  int GetJyokyakuKubun(SisanData* data);
+
+  // ---- Date checks: 0 or an error code; each completes or clears its date's yyyymmdd ----
+  int CheckYMDSyutoku(SisanData* data);        // 0, 1, 2
+  int CheckYMDJyokyaku(SisanData* data);       // 0, 3..6
+  int CheckYMDYuusiJyokyaku(SisanData* data);  // 0, 7..9
+  int CheckYMDYuusiShobun(SisanData* data);    // 0, 10..14
+  int CheckYMDGensonTouki(SisanData* data);    // 0, 15..20
+  int CheckYMDGensonKanendo(SisanData* data);  // 0, 21..26
+
+  // ---- Shared tests ----
+  int IsToukiGenson(SisanData* data);
+  int IsKanendoGenson(SisanData* data);
+  // Whether an asset of the old rules has reached its depreciable limit in a period under
+  // the 2007 rules: on the plain figures, on the compression-entry figures, and against the
+  // opening book value.
+  int IsGendoToutatu(SisanData* data);
+  int IsGendoToutatuAsyuku(SisanData* data);
+  int IsGendoToutatuKisyuboka(SisanData* data);
+  // -1 not applicable, 1 limit not reached, 2 reached (period from 2007-04-01), 3 reached
+  // (period spanning 2007-04-01). A null record gives -1.
+  int GetGendoToutatuKubun(SisanData* data);
+  // Declaration class for a region: 0 not declared, 1 held, 2 decrease, 3 increase.
+  int GetSikokubunrui(const SisanData* data, const std::string& tiiki);
+  int GetSikokubunruiZenki(const SisanData* data, const std::string& tiiki);
+  // Years held for the fixed-asset tax, 0 inside the declaration window, -1 not held.
+  int GetSisanKeikaNensuu(const WarekiYMD* syutoku);
+  // The 5 % floor of the fixed-asset-tax values.
+  double ChouboHyoukaLimit(const SisanData* data);
+  // The one-yen floor of the book values under the 2007 rules.
+  double GetBibouKagaku(const SisanData* data) const;
+  // Clears the impairment inputs that the asset's method and acquisition date do not use.
+  static void ClearGensonInput(SisanData* data);
+  // The span over which months are counted: -1, or 1..10 (odd: the settlement; even: the
+  // interim; 1/2 up to the period end, 3/4 retired before the calculation date by method 1,
+  // 5..8 by method 2, 9/10 not retired).
+  static int GetKikanKubun(const SisanData* data, int keisanSiteibi, int from, int to,
+                           int kessannKubun);
+  // Months of the span from the acquisition date (or the period start) to the end the code
+  // gives; -1 for code -1.
+  int GetKikanTukisuu(int kikanKubun, const SisanData* data, int from, int to, int cyuukan);
+
+  // ---- Rounding, compression-entry mode and item getters ----
+  double RoundShoukyaku(const CVellNumber& amount) const;  // the client's depreciation kind
+  double RoundZanzon(const CVellNumber& amount) const;     // the client's residual kind
+  static double RoundKotei(const CVellNumber& amount);     // fixed rounding (truncation)
+  // Whether the compression-entry twins work for the record: false for kinds 0 and 1, true
+  // for 2 and 3; any other kind throws.
+  bool IsAsyukuMode(const SisanData* data) const;
+  int _GetAsyukuKubun(SisanData* data, int item);
+  double _GetAsyukuKingaku(SisanData* data, int item);
+  int _GetAsyukuRitu(const SisanData* data, int item) const;
+
+  // ---- Acquisition cost and month counts ----
+  void CalcSyutokukakaku(SisanData* data);
+  // Months between two yyyymmdd dates under the period's month-end kind; 18010101 stands
+  // for the period start.
+  int CalcKikanTukisuu(int from, int to);
+  int CalcSiyouTukisuu(SisanData* data);
+  int CalcKijyunTukisuu(SisanData* data);
+  // The amount shared by the months of use over the base months.
+  double CalcKikanAnbun(SisanData* data, double amount);
+  void CalcShoukyakuTukisuu(SisanData* data, int dataCase);
+  void CalcFutuuShoukyakuGendogaku(SisanData* data);
+  void CalcHyoukasonRuikei(SisanData* data);
+
+  // ---- Rate of the period ----
+  void CalcShoukyakuritu(SisanData* data);
+  void CalcShoukyakurituAsyuku(SisanData* data);
+  // A yearly rate for m months of a life, per mille, raised at its fourth decimal.
+  static int CalcGetuwariShoukyakuritu(int months, int life);
+
+  // ---- Residual value, depreciable limit, 5 % amount, book-value floor ----
+  void CalcSashihikikagaku5Per(SisanData* data, int dataCase);
+  void CalcSashihikikagaku5PerAsyuku(SisanData* data, int dataCase);
+  void CalcKanouGendogaku(SisanData* data, int dataCase);
+  void CalcKanouGendogakuAsyuku(SisanData* data, int dataCase);
+  void CalcZanzon(SisanData* data, int dataCase);
+  void CalcZanzonAsyuku(SisanData* data, int dataCase);
+  double _GetKagengaku(SisanData* data);
+  double _GetKagengakuAsyuku(SisanData* data);
+
+  // ---- Depreciation before adjustment, guarantee amount, revised acquisition cost ----
+  void CalcChouseiMaeShoukyakugaku(SisanData* data, int dataCase);
+  void CalcChouseiMaeShoukyakugakuAsyuku(SisanData* data, int dataCase);
+  void CalcShoukyakuHosyougaku(SisanData* data, int dataCase);
+  void CalcShoukyakuHosyougakuAsyuku(SisanData* data, int dataCase);
+  void CalcKaiteiSyutokukakaku(SisanData* data, int dataCase);
+  void CalcKaiteiSyutokukakakuAsyuku(SisanData* data, int dataCase);
+  double CalcGensonChouseiMaeShoukyakugaku(const SisanData* data);
+  double CalcGensonShoukyakuHosyougaku(const SisanData* data);
 
  private:
+  // Steps of the run whose figures are not computed yet: they write nothing.
+  void CalcKeisanKisogaku(SisanData* data, int dataCase);
+  void CalcKeisanKisogakuAsyuku(SisanData* data, int dataCase);
+  void CalcSansyutuShoukyakugaku(SisanData* data, int dataCase);
+  void CalcZouka(SisanData* data, int dataCase);
+  void CalcTokubetuShoukyakugaku(SisanData* data, int dataCase);
+  void CalcWarimasiShoukyakugaku(SisanData* data, int dataCase);
+  void CalcShoukyakuGendogaku(SisanData* data, int dataCase);
+  void CalcJigyouSenyouWariai(SisanData* data);
+  void CalcToukiShoukyakugaku(SisanData* data, int dataCase);
+  void CalcKafusoku(SisanData* data, int dataCase);
+  void CalcKimatuChouboKagaku(SisanData* data, int dataCase);
+  void CalcToukiZoukaGaku(SisanData* data, int dataCase);
+  void CalcToukiGenshouGaku(SisanData* data, int dataCase);
+  void CalcShoukyakuRuikeiGaku(SisanData* data, int dataCase);
+  void CalcKeihiSannyuugaku(SisanData* data, int dataCase);
+  void CalcKeihiAnbun(SisanData* data);
+  void CalcSyutokukakakuSinkoku(SisanData* data);
+  void CalcHyoukagaku(SisanData* data, const std::string& tiiki);
+  void CalcHyoukagakuZenki(SisanData* data, const std::string& tiiki);
+  void CalcChouboKagaku(SisanData* data, const std::string& tiiki);
+  void CalcChouboKagakuZenki(SisanData* data, const std::string& tiiki);
+
+  // The client settings, reached through the data source on every use.
+  const KanyosakiData& Kanyosaki() const;
+  bool IsKojin() const;  // individual (HojinKojinKubun 2)
+  bool IsHojin() const;  // corporation (HojinKojinKubun 1)
+
+  // The period record's dates and month counts.
+  int Start() const { return m_Nendo.JigyonendoFrom.YMD; }
+  int End() const { return m_Nendo.JigyonendoTo.YMD; }
+  int Seturitu() const { return m_Nendo.SeturituYMD.YMD; }
+  int Cyuukan() const { return m_Nendo.CyuukannYMD.YMD; }
+  // The period end for the settlement, the interim date otherwise.
+  int CalcEnd() const { return CalcKessannKubun == 1 ? End() : Cyuukan(); }
+  // The months of the calculation period: the period's for the settlement, else up to the
+  // interim date.
+  int CalcPeriodMonths() const {
+    return CalcKessannKubun == 1 ? m_Nendo.ToukiTukisuu : m_Nendo.KeikaTukisuu;
+  }
+  // The period start, or the establishment date when that lies inside the period.
+  int EffectiveStart() const;
+  // The old rules still bound the period (it ends, or its interim date falls, before
+  // 2007-04-01) / the period is under the 2007 rules. Neither holds for an unknown
+  // settlement kind in a period ending from 2007-04-01.
+  bool IsOldPeriod() const;
+  bool IsNewPeriod() const;
+  // A corporation's period that is a whole year for the rates.
+  bool IsFullYearRate() const;
+
+  // The record's acquisition date and the kind's classes (0 without a kind).
+  static int Syutoku(const SisanData* data);
+  static bool IsOldAsset(const SisanData* data) { return Syutoku(data) < kNewRulesYMD; }
+  static int BunriuKubun(const SisanData* data);
+  static bool IsSeibutu(const SisanData* data);
+  // Opening book value of an asset acquired before the period.
+  static double KisyuBoka(const SisanData* data);
+  // The old-rule limit tests share this guard.
+  bool GendoToutatuGuard(const SisanData* data) const;
+  // The residual values this run computes, before they are written.
+  double ZanzonOf(SisanData* data, int dataCase);
+  double ZanzonAsyukuOf(SisanData* data, int dataCase);
+  // The floor rule of the old and new methods on one family of figures.
+  double KagengakuOf(SisanData* data, bool asyuku);
+  // The rate steps on one family.
+  int RateOf(SisanData* data, bool asyuku);
+  int BasicRate(SisanData* data, int dataCase, bool asyuku);
+  int KaiteiRate(SisanData* data, bool asyuku);
+  // The revised acquisition cost from the base B and the guarantee amount G (the yearly
+  // walk of the declining balance until it drops below G).
+  double KaiteiWalk(SisanData* data, double base, double guarantee);
+  // The trace-and-throw of a calculation case outside 1..10.
+  [[noreturn]] void ThrowBadCase() const;
+
   CJVUty m_Uty;
   int m_Ready = 0;
   CJVData* m_pData = nullptr;
   CJVYMDCalc m_YMDCalc;
+  CSisanRateTables m_Rates;
+  CShougakuSisanCalc m_Rounding;  // asked for the rounding flag of the client's kind
   int KeisanSiteibi = 0;
   int CyukanCalcKubun = 0;
   int CalcKessannKubun = 0;

@@ -1,0 +1,29 @@
+// Steps of the run whose figures are not computed yet: the calculation base and computed
+// depreciation, increased and special depreciation with the limit of the year, the year's
+// depreciation with the impairment path, the period-end values and expense allocation, and
+// the fixed-asset-tax values. Each keeps its place in CalcAll and writes nothing until it
+// is built.
+#include "calc/SisanCalc.h"
+#include "data/SisanData.h"
+
+void CSisanCalc::CalcKeisanKisogaku(SisanData*, int) {}
+void CSisanCalc::CalcKeisanKisogakuAsyuku(SisanData*, int) {}
+void CSisanCalc::CalcSansyutuShoukyakugaku(SisanData*, int) {}
+void CSisanCalc::CalcZouka(SisanData*, int) {}
+void CSisanCalc::CalcTokubetuShoukyakugaku(SisanData*, int) {}
+void CSisanCalc::CalcWarimasiShoukyakugaku(SisanData*, int) {}
+void CSisanCalc::CalcShoukyakuGendogaku(SisanData*, int) {}
+void CSisanCalc::CalcJigyouSenyouWariai(SisanData*) {}
+void CSisanCalc::CalcToukiShoukyakugaku(SisanData*, int) {}
+void CSisanCalc::CalcKafusoku(SisanData*, int) {}
+void CSisanCalc::CalcKimatuChouboKagaku(SisanData*, int) {}
+void CSisanCalc::CalcToukiZoukaGaku(SisanData*, int) {}
+void CSisanCalc::CalcToukiGenshouGaku(SisanData*, int) {}
+void CSisanCalc::CalcShoukyakuRuikeiGaku(SisanData*, int) {}
+void CSisanCalc::CalcKeihiSannyuugaku(SisanData*, int) {}
+void CSisanCalc::CalcKeihiAnbun(SisanData*) {}
+void CSisanCalc::CalcSyutokukakakuSinkoku(SisanData*) {}
+void CSisanCalc::CalcHyoukagaku(SisanData*, const std::string&) {}
+void CSisanCalc::CalcHyoukagakuZenki(SisanData*, const std::string&) {}
+void CSisanCalc::CalcChouboKagaku(SisanData*, const std::string&) {}
+void CSisanCalc::CalcChouboKagakuZenki(SisanData*, const std::string&) {}
