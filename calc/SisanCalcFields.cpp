@@ -354,7 +354,8 @@ void CSisanCalc::CalcShoukyakuTukisuu(SisanData* data, int dataCase) {
     if (data->ShoukyakuTukisuuInputKubun == 1) {
       if (dataCase == 6 || CalcEnd() == KeisanSiteibi) months = data->ShoukyakuTukisuuInput;
     }
-    data->ShoukyakuTukisuu = std::min(months, cap);
+    // A life below zero caps nothing below zero: a month count is never negative.
+    data->ShoukyakuTukisuu = std::max(std::min(months, cap), 0);
   });
 }
 

@@ -21,7 +21,8 @@ TEST(Rounding, SplitExpenseAddsUpExactly) {
     double parts[3];
   };
   const Case cases[] = {
-      {1000, {"000100.00", "000100.00", "000000.00", "000100.00", "000000.00", "000100.00"},
+      {1000,
+       {"000100.00", "000100.00", "000000.00", "000100.00", "000000.00", "000100.00"},
        {1000, 0, 0}},
       // Equal thirds: the remainder goes to the first heading on a tie.
       {1000, {"33.33", "100", "33.33", "100", "33.34", "100"}, {334, 333, 333}},
@@ -35,13 +36,14 @@ TEST(Rounding, SplitExpenseAddsUpExactly) {
       // A denominator of 0 counts as one hundredth; long texts do not overflow the sum test.
       {1200, {"0.01", "0", "0", "0", "0", "0"}, {1200, 0, 0}},
       {1200, {"0.5", "0", "0.25", "1", "0.25", "0"}, {0, 0, 0}},
-      {7, {"333333.33", "999999.99", "333333.33", "999999.99", "333333.33", "999999.99"},
+      {7,
+       {"333333.33", "999999.99", "333333.33", "999999.99", "333333.33", "999999.99"},
        {3, 2, 2}},
   };
   for (const Case& c : cases) {
     double parts[3];
-    SplitExpense(c.amount, c.texts[0], c.texts[1], c.texts[2], c.texts[3], c.texts[4],
-                 c.texts[5], &parts[0], &parts[1], &parts[2]);
+    SplitExpense(c.amount, c.texts[0], c.texts[1], c.texts[2], c.texts[3], c.texts[4], c.texts[5],
+                 &parts[0], &parts[1], &parts[2]);
     SCOPED_TRACE(c.texts[0]);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(parts[i], c.parts[i]) << i;
   }

@@ -135,6 +135,8 @@ TEST(SisanCalcMonths, DepreciationMonths) {
       // Method 3: the input counts at any date, capped by the life in months.
       {"method 3 input", 3, 20130930, input(5), 5, 1},
       {"method 3 capped by the life", 3, 20140331, [](SisanData& d) { d.TaiyouNennsuu = 7; }, 7, 0},
+      {"method 3 with a life below zero", 3, 20140331, [](SisanData& d) { d.TaiyouNennsuu = -1; },
+       0, 0},
       // Method 5 (months of life).
       {"method 5 capped", 5, 20140331, [](SisanData& d) { d.TaiyouNennsuu = 4; }, 4, 0},
       {"retired by method 2", 2, 20140331,

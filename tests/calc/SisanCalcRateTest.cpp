@@ -123,6 +123,18 @@ TEST(SisanCalcRate, RatesOfFullAndShortPeriods) {
   EXPECT_EQ(d.Shoukyakuritu, 117);  // 200 x 7 / 12, raised
 }
 
+TEST(SisanCalcRate, AnInterimWithoutItsDateHasNoMonthsAndNoRate) {
+  Period p = Interim(1);
+  p.cyuukan = 0;
+  SisanCalcEnv env(p);
+  for (int syutoku : {20050101, 20120401}) {
+    SisanData d = Held(env, 1, syutoku, 10);
+    env.calc.CalcAll(&d);
+    EXPECT_EQ(d.Shoukyakuritu, 0) << syutoku;
+    EXPECT_EQ(d.KeisanTaiyouNennsuu, 0) << syutoku;
+  }
+}
+
 TEST(SisanCalcRate, RevisedRateOnceTheGuaranteeIsUndercut) {
   // 200 % life 10: rate 200, revised 250, guarantee 6,552 per 100,000. A book value of
   // 262,144 gives 52,428 before adjustment, below the guarantee amount of 65,520.
