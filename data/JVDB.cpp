@@ -403,12 +403,14 @@ const void* CJVDB::GetColumn(CTraxDBARowset* rowset, const std::string& name, in
           if (isNull) m_Value.doubleValue = 0.0;
           return &m_Value.doubleValue;
         case kText: {
-          m_Value.text.clear();
-          std::string value;
-          int answer = rowset->GetString(name, &value, &isNull);
-          if ((answer == 0 && GetLastErrorCode() == kErrTextRead) || isNull) value.clear();
-          m_Value.text = Cp932Cut(value, kTextBufferBytes);
-          return &m_Value.text;
+          // Read straight into the buffer; only a text that may be too wide is cut (a
+          // UTF-8 byte never takes more than two CP932 bytes).
+          std::string& text = m_Value.text;
+          text.clear();
+          int answer = rowset->GetString(name, &text, &isNull);
+          if ((answer == 0 && GetLastErrorCode() == kErrTextRead) || isNull) text.clear();
+          if (text.size() * 2 > kTextBufferBytes) text = Cp932Cut(text, kTextBufferBytes);
+          return &text;
         }
         case kDate: {
           m_Value.date = WarekiYMD{};

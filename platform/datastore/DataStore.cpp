@@ -228,17 +228,31 @@ int CTraxDBARowset::IsEOF() const { return eof_ ? 1 : 0; }
 
 int CTraxDBARowset::MoveNext() {
   if (mode_ != 1 || eof_) return 0;
-  guess_ = 0;
+  last_ = -1;
   return Step();
 }
 
 int CTraxDBARowset::ColumnIndex(const std::string& name) {
-  // Readers ask for the columns in the order they stand, so the next column is tried first.
-  if (guess_ < static_cast<int>(names_.size()) && names_[guess_] == name) return guess_++;
-  auto it = index_.find(name);
-  if (it == index_.end()) return -1;
-  guess_ = it->second + 1;
-  return it->second;
+  // A reader asks for the columns of every row in one order, though not always in the
+  // table's (a record read type by type): the column that followed the previous one on the
+  // last row is tried first, then the next column of the table, then the index by name.
+  const int count = static_cast<int>(names_.size());
+  if (follow_.size() != names_.size() + 1) follow_.assign(names_.size() + 1, -1);
+  const int slot = last_ < 0 ? count : last_;  // slot `count` stands for the row's start
+  int column = follow_[slot];
+  if (column < 0 || names_[column] != name) {
+    const int next = last_ + 1;
+    if (next < count && names_[next] == name) {
+      column = next;
+    } else {
+      auto it = index_.find(name);
+      if (it == index_.end()) return -1;
+      column = it->second;
+    }
+    follow_[slot] = column;
+  }
+  last_ = column;
+  return column;
 }
 
 namespace {
@@ -334,6 +348,7 @@ int CTraxDBARowset::AddNew() {
   if (mode_ != 0) return 0;
   if (names_.empty()) return 0;
   pending_.assign(names_.size(), std::monostate{});
+  last_ = -1;
   adding_ = true;
   return 1;
 }

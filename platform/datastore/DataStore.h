@@ -88,7 +88,8 @@ class CTraxDBARowset {
   std::string table_;
   std::vector<std::string> names_;
   std::unordered_map<std::string, int> index_;
-  int guess_ = 0;
+  std::vector<int> follow_;  // by column (and the row's start last): the column asked next
+  int last_ = -1;            // the column asked for last on this row
   std::vector<DBParam> pending_;
   bool adding_ = false;
 };

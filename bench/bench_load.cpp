@@ -1,0 +1,96 @@
+// The load pass on a large client: CreateClass, ReadData(1) (lock, client information, every
+// table, the asset calculations) and the release, on SAMPLE_LARGE with 10,000 and 100,000
+// fixed assets.
+
+#include <benchmark/benchmark.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "data/JVDB.h"
+#include "data/JVData.h"
+#include "data/JVSisan.h"
+#include "platform/datamanager/Catalog.h"
+
+namespace {
+
+// The sample homes made so far, by asset count, removed when the program ends.
+class SampleHomes {
+ public:
+  ~SampleHomes() {
+    std::error_code ec;
+    for (const auto& [assets, folder] : folders_) std::filesystem::remove_all(folder, ec);
+  }
+
+  // A home with SAMPLE_LARGE of the given size, made once by quenby-sample (built beside
+  // the benchmarks: <build>/tools/quenby-sample); empty when it cannot be made.
+  std::filesystem::path With(long assets) {
+    auto found = folders_.find(assets);
+    if (found != folders_.end()) return found->second / "home";
+    std::string pattern = (std::filesystem::temp_directory_path() / "quenby-bench-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) return {};
+    folders_[assets] = pattern;
+    const std::filesystem::path home = std::filesystem::path(pattern) / "home";
+    const std::filesystem::path tool =
+        std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "tools" /
+        "quenby-sample";
+    // Built by appending: GCC 12 warns falsely on "text" + std::string temporaries.
+    std::string command = "'";
+    command += tool.string();
+    command += "' --home '";
+    command += home.string();
+    command += "' --assets ";
+    command += std::to_string(assets);
+    command += " >/dev/null";
+    const int status = std::system(command.c_str());
+    if (status == -1 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return {};
+    return home;
+  }
+
+ private:
+  std::map<long, std::filesystem::path> folders_;
+};
+
+SampleHomes& Homes() {
+  static SampleHomes homes;
+  return homes;
+}
+
+void BM_LoadPass(benchmark::State& state) {
+  const long assets = state.range(0);
+  const std::filesystem::path home = Homes().With(assets);
+  if (home.empty()) {
+    state.SkipWithError("cannot create the sample home");
+    return;
+  }
+  setenv("QUENBY_HOME", home.c_str(), 1);
+  CatalogDataSet large;
+  for (const CatalogDataSet& dataSet : Catalog::ListDataSets(home / "server")) {
+    if (dataSet.DatabaseName == "SAMPLE_LARGE") large = dataSet;
+  }
+  if (large.DataKey == 0) {
+    state.SkipWithError("no SAMPLE_LARGE");
+    return;
+  }
+  for (auto _ : state) {
+    CJVData data;
+    data.CreateClass();
+    data.GetDB()->SetDataKey(large.DataKey);
+    data.GetDB()->SetDBInfo("(local)", large.DatabaseName, large.DataName);
+    data.ReadData(1);
+    if (data.GetSisan()->GetDataCount() != assets) {
+      state.SkipWithError("the load did not read every asset");
+      return;
+    }
+    data.GetDB()->ReleaseLock();
+    data.DeleteClass();
+  }
+  state.SetItemsProcessed(state.iterations() * assets);
+}
+BENCHMARK(BM_LoadPass)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace

@@ -1,0 +1,348 @@
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/datamanager/Catalog.h"
+#include "platform/datamanager/ServerFolder.h"
+#include "support/SampleHome.h"
+
+extern char** environ;
+
+namespace {
+
+// The tool is built beside the test programs: <build>/tools/quenby-dump.
+std::filesystem::path DumpTool() {
+  return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "tools" /
+         "quenby-dump";
+}
+
+std::string ReadFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// One run of the tool, its output and errors going to files of a fresh folder.
+class DumpRun {
+ public:
+  explicit DumpRun(const std::vector<std::string>& args) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "quenby-dump-XXXXXX").string();
+    EXPECT_NE(mkdtemp(pattern.data()), nullptr);
+    folder_ = pattern;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, (folder_ / "out").c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, 2, (folder_ / "err").c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    std::vector<std::string> words = {DumpTool().string()};
+    words.insert(words.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    EXPECT_EQ(posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+  }
+  ~DumpRun() {
+    if (pid_ > 0) {
+      kill(pid_, SIGKILL);
+      Wait();
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(folder_, ec);
+  }
+  DumpRun(const DumpRun&) = delete;
+  DumpRun& operator=(const DumpRun&) = delete;
+
+  // The exit code; -1 for a process a signal ended.
+  int Wait() {
+    int status = 0;
+    if (pid_ > 0 && waitpid(pid_, &status, 0) == pid_)
+      exit_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    pid_ = 0;
+    return exit_;
+  }
+  void Kill() {
+    if (pid_ > 0) kill(pid_, SIGKILL);
+    Wait();
+  }
+  // Waits until the errors hold the text (or the timeout passes).
+  bool WaitForError(const std::string& text, std::chrono::seconds timeout) {
+    const auto until = std::chrono::steady_clock::now() + timeout;
+    while (std::chrono::steady_clock::now() < until) {
+      if (Err().find(text) != std::string::npos) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+  }
+  std::string Out() const { return ReadFile(folder_ / "out"); }
+  std::string Err() const { return ReadFile(folder_ / "err"); }
+
+ private:
+  std::filesystem::path folder_;
+  pid_t pid_ = 0;
+  int exit_ = -1;
+};
+
+// A strict reader of one JSON object: the top-level keys with their texts (a string value
+// unquoted, any other value as written). False for anything that is not exactly one object.
+class JsonObject {
+ public:
+  bool Parse(const std::string& text) {
+    text_ = &text;
+    pos_ = 0;
+    fields.clear();
+    if (!Object(true)) return false;
+    Space();
+    return pos_ == text.size();
+  }
+  std::map<std::string, std::string> fields;
+
+ private:
+  char Peek() const { return pos_ < text_->size() ? (*text_)[pos_] : '\0'; }
+  void Space() {
+    while (Peek() == ' ' || Peek() == '\t' || Peek() == '\n' || Peek() == '\r') ++pos_;
+  }
+  bool Literal(const char* word) {
+    const std::string w = word;
+    if (text_->compare(pos_, w.size(), w) != 0) return false;
+    pos_ += w.size();
+    return true;
+  }
+  bool String(std::string* out) {
+    if (Peek() != '"') return false;
+    ++pos_;
+    while (pos_ < text_->size()) {
+      const unsigned char c = (*text_)[pos_++];
+      if (c == '"') return true;
+      if (c < 0x20) return false;
+      if (c != '\\') {
+        out->push_back(static_cast<char>(c));
+        continue;
+      }
+      const char e = Peek();
+      ++pos_;
+      if (e == 'u') {
+        if (pos_ + 4 > text_->size()) return false;
+        for (int i = 0; i < 4; ++i) {
+          if (!isxdigit(static_cast<unsigned char>((*text_)[pos_ + i]))) return false;
+        }
+        out->append(*text_, pos_ - 2, 6);
+        pos_ += 4;
+      } else if (std::string("\"\\/bfnrt").find(e) != std::string::npos && e != '\0') {
+        out->push_back(e);
+      } else {
+        return false;
+      }
+    }
+    return false;
+  }
+  bool Number() {
+    const size_t start = pos_;
+    if (Peek() == '-') ++pos_;
+    if (Peek() == '0') {
+      ++pos_;
+    } else if (isdigit(static_cast<unsigned char>(Peek()))) {
+      while (isdigit(static_cast<unsigned char>(Peek()))) ++pos_;
+    } else {
+      return false;
+    }
+    if (Peek() == '.') {
+      ++pos_;
+      if (!isdigit(static_cast<unsigned char>(Peek()))) return false;
+      while (isdigit(static_cast<unsigned char>(Peek()))) ++pos_;
+    }
+    if (Peek() == 'e' || Peek() == 'E') {
+      ++pos_;
+      if (Peek() == '+' || Peek() == '-') ++pos_;
+      if (!isdigit(static_cast<unsigned char>(Peek()))) return false;
+      while (isdigit(static_cast<unsigned char>(Peek()))) ++pos_;
+    }
+    return pos_ > start;
+  }
+  bool Value(std::string* text) {
+    Space();
+    const size_t start = pos_;
+    bool ok = false;
+    if (Peek() == '"') return String(text);
+    if (Peek() == '{') {
+      ok = Object(false);
+    } else if (Peek() == '[') {
+      ++pos_;
+      Space();
+      if (Peek() == ']') {
+        ++pos_;
+        ok = true;
+      } else {
+        std::string ignored;
+        while ((ok = Value(&ignored))) {
+          Space();
+          if (Peek() == ']') break;
+          if (Peek() != ',') return false;
+          ++pos_;
+        }
+        if (ok) ++pos_;
+      }
+    } else {
+      ok = Literal("null") || Literal("true") || Literal("false") || Number();
+    }
+    if (ok) text->assign(*text_, start, pos_ - start);
+    return ok;
+  }
+  bool Object(bool top) {
+    Space();
+    if (Peek() != '{') return false;
+    ++pos_;
+    Space();
+    if (Peek() == '}') {
+      ++pos_;
+      return true;
+    }
+    while (true) {
+      Space();
+      std::string key;
+      if (!String(&key)) return false;
+      Space();
+      if (Peek() != ':') return false;
+      ++pos_;
+      std::string value;
+      if (!Value(&value)) return false;
+      if (top && !fields.emplace(key, value).second) return false;  // a key twice
+      Space();
+      if (Peek() == '}') {
+        ++pos_;
+        return true;
+      }
+      if (Peek() != ',') return false;
+      ++pos_;
+    }
+  }
+
+  const std::string* text_ = nullptr;
+  size_t pos_ = 0;
+};
+
+// The stored asset count and asset codes of a data set.
+std::vector<std::string> StoredSisanCodes(const std::filesystem::path& home,
+                                          const CatalogDataSet& dataSet) {
+  std::vector<std::string> codes;
+  sqlite3* db = nullptr;
+  const std::filesystem::path file = DataSetPath(home / "server", dataSet.DataName);
+  EXPECT_EQ(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+  sqlite3_stmt* stmt = nullptr;
+  EXPECT_EQ(sqlite3_prepare_v2(db, "SELECT SisanCode FROM JvSisan WHERE Q7DataKey = ?", -1, &stmt,
+                               nullptr),
+            SQLITE_OK);
+  sqlite3_bind_int64(stmt, 1, dataSet.DataKey);
+  while (sqlite3_step(stmt) == SQLITE_ROW) {
+    const unsigned char* code = sqlite3_column_text(stmt, 0);
+    codes.emplace_back(code != nullptr ? reinterpret_cast<const char*>(code) : "");
+  }
+  sqlite3_finalize(stmt);
+  sqlite3_close(db);
+  return codes;
+}
+
+// One sample home for the suite: making one takes a while under the sanitizers.
+class QuenbyDump : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { home_ = new std::filesystem::path(MakeSampleHome()); }
+  static void TearDownTestSuite() {
+    delete home_;
+    home_ = nullptr;
+  }
+  void SetUp() override { ASSERT_FALSE(home_->empty()); }
+  static std::filesystem::path* home_;
+};
+std::filesystem::path* QuenbyDump::home_ = nullptr;
+
+TEST_F(QuenbyDump, PrintsEveryRecordOfEveryTableAsJsonLines) {
+  const std::filesystem::path& home = *home_;
+  // Secrets in the client information, so that leaving them out is seen.
+  const std::string kNumber = "987654321098";
+  const std::string kPassword = "pdf-secret-42";
+  CatalogDataSet secret = SampleDataSet(home, "SAMPLE_KOJIN");
+  secret.KojinBangou = kNumber;
+  secret.PdfPassword = kPassword;
+  ASSERT_FALSE(Catalog::AddDataSet(home / "server", secret).empty());
+
+  for (const char* name : {"SAMPLE_HOUJIN", "SAMPLE_KOJIN", "SAMPLE_HOUJIN_H24"}) {
+    SCOPED_TRACE(name);
+    const CatalogDataSet dataSet = SampleDataSet(home, name);
+    const std::vector<std::string> codes = StoredSisanCodes(home, dataSet);
+    ASSERT_FALSE(codes.empty());
+
+    DumpRun run({"--home", home.string(), name});
+    ASSERT_EQ(run.Wait(), 0) << run.Err();
+    const std::string out = run.Out();
+    EXPECT_EQ(out.find(kNumber), std::string::npos);
+    EXPECT_EQ(out.find(kPassword), std::string::npos);
+
+    std::map<std::string, int> lines;  // per table
+    std::set<std::string> sisanCodes;
+    std::istringstream in(out);
+    std::string line;
+    JsonObject json;
+    while (std::getline(in, line)) {
+      ASSERT_TRUE(json.Parse(line)) << line;
+      ASSERT_TRUE(json.fields.count("table")) << line;
+      ++lines[json.fields["table"]];
+      EXPECT_FALSE(json.fields.count("KojinBangou")) << line;
+      EXPECT_FALSE(json.fields.count("PdfPassword")) << line;
+      if (json.fields["table"] == "JvSisan") sisanCodes.insert(json.fields["SisanCode"]);
+    }
+    EXPECT_EQ(lines["JvKanyosaki"], 1);
+    EXPECT_EQ(lines["KomonsakiInfo"], 1);
+    EXPECT_EQ(lines["JvTiiki"], 1);
+    EXPECT_GT(lines["JvSisanSyurui"], 0);
+    EXPECT_GT(lines["JvShougakuSisan"], 0);
+    EXPECT_EQ(lines["JvSisan"], static_cast<int>(codes.size()));
+    EXPECT_TRUE(sisanCodes.count(codes.front())) << codes.front();
+  }
+}
+
+TEST_F(QuenbyDump, AnUnknownDatabaseIsRefused) {
+  const std::filesystem::path& home = *home_;
+  DumpRun run({"--home", home.string(), "NO_SUCH_DATA"});
+  EXPECT_EQ(run.Wait(), 2);
+  EXPECT_NE(run.Err().find("NO_SUCH_DATA"), std::string::npos) << run.Err();
+  EXPECT_TRUE(run.Out().empty());
+}
+
+// The data lock holds across processes and goes with its holder, however it ends.
+TEST_F(QuenbyDump, ADataSetHeldByAnotherProcessIsRefused) {
+  const std::filesystem::path& home = *home_;
+  DumpRun holder({"--home", home.string(), "SAMPLE_HOUJIN", "--hold", "5"});
+  ASSERT_TRUE(holder.WaitForError("holding", std::chrono::seconds(60))) << holder.Err();
+
+  DumpRun refused({"--home", home.string(), "SAMPLE_HOUJIN"});
+  EXPECT_EQ(refused.Wait(), 1);
+  EXPECT_NE(refused.Err().find("選択したデータは現在使用中です。"), std::string::npos)
+      << refused.Err();
+  EXPECT_TRUE(refused.Out().empty());
+
+  // Another data set of the same home is not held.
+  DumpRun other({"--home", home.string(), "SAMPLE_KOJIN"});
+  EXPECT_EQ(other.Wait(), 0) << other.Err();
+
+  holder.Kill();
+  DumpRun after({"--home", home.string(), "SAMPLE_HOUJIN"});
+  EXPECT_EQ(after.Wait(), 0) << after.Err();
+}
+
+}  // namespace

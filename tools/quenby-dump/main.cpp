@@ -1,0 +1,158 @@
+// quenby-dump: loads one data set of a home through the program's own load pass (the data
+// lock, the client information, every table, the asset calculations) and prints every record
+// of every table, one JSON object a line.
+
+#include <stdlib.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "data/JVDB.h"
+#include "data/JVData.h"
+#include "data/JVException.h"
+#include "platform/datamanager/Catalog.h"
+#include "platform/datamanager/ServerFolder.h"
+#include "tools/quenby-dump/DumpTables.h"
+#include "tools/quenby-dump/LineSink.h"
+
+namespace {
+
+constexpr char kUsage[] =
+    "usage: quenby-dump --home DIR DATABASE [--hold SECONDS]\n"
+    "\n"
+    "Loads the data set that the home's local server knows by the database name DATABASE\n"
+    "as the program does (taking its lock) and prints every record of every table as one\n"
+    "JSON object a line: \"table\" names the table, the other keys are the record's fields.\n"
+    "Dates are yyyymmdd numbers. The individual number and the PDF password are never\n"
+    "printed.\n"
+    "\n"
+    "  --home DIR       the home (default: $QUENBY_HOME, else ~/.local/share/quenby)\n"
+    "  --hold SECONDS   keep the data set locked this long after printing\n"
+    "  --help           show this text\n"
+    "\n"
+    "Exit status: 0 done, 1 the load was refused or failed, 2 bad arguments or no such\n"
+    "data set.\n";
+
+struct Options {
+  std::string home;  // empty: the home $QUENBY_HOME or the default names
+  std::string database;
+  double hold = 0;
+};
+
+// The options, or a message saying what is wrong with them.
+bool Parse(int argc, char** argv, Options* options, std::string* error) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if ((arg == "--home" || arg == "--hold") && i + 1 >= argc) {
+      *error = arg + " needs a value";
+      return false;
+    }
+    if (arg == "--home") {
+      options->home = argv[++i];
+      if (options->home.empty()) {
+        *error = "--home needs a folder";
+        return false;
+      }
+    } else if (arg == "--hold") {
+      const std::string value = argv[++i];
+      char* end = nullptr;
+      const double seconds = std::strtod(value.c_str(), &end);
+      if (value.empty() || *end != '\0' || !(seconds >= 0 && seconds <= 86400)) {
+        *error = "--hold needs a number of seconds from 0 to 86400, not \"" + value + "\"";
+        return false;
+      }
+      options->hold = seconds;
+    } else if (arg.starts_with("--")) {
+      *error = "unknown option \"" + arg + "\"";
+      return false;
+    } else if (options->database.empty()) {
+      options->database = arg;
+    } else {
+      *error = "one database name only, not also \"" + arg + "\"";
+      return false;
+    }
+  }
+  if (options->database.empty()) {
+    *error = "no database name";
+    return false;
+  }
+  return true;
+}
+
+// The catalogue entry of the database name; the first when several data sets share it.
+std::optional<CatalogDataSet> FindDataSet(const std::filesystem::path& server,
+                                          const std::string& database) {
+  for (CatalogDataSet& dataSet : Catalog::ListDataSets(server)) {
+    if (dataSet.DatabaseName == database) return std::move(dataSet);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--help" || arg == "-h") {
+      std::cout << kUsage;
+      return 0;
+    }
+  }
+  Options options;
+  std::string error;
+  if (!Parse(argc, argv, &options, &error)) {
+    std::cerr << "quenby-dump: " << error << "\n\n" << kUsage;
+    return 2;
+  }
+  // The data manager and the registry find the home through $QUENBY_HOME.
+  if (!options.home.empty()) {
+    std::error_code ec;
+    const std::filesystem::path home = std::filesystem::absolute(options.home, ec);
+    setenv("QUENBY_HOME", (ec ? std::filesystem::path(options.home) : home).c_str(), 1);
+  }
+  const std::optional<std::filesystem::path> server = ResolveServerFolder("(local)");
+  const std::optional<CatalogDataSet> dataSet =
+      server ? FindDataSet(*server, options.database) : std::nullopt;
+  if (!dataSet) {
+    std::cerr << "quenby-dump: no data set \"" << options.database << "\" on the local server"
+              << (server ? " (" + server->string() + ")" : std::string()) << "\n";
+    return 2;
+  }
+
+  CJVData data;
+  LineSink sink(stdout);
+  try {
+    data.CreateClass();
+    data.GetDB()->SetDataKey(dataSet->DataKey);
+    data.GetDB()->SetDBInfo("(local)", dataSet->DatabaseName, dataSet->DataName);
+    data.ReadData(1);
+    DumpTables(data, sink);
+  } catch (const CJVException& e) {
+    sink.Finish();
+    std::cerr << "quenby-dump: " << e.GetMessage() << "\n";
+    return 1;
+  } catch (const std::exception& e) {
+    sink.Finish();
+    std::cerr << "quenby-dump: " << e.what() << "\n";
+    return 1;
+  }
+  if (!sink.Finish()) {
+    std::cerr << "quenby-dump: cannot write the output\n";
+    return 1;
+  }
+  if (options.hold > 0) {
+    // Said once everything is printed, so a watcher knows the lock is held from here on.
+    std::cerr << "quenby-dump: holding the data set for " << options.hold << " seconds"
+              << std::endl;
+    std::this_thread::sleep_for(std::chrono::duration<double>(options.hold));
+  }
+  data.GetDB()->ReleaseLock();
+  return 0;
+}
