@@ -47,7 +47,11 @@ class JsonLine {
     if (!std::isfinite(value)) {
       Shrink(Copy(p, "null"));
     } else {
-      Shrink(std::to_chars(p, p + kNumberBytes, value).ptr);
+      // Amounts read as amounts: 180000000, not 1.8e+08 (still the shortest exact text).
+      const double size = std::fabs(value);
+      const bool plain = value == 0 || (size >= 1e-6 && size < 1e15);
+      Shrink(plain ? std::to_chars(p, p + kNumberBytes, value, std::chars_format::fixed).ptr
+                   : std::to_chars(p, p + kNumberBytes, value).ptr);
     }
   }
   template <class T>
