@@ -1,6 +1,6 @@
 #pragma once
 #include "tools/quenby-sample/ClientIndex.h"
-#include "tools/quenby-sample/ClientSpec.h"
+#include "tools/quenby-sample/ClientDefinition.h"
 #include "tools/quenby-sample/TableWriter.h"
 
 // Turn the compact asset rows into full rows of the asset tables; `n` is the row's position

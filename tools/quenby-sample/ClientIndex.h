@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "data/JVRegist.h"
-#include "tools/quenby-sample/ClientSpec.h"
+#include "tools/quenby-sample/ClientDefinition.h"
 
 // The internal code of every office, department, impairment group, asset kind and region of
 // one client, numbered from "00000001" in table order, and each code's record. A code the

@@ -2,7 +2,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "tools/quenby-sample/ClientSpec.h"
+#include "tools/quenby-sample/ClientDefinition.h"
 
 // Fills more fixed assets one at a time, for a register too large to hold as rows; answers
 // false when there are no more.

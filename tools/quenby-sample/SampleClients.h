@@ -1,5 +1,5 @@
 #pragma once
-#include "tools/quenby-sample/ClientSpec.h"
+#include "tools/quenby-sample/ClientDefinition.h"
 #include "tools/quenby-sample/DataSetWriter.h"
 
 // The sample clients.

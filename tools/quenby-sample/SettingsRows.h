@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/quenby-sample/ClientSpec.h"
+#include "tools/quenby-sample/ClientDefinition.h"
 
 // The settings rows of a client, as a careful user of the depreciation product leaves them:
 // subtotals by asset kind, the business year's end as the calculation date, the rounding of
