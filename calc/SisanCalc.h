@@ -218,6 +218,9 @@ class CSisanCalc : public CComObject {
   static bool IsSeibutu(const SisanData* data);
   // Opening book value of an asset acquired before the period.
   static double KisyuBoka(const SisanData* data);
+  // Opening book value for the year's steps: for an asset acquired in the period its cost
+  // (an individual's given opening value when entered), else KisyuBoka.
+  double OpeningValue(SisanData* data);
   // The old-rule limit tests share this guard.
   bool GendoToutatuGuard(const SisanData* data) const;
   // The residual values this run computes, before they are written.

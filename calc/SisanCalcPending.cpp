@@ -6,9 +6,6 @@
 #include "calc/SisanCalc.h"
 #include "data/SisanData.h"
 
-void CSisanCalc::CalcKeisanKisogaku(SisanData*, int) {}
-void CSisanCalc::CalcKeisanKisogakuAsyuku(SisanData*, int) {}
-void CSisanCalc::CalcSansyutuShoukyakugaku(SisanData*, int) {}
 void CSisanCalc::CalcZouka(SisanData*, int) {}
 void CSisanCalc::CalcTokubetuShoukyakugaku(SisanData*, int) {}
 void CSisanCalc::CalcWarimasiShoukyakugaku(SisanData*, int) {}
