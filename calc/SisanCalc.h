@@ -184,6 +184,11 @@ class CSisanCalc : public CComObject {
   void CalcChouboKagaku(SisanData* data, const std::string& tiiki);
   void CalcChouboKagakuZenki(SisanData* data, const std::string& tiiki);
 
+  // The year's limit of a reserve-method compression entry, worked out again on the figures
+  // before compression from the base and the carried-in shortfall.
+  double CalcToukiShoukyakuGendoGakuTypeHikiate(SisanData* data, int dataCase, double base,
+                                                double shortfall);
+
   // The client settings, reached through the data source on every use.
   const KanyosakiData& Kanyosaki() const;
   bool IsKojin() const;  // individual (HojinKojinKubun 2)

@@ -9,9 +9,7 @@
 void CSisanCalc::CalcZouka(SisanData*, int) {}
 void CSisanCalc::CalcTokubetuShoukyakugaku(SisanData*, int) {}
 void CSisanCalc::CalcWarimasiShoukyakugaku(SisanData*, int) {}
-void CSisanCalc::CalcShoukyakuGendogaku(SisanData*, int) {}
 void CSisanCalc::CalcJigyouSenyouWariai(SisanData*) {}
-void CSisanCalc::CalcToukiShoukyakugaku(SisanData*, int) {}
 void CSisanCalc::CalcKafusoku(SisanData*, int) {}
 void CSisanCalc::CalcKimatuChouboKagaku(SisanData*, int) {}
 void CSisanCalc::CalcToukiZoukaGaku(SisanData*, int) {}
