@@ -226,6 +226,11 @@ class CSisanCalc : public CComObject {
   // Opening book value for the year's steps: for an asset acquired in the period its cost
   // (an individual's given opening value when entered), else KisyuBoka.
   double OpeningValue(SisanData* data);
+  // The value an asset enters the period with for the period-end figures: for one acquired
+  // in the period its book cost (an individual's given opening value when entered).
+  double AcquisitionValue(SisanData* data);
+  // Characters of the business-use percentage text.
+  static constexpr int kJigyouSenyouWariaiMojiWidth = 7;
   // The old-rule limit tests share this guard.
   bool GendoToutatuGuard(const SisanData* data) const;
   // The residual values this run computes, before they are written.

@@ -9,15 +9,6 @@
 void CSisanCalc::CalcZouka(SisanData*, int) {}
 void CSisanCalc::CalcTokubetuShoukyakugaku(SisanData*, int) {}
 void CSisanCalc::CalcWarimasiShoukyakugaku(SisanData*, int) {}
-void CSisanCalc::CalcJigyouSenyouWariai(SisanData*) {}
-void CSisanCalc::CalcKafusoku(SisanData*, int) {}
-void CSisanCalc::CalcKimatuChouboKagaku(SisanData*, int) {}
-void CSisanCalc::CalcToukiZoukaGaku(SisanData*, int) {}
-void CSisanCalc::CalcToukiGenshouGaku(SisanData*, int) {}
-void CSisanCalc::CalcShoukyakuRuikeiGaku(SisanData*, int) {}
-void CSisanCalc::CalcKeihiSannyuugaku(SisanData*, int) {}
-void CSisanCalc::CalcKeihiAnbun(SisanData*) {}
-void CSisanCalc::CalcSyutokukakakuSinkoku(SisanData*) {}
 void CSisanCalc::CalcHyoukagaku(SisanData*, const std::string&) {}
 void CSisanCalc::CalcHyoukagakuZenki(SisanData*, const std::string&) {}
 void CSisanCalc::CalcChouboKagaku(SisanData*, const std::string&) {}
