@@ -189,6 +189,21 @@ class CSisanCalc : public CComObject {
   double CalcToukiShoukyakuGendoGakuTypeHikiate(SisanData* data, int dataCase, double base,
                                                 double shortfall);
 
+  // Fixed-asset-tax values: the tax life, the declaration class of a year, and the one body
+  // of the four steps.
+  enum class TaxStep { kHyouka, kHyoukaZenki, kChoubo, kChouboZenki };
+  static int TaxLife(const SisanData* data);
+  int TaxClass(SisanData* data, const std::string& tiiki, bool thisYear);
+  void CalcTaxValue(SisanData* data, const std::string& tiiki, TaxStep step);
+  // Whether the declaration book value of the year follows the 2007 rules.
+  bool UsesNewBookRules(const SisanData* data, int nendo) const;
+  // The declaration book value by the 2007 rules; sets *given for a value the user entered.
+  double ChouboKagakuH19(SisanData* data, int k, int life, bool zenki, bool* given);
+  // Guarantee amount, revised cost and 5 % of the declared cost.
+  double _CalcSinkokuHosyougaku(const SisanData* data, int life);
+  double _CalcSinkokuKaiteiSyutokukakaku(const SisanData* data, int life);
+  static double _CalcSinkoku5Per(const SisanData* data);
+
   // The client settings, reached through the data source on every use.
   const KanyosakiData& Kanyosaki() const;
   bool IsKojin() const;  // individual (HojinKojinKubun 2)

@@ -9,7 +9,3 @@
 void CSisanCalc::CalcZouka(SisanData*, int) {}
 void CSisanCalc::CalcTokubetuShoukyakugaku(SisanData*, int) {}
 void CSisanCalc::CalcWarimasiShoukyakugaku(SisanData*, int) {}
-void CSisanCalc::CalcHyoukagaku(SisanData*, const std::string&) {}
-void CSisanCalc::CalcHyoukagakuZenki(SisanData*, const std::string&) {}
-void CSisanCalc::CalcChouboKagaku(SisanData*, const std::string&) {}
-void CSisanCalc::CalcChouboKagakuZenki(SisanData*, const std::string&) {}
