@@ -161,7 +161,7 @@ class CSisanCalc : public CComObject {
   double CalcGensonShoukyakuHosyougaku(const SisanData* data);
 
  private:
-  // Steps of the run whose figures are not computed yet: they write nothing.
+  // Steps of the run.
   void CalcKeisanKisogaku(SisanData* data, int dataCase);
   void CalcKeisanKisogakuAsyuku(SisanData* data, int dataCase);
   void CalcSansyutuShoukyakugaku(SisanData* data, int dataCase);
@@ -203,6 +203,12 @@ class CSisanCalc : public CComObject {
   double _CalcSinkokuHosyougaku(const SisanData* data, int life);
   double _CalcSinkokuKaiteiSyutokukakaku(const SisanData* data, int life);
   static double _CalcSinkoku5Per(const SisanData* data);
+
+  // What remains of the book value for an amount on top of the ordinary one: with or without
+  // the floor, and with the increased step's own adjustments.
+  double ExtraRest(SisanData* data, bool withFloor, bool zouka);
+  // Special (kind 1) or additional (kind 2) depreciation.
+  void CalcTokubetuKind(SisanData* data, int dataCase, int kind);
 
   // The client settings, reached through the data source on every use.
   const KanyosakiData& Kanyosaki() const;
