@@ -133,3 +133,26 @@ TEST(SisanCalcYear, CarriedShortfallRaisesTheLimit) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace sisancalc_test;
+
+// A reserve-method compression entry works its limit out again on the figures before
+// compression: new straight line, 12 months, rate 0.100 on 1,000,000, plus the carried-in
+// shortfall.
+TEST(SisanCalcYear, ReserveMethodLimitOnTheCostBeforeCompression) {
+  SisanCalcEnv env;
+  SisanData d = env.Asset(2, 20100401, 600000);
+  d.ShoukyakuJishiritu = 100;
+  d.AssyukuKeiriKubun = 2;
+  d.AssyukuKichougaku = 400000;
+  d.Kisyuchoubokakaku = 700000;
+  d.KisyuShoukyakuKafusoku = -20000;
+  env.calc.CalcAll(&d);
+  EXPECT_DOUBLE_EQ(d.ChouboSyutokukakaku, 1000000);
+  EXPECT_DOUBLE_EQ(d.ToukiShoukyakuGendogaku, 120000);
+  EXPECT_DOUBLE_EQ(d.ToukiShoukyakugaku, 120000);
+}
+
+}  // namespace
