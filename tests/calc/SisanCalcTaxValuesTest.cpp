@@ -67,6 +67,14 @@ TEST(SisanCalcTaxValues, BookValueByThe2007Rules) {
   env.calc.CalcAll(&d);
   EXPECT_DOUBLE_EQ(d.ToukiChouboKagaku, 706666);
   EXPECT_DOUBLE_EQ(d.ZenChouboKagaku, 883333);
+
+  // From a given value of the year before, the residual rate is the asset's own: 1000 less
+  // 200, not the 250 % table's 750.
+  d.ZenChouboInputKubun = 1;
+  d.ZenChouboInputKingaku = 800000;
+  env.calc.CalcAll(&d);
+  EXPECT_DOUBLE_EQ(d.ToukiChouboKagaku, 640000);
+  EXPECT_DOUBLE_EQ(d.ZenChouboKagaku, 800000);
 }
 
 }  // namespace
