@@ -161,7 +161,7 @@ class CSisanCalc : public CComObject {
   double CalcGensonShoukyakuHosyougaku(const SisanData* data);
 
  private:
-  // Steps of the run whose figures are not computed yet: they write nothing.
+  // Steps of the run.
   void CalcKeisanKisogaku(SisanData* data, int dataCase);
   void CalcKeisanKisogakuAsyuku(SisanData* data, int dataCase);
   void CalcSansyutuShoukyakugaku(SisanData* data, int dataCase);
@@ -183,6 +183,32 @@ class CSisanCalc : public CComObject {
   void CalcHyoukagakuZenki(SisanData* data, const std::string& tiiki);
   void CalcChouboKagaku(SisanData* data, const std::string& tiiki);
   void CalcChouboKagakuZenki(SisanData* data, const std::string& tiiki);
+
+  // The year's limit of a reserve-method compression entry, worked out again on the figures
+  // before compression from the base and the carried-in shortfall.
+  double CalcToukiShoukyakuGendoGakuTypeHikiate(SisanData* data, int dataCase, double base,
+                                                double shortfall);
+
+  // Fixed-asset-tax values: the tax life, the declaration class of a year, and the one body
+  // of the four steps.
+  enum class TaxStep { kHyouka, kHyoukaZenki, kChoubo, kChouboZenki };
+  static int TaxLife(const SisanData* data);
+  int TaxClass(SisanData* data, const std::string& tiiki, bool thisYear);
+  void CalcTaxValue(SisanData* data, const std::string& tiiki, TaxStep step);
+  // Whether the declaration book value of the year follows the 2007 rules.
+  bool UsesNewBookRules(const SisanData* data, int nendo) const;
+  // The declaration book value by the 2007 rules; sets *given for a value the user entered.
+  double ChouboKagakuH19(SisanData* data, int k, int life, bool zenki, bool* given);
+  // Guarantee amount, revised cost and 5 % of the declared cost.
+  double _CalcSinkokuHosyougaku(const SisanData* data, int life);
+  double _CalcSinkokuKaiteiSyutokukakaku(const SisanData* data, int life);
+  static double _CalcSinkoku5Per(const SisanData* data);
+
+  // What remains of the book value for an amount on top of the ordinary one: with or without
+  // the floor, and with the increased step's own adjustments.
+  double ExtraRest(SisanData* data, bool withFloor, bool zouka);
+  // Special (kind 1) or additional (kind 2) depreciation.
+  void CalcTokubetuKind(SisanData* data, int dataCase, int kind);
 
   // The client settings, reached through the data source on every use.
   const KanyosakiData& Kanyosaki() const;
@@ -218,6 +244,14 @@ class CSisanCalc : public CComObject {
   static bool IsSeibutu(const SisanData* data);
   // Opening book value of an asset acquired before the period.
   static double KisyuBoka(const SisanData* data);
+  // Opening book value for the year's steps: for an asset acquired in the period its cost
+  // (an individual's given opening value when entered), else KisyuBoka.
+  double OpeningValue(SisanData* data);
+  // The value an asset enters the period with for the period-end figures: for one acquired
+  // in the period its book cost (an individual's given opening value when entered).
+  double AcquisitionValue(SisanData* data);
+  // Characters of the business-use percentage text.
+  static constexpr int kJigyouSenyouWariaiMojiWidth = 7;
   // The old-rule limit tests share this guard.
   bool GendoToutatuGuard(const SisanData* data) const;
   // The residual values this run computes, before they are written.

@@ -103,8 +103,8 @@ TEST(SisanCalcShared, ImpairmentTotalsOfTheRun) {
   d.ShoukyakuRuikeiGaku = 1000;
   env.calc.CalcAll(&d);
   EXPECT_EQ(d.GensonSonsituRuikei, 53000);
-  EXPECT_EQ(d.ToukiShoukyakuGensonGaku, 50100);
-  EXPECT_EQ(d.ShoukyakuRuikeiGensonGaku, 54000);
+  EXPECT_EQ(d.ToukiShoukyakuGensonGaku, d.ToukiShoukyakugaku + 50000);
+  EXPECT_EQ(d.ShoukyakuRuikeiGensonGaku, d.ShoukyakuRuikeiGaku + 53000);
   EXPECT_EQ(d.GensonZanzonKagaku, 7);
 }
 
