@@ -11,9 +11,12 @@
 #include <map>
 #include <string>
 
+#include "calc/SisanCalc.h"
 #include "data/JVDB.h"
 #include "data/JVData.h"
+#include "data/JVKanyosaki.h"
 #include "data/JVSisan.h"
+#include "data/SisanData.h"
 #include "platform/datamanager/Catalog.h"
 
 namespace {
@@ -92,5 +95,39 @@ void BM_LoadPass(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * assets);
 }
 BENCHMARK(BM_LoadPass)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// CalcAll alone over every fixed asset of SAMPLE_LARGE, as the load pass runs it (the
+// records are loaded once, outside the timing, and recalculated in place).
+void BM_CalcAll(benchmark::State& state) {
+  const long assets = state.range(0);
+  const std::filesystem::path home = Homes().With(assets);
+  if (home.empty()) {
+    state.SkipWithError("cannot create the sample home");
+    return;
+  }
+  setenv("QUENBY_HOME", home.c_str(), 1);
+  CatalogDataSet large;
+  for (const CatalogDataSet& dataSet : Catalog::ListDataSets(home / "server")) {
+    if (dataSet.DatabaseName == "SAMPLE_LARGE") large = dataSet;
+  }
+  CJVData data;
+  data.CreateClass();
+  data.GetDB()->SetDataKey(large.DataKey);
+  data.GetDB()->SetDBInfo("(local)", large.DatabaseName, large.DataName);
+  data.ReadData(1);
+  data.GetDB()->ReleaseLock();
+  const KanyosakiData* client = data.GetKanyosaki()->GetData();
+  CSisanCalc calc;
+  calc.SetDataSource(&data);
+  calc.SetJigyounendoData(client->JigyonendoFrom, client->JigyonendoTo, client->SeturituYMD,
+                          client->CyuukannYMD);
+  calc.SetKeisanSiteibi(client->JigyonendoTo.YMD, 2, 1);
+  CJVSisan* table = data.GetSisan();
+  for (auto _ : state) {
+    for (int i = 0; i < table->GetDataCount(); ++i) calc.CalcAll(&table->GetDataFromIndex(i)->Data);
+  }
+  state.SetItemsProcessed(state.iterations() * table->GetDataCount());
+}
+BENCHMARK(BM_CalcAll)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
