@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/date/Calendar.h"
 #include "platform/date/DateData.h"
 
 namespace {
@@ -241,8 +242,12 @@ void CJVYMDCalc::SetWareki(WarekiYMD* ymd) {
 }
 
 int CJVYMDCalc::GetSeirekiYMD(const WarekiYMD* ymd) {
-  CFmDate date(ymd->YY, ymd->MM, ymd->DD, GetFmDateGengou(ymd->Gengou));
-  return ParseInt(date.GetFormat("YYYYMMDD", 0, 1, 1));
+  // The date library's answer for (era year, month, day, era): the Western date when it is a
+  // real calendar date, else 0. Computed directly: every asset's dates pass through here.
+  static const int kBaseYear[] = {1867, 1911, 1925, 1988};
+  const int year = kBaseYear[GetFmDateGengou(ymd->Gengou)] + ymd->YY;
+  if (!calendar::IsValidDate(year, ymd->MM, ymd->DD)) return 0;
+  return year * 10000 + ymd->MM * 100 + ymd->DD;
 }
 
 int CJVYMDCalc::GetSeirekiYear(const WarekiYMD* ymd) {
