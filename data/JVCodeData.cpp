@@ -246,13 +246,10 @@ void CJVCodeData::AppendRecord(std::unique_ptr<CodeRecord> record) {
 }
 
 void CJVCodeData::RemoveRecord(const std::string& code) {
-  CodeRecord* record = GetDataPtr(code);
-  for (auto it = m_Records.begin(); it != m_Records.end(); ++it) {
-    if (it->get() == record) {
-      m_Records.erase(it);
-      break;
-    }
-  }
+  auto found = std::find_if(m_Records.begin(), m_Records.end(),
+                            [&](const auto& record) { return record->Code == code; });
+  if (found == m_Records.end()) Throw("NOT EXIST DELETE DATA ERROR");
+  m_Records.erase(found);
   RemakeMapTable();
 }
 

@@ -78,7 +78,8 @@ class CJVCodeData : public CComObject {
   void FinishRead(const std::string& lastCodeRead, bool readAny);
   // Appends a record the table then owns.
   void AppendRecord(std::unique_ptr<CodeRecord> record);
-  // Removes and frees the record of the code; the maps are rebuilt.
+  // Removes and frees the record of the code ("NOT EXIST DELETE DATA ERROR" when no record
+  // has it); the maps are rebuilt.
   void RemoveRecord(const std::string& code);
   // Runs the table's delete statement for the client and adds one row per record in array
   // order ("DataCounter" from 0, "Q7DataKey"); fillRow sets each row's own columns. The

@@ -89,12 +89,7 @@ int CJVCodeMaster::Insert(const std::string& code, const std::string& name) {
 int CJVCodeMaster::Delete(const std::string& code) {
   return Traced("Delete()", [&] {
     if (!IsExist(code)) return 0;
-    auto& records = Records();
-    auto found = std::find_if(records.begin(), records.end(),
-                              [&](const auto& record) { return record->Code == code; });
-    if (found == records.end()) Throw("NOT EXIST DELETE DATA ERROR");
-    records.erase(found);
-    RemakeMapTable();
+    RemoveRecord(code);
     return 1;
   });
 }

@@ -88,12 +88,7 @@ int CJVIkkatuMeisai::Update(const std::string& oldCode, const std::string& newCo
 int CJVIkkatuMeisai::Delete(const std::string& code) {
   return Traced("Delete()", [&] {
     if (!IsExist(code)) return 0;
-    auto& records = Records();
-    auto it = std::find_if(records.begin(), records.end(),
-                           [&](const auto& record) { return record->Code == code; });
-    if (it == records.end()) Throw("NOT EXIST DELETE DATA ERROR");
-    records.erase(it);
-    RemakeMapTable();
+    RemoveRecord(code);
     return 1;
   });
 }

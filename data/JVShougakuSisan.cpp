@@ -121,12 +121,7 @@ int CJVShougakuSisan::Insert(const std::string& code, const std::string& name) {
 int CJVShougakuSisan::Delete(const std::string& code) {
   return Traced("Delete()", [&] {
     if (!IsExist(code)) return 0;
-    auto& records = Records();
-    auto it = std::find_if(records.begin(), records.end(),
-                           [&](const auto& record) { return record->Code == code; });
-    if (it == records.end()) Throw("NOT EXIST DELETE DATA ERROR");
-    records.erase(it);
-    RemakeMapTable();
+    RemoveRecord(code);
     return 1;
   });
 }

@@ -222,12 +222,7 @@ int CJVSisan::Insert(const std::string& code, const std::string& name) {
 int CJVSisan::Delete(const std::string& code) {
   return Traced("Delete()", [&] {
     if (!IsExist(code)) return 0;
-    auto& records = Records();
-    auto it = std::find_if(records.begin(), records.end(),
-                           [&](const auto& record) { return record->Code == code; });
-    if (it == records.end()) Throw("NOT EXIST DELETE DATA ERROR");
-    records.erase(it);
-    RemakeMapTable();
+    RemoveRecord(code);
     return 1;
   });
 }

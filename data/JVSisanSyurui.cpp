@@ -182,12 +182,7 @@ int CJVSisanSyurui::Delete(const std::string& code) {
   return Traced("Delete()", [&] {
     std::string upper = ToUpper(code);
     if (!IsExist(upper)) return 0;
-    auto& records = Records();
-    auto found = std::find_if(records.begin(), records.end(),
-                              [&](const auto& record) { return record->Code == upper; });
-    if (found == records.end()) Throw("NOT EXIST DELETE DATA ERROR");
-    records.erase(found);
-    RemakeMapTable();
+    RemoveRecord(upper);
     return 1;
   });
 }

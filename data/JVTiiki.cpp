@@ -103,12 +103,7 @@ int CJVTiiki::Insert(const std::string& code, const std::string& name) {
 int CJVTiiki::Delete(const std::string& code) {
   return Traced("Delete()", [&] {
     if (!IsExist(code)) return 0;
-    auto& records = Records();
-    auto found = std::find_if(records.begin(), records.end(),
-                              [&](const auto& record) { return record->Code == code; });
-    if (found == records.end()) Throw("NOT EXIST DELETE DATA ERROR");
-    records.erase(found);
-    RemakeMapTable();
+    RemoveRecord(code);
     return 1;
   });
 }
