@@ -160,6 +160,61 @@ class CSisanCalc : public CComObject {
   double CalcGensonChouseiMaeShoukyakugaku(const SisanData* data);
   double CalcGensonShoukyakuHosyougaku(const SisanData* data);
 
+  // ---- Impairment path ----
+  // The year's depreciation of an asset impaired in this period (T), in an earlier one (K) or
+  // both: the part of the year before the impairment on the figures before it, the part after
+  // it on the book value left after the loss, with the life, rate and residual value that
+  // apply after it. Entered from the year's depreciation; writes the impairment fields and
+  // then ToukiShoukyakugaku.
+  void _CalcToukiShoukyakuGaku(SisanData* data);
+  // Sets every figure the path computes to 0, so that a recalculated record keeps none of an
+  // earlier run's.
+  static void ClearGensonResults(SisanData* data);
+  // The impairment figures, each writing the field of its name.
+  void _CalcGensonTMaechoubo(SisanData* data);
+  void _CalcGensonTAtochoubo(SisanData* data);
+  void _CalcGensonSonsituGoukei(SisanData* data);
+  void _CalcGensonTMaeTukisuu(SisanData* data);
+  void _CalcGensonTAtoTukisuu(SisanData* data);
+  void _CalcGensonTZanzon(SisanData* data);
+  void _CalcGensonKZanzon(SisanData* data);
+  void _CalcGensonTChouseiMaeShoukyakugaku(SisanData* data);
+  void _CalcGensonTShoukyakuHosyougaku(SisanData* data);
+  void _CalcGensonKChouseiMaeShoukyakugaku(SisanData* data);
+  void _CalcGensonKShoukyakuHosyougaku(SisanData* data);
+  // The year's depreciation of the path for T only, T and K, K only
+  // (GensonToukiShoukyakugaku).
+  void _CalcGensonToukiShoukyakugakuT(SisanData* data);
+  void _CalcGensonToukiShoukyakugakuTK(SisanData* data);
+  void _CalcGensonToukiShoukyakugakuK(SisanData* data);
+  // Ordinary depreciation of parts of the year: before this period's impairment (2172), the
+  // same for an asset also impaired earlier (2176), after it (2174), and the whole year of an
+  // asset impaired only earlier (2173).
+  void _CalcFutuuuShoukyakugaku_2172(SisanData* data);
+  void _CalcFutuuuShoukyakugaku_2173(SisanData* data);
+  void _CalcFutuuuShoukyakugaku_2174(SisanData* data);
+  void _CalcFutuuuShoukyakugaku_2176(SisanData* data);
+  // Rates (per mille), remaining life and base after an impairment.
+  void _CalcShoukyakuritu_2298(SisanData* data);    // GensonMaeShoukyakuritu
+  void _CalcGensonTTaiyou(SisanData* data);         // GensonTTaiyouSaiyou
+  void _CalcGensonTShoukyakuritu(SisanData* data);  // GensonTShoukyakuSaiyou
+  void _CalcGensonKShoukyakuritu(SisanData* data);  // GensonKShoukyakuSaiyou
+  void _CalcGensonKKiso(SisanData* data);           // GensonKKisoSaiyou
+  // Values the path shares.
+  double _GetGensonKisyuKagaku(SisanData* data);                // the opening value
+  static double _GetKisyuFusokugaku(const SisanData* data);     // the opening shortfall
+  static double _GetGensonTokubetuGaku(const SisanData* data);  // special and increased input
+  // Whether the year's depreciation entered by hand is taken (0 or 1).
+  int _IsToukiShoukyakuInput(SisanData* data);
+  double _GetGensonKagengaku(SisanData* data);       // the floor after an earlier impairment
+  double _GetGensonKintouKisogaku(SisanData* data);  // base of the five-year write-off
+  double _GetGensonTKintouKisogaku(SisanData* data);
+  double _GetGensonTAtoKisyuKagaku(SisanData* data);  // opening value less loss and the part before
+  int _GetKeisanKikanTukisuu() const;                 // months of the calculation period
+  // The variants and steps of the path, for the shared bodies behind the operations above.
+  enum class GensonVariant { kT, kTK, kK };
+  enum class GensonStep { k2172, k2173, k2174, k2176 };
+
  private:
   // Steps of the run.
   void CalcKeisanKisogaku(SisanData* data, int dataCase);
@@ -266,6 +321,44 @@ class CSisanCalc : public CComObject {
   // The revised acquisition cost from the base B and the guarantee amount G (the yearly
   // walk of the declining balance until it drops below G).
   double KaiteiWalk(SisanData* data, double base, double guarantee);
+  // The impairment path's pieces.
+  struct GensonPart;  // the amount of the year and the part of a step's routine
+  void GensonVariantRun(SisanData* data, GensonVariant variant);
+  void GensonStepRun(SisanData* data, GensonStep step);
+  double GensonProratedInput(SisanData* data);
+  // The limit test of each step: 1 when the asset's old-rule depreciable limit is reached.
+  int GensonStepLimit(SisanData* data, GensonStep step);
+  GensonPart GensonRoutine(SisanData* data, GensonStep step);
+  GensonPart GensonTeiritu(SisanData* data, GensonStep step);
+  GensonPart GensonTeigaku(SisanData* data, GensonStep step);
+  GensonPart GensonKintou(SisanData* data, GensonStep step);
+  GensonPart GensonGokanen(SisanData* data, GensonStep step);
+  GensonPart GensonKaitei(SisanData* data, GensonStep step);
+  // Which variant of the declining-balance or straight-line routine computes a step.
+  enum class GensonRoutineKind { kNone, kOld, kNew, kGokanen, kKaitei };
+  GensonRoutineKind GensonChoose(SisanData* data, GensonStep step, bool declining);
+  // Whether the old-rule routine of a step returns 0 for an asset whose 5 % amount is not
+  // below the compare value in a period spanning 2007-04-01.
+  bool GensonWaitsForWriteOff(SisanData* data, double compare);
+  // Rates of the figures before this period's impairment.
+  void _CalcGensonMaeRituTeigaku(SisanData* data);
+  void _CalcGensonMaeRituTeiritu(SisanData* data);
+  void _CalcGensonMaeRituGendo(SisanData* data);
+  void _CalcGensonMaeRituKihon(SisanData* data);
+  void _CalcGensonMaeRituKaitei(SisanData* data);
+  // Rates after this period's (T) or an earlier (K) impairment.
+  struct GensonRateTerms;
+  GensonRateTerms GensonTerms(SisanData* data, bool kanendo);
+  int GensonRate(SisanData* data, const GensonRateTerms& t);
+  int GensonOldRuleRate(SisanData* data, const GensonRateTerms& t);
+  int GensonKihonRate(SisanData* data, const GensonRateTerms& t);
+  int GensonKaiteiRate(SisanData* data, const GensonRateTerms& t);
+  // The rate of an old-rule declining-balance asset from its residual value, base and life.
+  int GensonComputedRate(double zanzon, double base, int life) const;
+  // The smallest k (0 .. life - 2) whose window of years before the period holds the date;
+  // -1 when none does.
+  int GensonYearsBack(int ymd, int life) const;
+
   // The trace-and-throw of a calculation case outside 1..10.
   [[noreturn]] void ThrowBadCase() const;
 

@@ -1,16 +1,11 @@
 // The depreciation rate of the period (per mille) for the declining-balance and straight-line
 // cases: the old or the new tables by the acquisition date, the revised rate once the
 // guarantee amount is undercut, and a yearly rate turned into one for a shorter period.
+#include "calc/MonthRate.h"
 #include "calc/SisanCalc.h"
 #include "data/SisanData.h"
 
 namespace {
-
-// rate x months / 12, rounded up when there is a remainder.
-int CeilByMonths(int rate, int months) {
-  if (rate <= 0 || months <= 0) return 0;
-  return (rate * months + 11) / 12;
-}
 
 bool InLife(int life) { return life >= 1 && life <= 100; }
 

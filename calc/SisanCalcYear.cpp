@@ -49,11 +49,20 @@ void CSisanCalc::CalcToukiShoukyakugaku(SisanData* data, int dataCase) {
   Traced("CalcToukiShoukyakugaku()", [&] {
     data->ToukiShoukyakuGendogaku = 0;
     data->ToukiShoukyakugaku = 0;
+    ClearGensonResults(data);
     ClearGensonInput(data);
     CheckYMDGensonTouki(data);
     CheckYMDGensonKanendo(data);
-    // An impaired asset is meant to take the impairment path for its year; until that path
-    // exists it keeps the ordinary computation below.
+    if ((data->GensonToukiFlag == 1 || data->GensonKanendoFlag == 1) &&
+        (IsToukiGenson(data) || IsKanendoGenson(data))) {
+      _CalcToukiShoukyakuGaku(data);
+      // The revised cost after an earlier impairment is kept only while it is in use: the
+      // guarantee amount undercut, now or before.
+      const bool kaitei = data->ShoukyakuHouhou == 1 && !IsOldAsset(data) &&
+                          data->GensonKShoukyakuHosyougaku > data->GensonKChouseiMaeShoukyakugaku;
+      if (!kaitei && data->GensonHoshougakuUnderKubun != 1) data->GensonKKaitei = 0;
+      return;
+    }
 
     if (dataCase < 1 || dataCase > 10 || dataCase == 4) {
       data->ToukishoukyakugakuInputKubun = 0;

@@ -118,6 +118,29 @@ class Generator {
     d.GensonKSonsituRui = Money();
     d.GensonKTaiyou = Int(-1, 101);
     d.GensonKAtochoubo = Money();
+    d.GensonThouhou = Int(0, 3);
+    d.GensonKhouhou = Int(0, 3);
+    d.GensonTMaechouboFlag = Chance(15);
+    d.GensonTMaechoubo = Money();
+    d.GensonTTaiyouFlag = Chance(15);
+    d.GensonTTaiyou = Int(-1, 101);
+    d.GensonTShoukyakuFlag = Chance(10);
+    d.GensonTShoukyaku = Int(0, 1000);
+    d.GensonTZanzonFlag = Chance(15);
+    d.GensonTZanzon = Money();
+    d.GensonKShoukyakuFlag = Chance(10);
+    d.GensonKShoukyaku = Int(0, 1000);
+    d.GensonKZanzonFlag = Chance(15);
+    d.GensonKZanzon = Money();
+    d.GensonKKaitei = Money();
+    d.GensonKKisoFlag = Chance(10);
+    d.GensonKKiso = Money();
+    d.GensonKeikasotiKubun = Chance(10);
+    d.GensonKeikasoti = Int(0, 2);
+    d.GensonTaiyouNennsuuHenkouKubun = Chance(10);
+    d.GensonHoshougakuUnderKubun = Chance(10);
+    d.GensonKisyubokaKeisan = Money();
+    d.GensonTaiyouNennsuuKeisan = Int(-1, 101);
     d.HyoukasonTouki = Money();
     d.HyoukasonZenkiRuikei = Money();
     d.SinkokuSyutokukakaku = Money();
@@ -185,8 +208,15 @@ void CheckFigures(const SisanData& d) {
                    d.GensonSonsituRuikei,
                    d.GensonZanzonKagaku,
                    d.ToukiShoukyakuGensonGaku,
-                   d.ShoukyakuRuikeiGensonGaku}) {
+                   d.ShoukyakuRuikeiGensonGaku,
+                   d.ToukiShoukyakugaku,
+                   d.GensonToukiShoukyakugaku,
+                   d.GensonTAtochoubo,
+                   d.GensonKKisoSaiyou}) {
     EXPECT_TRUE(std::isfinite(v));
+  }
+  for (int v : {d.GensonTMaeTukisuu, d.GensonTAtoTukisuu, d.GensonMaeShoukyakuritu}) {
+    EXPECT_GE(v, 0);
   }
   for (double v :
        {d.AssyukuMaeSyutokukakaku, d.ChouboSyutokukakaku, d.AssyukuKimatuZandaka, d.ZanzonKakaku,

@@ -96,8 +96,8 @@ TEST(SisanCalcShared, ImpairmentTotalsOfTheRun) {
   d.GensonToukiFlag = 1;
   d.GensonTNengappi = Entered(20130901);
   d.GensonTSonsitu = 50000;
-  d.GensonTZanzonSaiyou = 7;
-  d.GensonKZanzonSaiyou = 9;
+  d.GensonTZanzonFlag = 1;  // the residual value in force after the impairment
+  d.GensonTZanzon = 7;
   d.GensonKSonsituRui = 3000;
   d.ToukiShoukyakugaku = 100;
   d.ShoukyakuRuikeiGaku = 1000;
