@@ -129,6 +129,29 @@ TEST(SisanCalcGenson, HandComputedYears) {
   });
 }
 
+// A 200 % declining-balance asset of 1,000,000 over 10 years acquired 2012-04-01 (rate 200),
+// opening at 800,000: 6 months before the impairment (80,000) leave 720,000; a loss of
+// 300,000 leaves 420,000 with 10 - 1 - 1 = 8 years to run at that life's rate 250 (its
+// guarantee amount 420,000 x 0.07909 = 33,217 stays below 105,000); 6 months after it: 52,500.
+TEST(SisanCalcGenson, DecliningBalanceImpairedInThisPeriod) {
+  SisanCalcEnv env;
+  SisanData d = env.Asset(1, 20120401, 1000000, 10);
+  d.ShoukyakuJishiritu = 100;
+  d.Kisyuchoubokakaku = 800000;
+  ImpairedThisPeriod(d, 300000);
+  env.calc.CalcAll(&d);
+  EXPECT_EQ(d.GensonMaeShoukyakuritu, 200);
+  EXPECT_DOUBLE_EQ(d.GensonTMaeShoukyakugaku, 80000);
+  EXPECT_DOUBLE_EQ(d.GensonTAtochoubo, 420000);
+  EXPECT_EQ(d.GensonTTaiyouSaiyou, 8);
+  EXPECT_DOUBLE_EQ(d.GensonTChouseiMaeShoukyakugaku, 105000);
+  EXPECT_DOUBLE_EQ(d.GensonTShoukyakuHosyougaku, 33217);
+  EXPECT_EQ(d.GensonTShoukyakuSaiyou, 250);
+  EXPECT_DOUBLE_EQ(d.GensonTAtoShoukyakugaku, 52500);
+  EXPECT_DOUBLE_EQ(d.ToukiShoukyakugaku, 132500);
+  EXPECT_DOUBLE_EQ(d.KimatuChouboKagaku, 367500);
+}
+
 // The variations of the year of the asset impaired in this period (100,080 as it stands).
 TEST(SisanCalcGenson, YearOfAnAssetImpairedInThisPeriod) {
   RunCases({
