@@ -5,23 +5,16 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "calc/DataKubunCodes.h"
 #include "calc/SisanCalc.h"
 #include "data/SisanData.h"
 #include "platform/number/VellNumber.h"
 
 namespace {
 
-bool OneOf(int kubun, std::initializer_list<int> codes) {
-  return std::find(codes.begin(), codes.end(), kubun) != codes.end();
-}
-
-bool IsRetiredDepreciated(int kubun) {
-  return OneOf(kubun, {10012, 11012, 11112, 20012, 21012, 21112});
-}
-
-bool IsRetiredUndepreciated(int kubun) {
-  return OneOf(kubun, {10011, 11011, 11111, 20011, 21011, 21111});
-}
+using datakubun::IsRetiredDepreciated;
+using datakubun::IsRetiredUndepreciated;
+using datakubun::OneOf;
 
 bool IsExtraCase(int dataCase) {
   return dataCase == 1 || dataCase == 2 || dataCase == 3 || dataCase == 5;

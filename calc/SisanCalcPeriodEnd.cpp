@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "calc/DataKubunCodes.h"
 #include "calc/Rounding.h"
 #include "calc/SisanCalc.h"
 #include "data/NumberMulDiv.h"
@@ -14,19 +15,9 @@
 
 namespace {
 
-bool OneOf(int kubun, std::initializer_list<int> codes) {
-  return std::find(codes.begin(), codes.end(), kubun) != codes.end();
-}
-
-// Retired in the period without depreciation for the year.
-bool IsRetiredUndepreciated(int kubun) {
-  return OneOf(kubun, {10011, 11011, 11111, 20011, 21011, 21111});
-}
-
-// Retired in the period with depreciation for the year.
-bool IsRetiredDepreciated(int kubun) {
-  return OneOf(kubun, {10012, 11012, 11112, 20012, 21012, 21112});
-}
+using datakubun::IsRetiredDepreciated;
+using datakubun::IsRetiredUndepreciated;
+using datakubun::OneOf;
 
 void ClearKafusoku(SisanData* data) {
   data->KisyuShoukyakuChouka = 0;

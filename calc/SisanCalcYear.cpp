@@ -3,27 +3,14 @@
 // share of it that the asset's booking percentage asks for.
 #include <algorithm>
 
+#include "calc/DataKubunCodes.h"
 #include "calc/SisanCalc.h"
 #include "data/SisanData.h"
 #include "platform/number/VellNumber.h"
 
 namespace {
 
-bool IsBookedKubun(int kubun) {
-  switch (kubun) {
-    case 10000:
-    case 10012:
-    case 11012:
-    case 11112:
-    case 20000:
-    case 20012:
-    case 21012:
-    case 21112:
-      return true;
-    default:
-      return false;
-  }
-}
+using datakubun::IsBooked;
 
 bool IsChanged(const SisanData* data) {
   return data->ShoukyakuHouhouHenkouKubun == 1 || data->TaiyouNennsuuHenkouKubun == 1;
@@ -36,7 +23,7 @@ void CSisanCalc::CalcShoukyakuGendogaku(SisanData* data, int dataCase) {
     data->ShoukyakuGendogaku = 0;
     if (dataCase == 4) return;
     const int kubun = DataKubun(data);
-    if (kubun != 0 && !IsBookedKubun(kubun)) return;
+    if (kubun != 0 && !IsBooked(kubun)) return;
     double limit = data->FutuuShoukyakuGendogaku;
     if (data->TokubetuKeiriKubun == 1) limit += data->TokubetuShoukyakugaku;
     // A special-depreciation shortfall carried in raises the limit.
@@ -69,7 +56,7 @@ void CSisanCalc::CalcToukiShoukyakugaku(SisanData* data, int dataCase) {
       data->ToukishoukyakugakuInput = 0;
       return;
     }
-    if (!IsBookedKubun(DataKubun(data))) return;
+    if (!IsBooked(DataKubun(data))) return;
 
     double base = data->Kisyuchoubokakaku;
     if (GetDataKubunSyutoku(data) == 2) {
