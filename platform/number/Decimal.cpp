@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
 #include <limits>
 #include <utility>
+
+#include "platform/number/DoubleDigits.h"
 
 namespace {
 
@@ -39,37 +40,15 @@ void Decimal::Canonicalize() {
 }
 
 Decimal Decimal::FromDouble(double value) {
-  if (!std::isfinite(value) || value == 0.0) return Decimal();
-  // The shortest text that reads back as the same double: "6.552e-02", "-1e+06".
-  char buf[40];
-  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
-  if (ec != std::errc()) return Decimal();
-  const char* p = buf;
-  bool negative = false;
-  if (*p == '-') {
-    negative = true;
-    ++p;
-  }
-  uint64_t digits = 0;  // at most 17 significant digits
-  int fraction = 0;
-  bool afterPoint = false;
-  for (; p < end && *p != 'e'; ++p) {
-    if (*p == '.') {
-      afterPoint = true;
-      continue;
-    }
-    digits = digits * 10 + static_cast<uint64_t>(*p - '0');
-    if (afterPoint) ++fraction;
-  }
-  int exponent = 0;
-  if (p < end) std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), end, exponent);
-  int scale = fraction - exponent;
-  BigUnsigned mantissa(digits);
+  const DoubleDigits d = ShortestDigits(value);
+  if (d.digits == 0) return Decimal();
+  BigUnsigned mantissa(d.digits);
+  int scale = -d.exponent;
   if (scale < 0) {
     mantissa = mantissa.ShiftLeftDigits(-scale);
     scale = 0;
   }
-  return Decimal(negative, std::move(mantissa), scale);
+  return Decimal(d.negative, std::move(mantissa), scale);
 }
 
 std::optional<Decimal> Decimal::Parse(std::string_view text) {
