@@ -6,13 +6,7 @@
 #include <utility>
 
 #include "platform/number/DoubleDigits.h"
-
-namespace {
-
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-}  // namespace
+#include "platform/number/NumberText.h"
 
 Decimal::Decimal(long long value)
     : negative_(value < 0),
@@ -52,31 +46,20 @@ Decimal Decimal::FromDouble(double value) {
 }
 
 std::optional<Decimal> Decimal::Parse(std::string_view text) {
-  size_t begin = 0;
-  size_t end = text.size();
-  while (begin < end && IsBlank(text[begin])) ++begin;
-  while (end > begin && IsBlank(text[end - 1])) --end;
-  bool negative = false;
-  if (begin < end && (text[begin] == '-' || text[begin] == '+')) {
-    negative = text[begin] == '-';
-    ++begin;
-  }
+  const std::optional<NumberText> number = ScanNumberText(text);
+  if (!number) return std::nullopt;
   std::string digits;
   int scale = 0;
   bool point = false;
-  for (size_t i = begin; i < end; ++i) {
-    char c = text[i];
-    if (IsDigit(c)) {
-      digits.push_back(c);
-      if (point) ++scale;
-    } else if (c == '.' && !point) {
+  for (char c : number->body) {
+    if (c == '.') {
       point = true;
-    } else {
-      return std::nullopt;
+      continue;
     }
+    digits.push_back(c);
+    if (point) ++scale;
   }
-  if (digits.empty()) return std::nullopt;
-  return Decimal(negative, BigUnsigned::FromDigits(digits), scale);
+  return Decimal(number->negative, BigUnsigned::FromDigits(digits), scale);
 }
 
 Decimal Decimal::FromText(std::string_view text) { return Parse(text).value_or(Decimal()); }
