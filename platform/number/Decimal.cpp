@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <limits>
 #include <utility>
 
@@ -12,6 +13,10 @@ Decimal::Decimal(long long value)
     : negative_(value < 0),
       mantissa_(value < 0 ? 0ULL - static_cast<unsigned long long>(value)
                           : static_cast<unsigned long long>(value)) {}
+
+Decimal Decimal::FromParts(bool negative, BigUnsigned mantissa, int scale) {
+  return Decimal(negative, std::move(mantissa), scale);
+}
 
 Decimal::Decimal(bool negative, BigUnsigned mantissa, int scale)
     : negative_(negative), scale_(scale), mantissa_(std::move(mantissa)) {
@@ -126,18 +131,8 @@ Decimal Decimal::Round(int decimals, DecimalRounding rounding) const {
   if (scale_ <= decimals) return *this;
   const int dropped = scale_ - decimals;
   BigUnsigned kept = mantissa_.ShiftRightDigits(dropped);
-  bool raise = false;
-  switch (rounding) {
-    case DecimalRounding::kTowardZero:
-      break;
-    case DecimalRounding::kAwayFromZero:
-      // Canonical, so some dropped digit is not zero.
-      raise = true;
-      break;
-    case DecimalRounding::kHalfAwayFromZero:
-      raise = mantissa_.DigitAt(dropped - 1) >= 5;
-      break;
-  }
+  // Canonical, so some dropped digit is not zero.
+  const bool raise = RaisesLastPlace(rounding, mantissa_.DigitAt(dropped - 1) >= 5);
   if (raise) kept = kept.AddSmall(1);
   return Decimal(negative_, std::move(kept), decimals);
 }
