@@ -41,7 +41,7 @@ void SplitExpense(double amount, const std::string& hanbaiBunsi, const std::stri
   CVellBCD_EX part[3];
   for (int i = 0; i < 3; ++i) {
     part[i].Init(VN_TRUNCATE, 25, 25, 0);
-    part[i] = n[i] * CVellNumber(total.GetDecimal()) / d[i];
+    part[i] = n[i] * CVellNumber(total.GetValue()) / d[i];
   }
   CVellBCD_EX rest = total - part[0] - part[1] - part[2];
   if (rest != CVellBCD_EX(0.0)) {

@@ -11,13 +11,14 @@ constexpr int kDivisionExtraDecimals = 30;
 
 }  // namespace
 
-CVellNumber::CVellNumber(double value) : value_(Decimal::FromDouble(value)) {}
+CVellNumber::CVellNumber(double value) : value_(FastDecimal::FromDouble(value)) {}
 
 CVellNumber::CVellNumber(int value) : value_(value) {}
 
-CVellNumber::CVellNumber(const char* text) : value_(text ? Decimal::FromText(text) : Decimal()) {}
+CVellNumber::CVellNumber(const char* text)
+    : value_(text ? FastDecimal::FromText(text) : FastDecimal()) {}
 
-CVellNumber::CVellNumber(const std::string& text) : value_(Decimal::FromText(text)) {}
+CVellNumber::CVellNumber(const std::string& text) : value_(FastDecimal::FromText(text)) {}
 
 void CVellNumber::SetDigits(int integerDigits, int decimals) {
   integer_digits_ = integerDigits;
@@ -27,8 +28,6 @@ void CVellNumber::SetDigits(int integerDigits, int decimals) {
 std::string CVellNumber::GetString(int flag, int /*integerDigits*/, int decimals, int, int) const {
   return FormatNumber(value_, flag, decimals >= 0 ? decimals : decimals_);
 }
-
-double CVellNumber::GetDouble() const { return value_.ToDouble(); }
 
 CVellNumber CVellNumber::operator+(const CVellNumber& o) const {
   return CVellNumber(value_ + o.value_);
