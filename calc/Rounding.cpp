@@ -1,13 +1,9 @@
 #include "calc/Rounding.h"
 
-#include <cstdlib>
-
 #include "platform/number/VellBCD_EX.h"
 #include "platform/number/VellNumber.h"
 
-double RoundAmount(double amount, int flag) {
-  return std::strtod(CVellNumber(amount).GetString(flag, -1, -1, 0, 0).c_str(), nullptr);
-}
+double RoundAmount(double amount, int flag) { return CVellNumber::RoundDouble(amount, flag); }
 
 double ReadNumberText(const std::string& text) { return CVellNumber(text).GetDouble(); }
 

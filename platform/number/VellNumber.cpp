@@ -1,8 +1,10 @@
 #include "platform/number/VellNumber.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "platform/number/NumberFormat.h"
+#include "platform/number/WholeRounding.h"
 
 namespace {
 
@@ -27,6 +29,33 @@ void CVellNumber::SetDigits(int integerDigits, int decimals) {
 
 std::string CVellNumber::GetString(int flag, int /*integerDigits*/, int decimals, int, int) const {
   return FormatNumber(value_, flag, decimals >= 0 ? decimals : decimals_);
+}
+
+double CVellNumber::GetRoundedDouble(int flag) const {
+  // Grouped text reads back only up to its first ",": that stays with the text.
+  const SmallDecimal* small = value_.Small();
+  if (small != nullptr && (flag & VN_GROUP) == 0) {
+    const std::optional<DecimalRounding> rounding = RoundingOfFlag(flag);
+    const SmallDecimal shown =
+        (flag & VN_PLAIN) != 0 && !rounding
+            ? *small
+            : small->Round(decimals_, rounding.value_or(DecimalRounding::kTowardZero));
+    if (const std::optional<double> exact = shown.ExactDouble()) return *exact;
+  }
+  return std::strtod(GetString(flag).c_str(), nullptr);
+}
+
+double CVellNumber::RoundDouble(double value, int flag) {
+  // A new number shows whole units; grouped text and plain text without a direction stay
+  // with GetRoundedDouble.
+  const std::optional<DecimalRounding> rounding = RoundingOfFlag(flag);
+  const bool plainText = (flag & VN_PLAIN) != 0 && !rounding;
+  if ((flag & VN_GROUP) == 0 && !plainText) {
+    const std::optional<double> rounded =
+        RoundWholeDirectly(value, rounding.value_or(DecimalRounding::kTowardZero));
+    if (rounded) return *rounded;
+  }
+  return CVellNumber(value).GetRoundedDouble(flag);
 }
 
 CVellNumber CVellNumber::operator+(const CVellNumber& o) const {

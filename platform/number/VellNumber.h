@@ -52,6 +52,11 @@ class CVellNumber {
   // settings (decimals 0 unless set). The last two arguments are the library's and unused.
   std::string GetString(int flag, int integerDigits = -1, int decimals = -1, int = 0,
                         int = 0) const;
+  // What strtod reads from GetString(flag) with the number's own digit settings, worked out
+  // without the text where the rounded value gives its double directly.
+  double GetRoundedDouble(int flag) const;
+  // CVellNumber(value).GetRoundedDouble(flag), mostly without making the number.
+  static double RoundDouble(double value, int flag);
   double GetDouble() const { return value_.ToDouble(); }
   Decimal GetDecimal() const { return value_.ToDecimal(); }
   const FastDecimal& GetValue() const { return value_; }
