@@ -77,6 +77,7 @@ SmallDecimal::SmallDecimal(bool negative, Magnitude magnitude, int scale)
     scale_ = 0;
     return;
   }
+  if (scale_ == 0) return;
   // Drops trailing zero decimals, in 64 bits as soon as the magnitude allows.
   while (scale_ > 0 && !Fits64(magnitude_)) {
     if (magnitude_ % 10 != 0) return;
@@ -193,11 +194,12 @@ std::optional<SmallDecimal> SmallDecimal::Divide(const SmallDecimal& divisor, in
     }
     return SmallDecimal(negative, magnitude_ / scaled, decimals);
   }
-  if (shift > kMaxDigits) return std::nullopt;
   const Magnitude d = divisor.magnitude_;
   if (!Fits64(d)) {
     Magnitude numerator;
-    if (!MulPow10(magnitude_, static_cast<int>(shift), &numerator)) return std::nullopt;
+    if (!MulPow10(magnitude_, static_cast<int>(std::min<long long>(shift, 99)), &numerator)) {
+      return std::nullopt;
+    }
     return SmallDecimal(negative, numerator / d, decimals);
   }
   // Long division, up to 19 decimals a step: the remainder stays below the divisor, so the
@@ -205,8 +207,9 @@ std::optional<SmallDecimal> SmallDecimal::Divide(const SmallDecimal& divisor, in
   const auto d64 = static_cast<uint64_t>(d);
   Magnitude q = magnitude_ / d64;
   Magnitude r = magnitude_ - q * d64;
-  for (int left = static_cast<int>(shift); left > 0;) {
-    const int step = std::min(left, kChunkDigits);
+  long long left = shift;
+  while (left > 0 && r != 0) {
+    const int step = static_cast<int>(std::min<long long>(left, kChunkDigits));
     const Magnitude t = r * kPow10[step];
     const Magnitude digits = t / d64;
     r = t - digits * d64;
@@ -215,7 +218,13 @@ std::optional<SmallDecimal> SmallDecimal::Divide(const SmallDecimal& divisor, in
     if (q >= kLimit) return std::nullopt;
     left -= step;
   }
-  return SmallDecimal(negative, q, decimals);
+  // An exact quotient has only zeros left to come: it stands at fewer decimals as it is.
+  const long long scale = decimals - left;
+  if (scale < 0) {
+    if (!ScaleUp(q, static_cast<int>(std::min<long long>(-scale, 99)), &q)) return std::nullopt;
+    return SmallDecimal(negative, q, 0);
+  }
+  return SmallDecimal(negative, q, static_cast<int>(scale));
 }
 
 int SmallDecimal::Compare(const SmallDecimal& o) const {
