@@ -9,10 +9,13 @@ double ReadNumberText(const std::string& text) { return CVellNumber(text).GetDou
 
 namespace {
 
-// A share text in whole hundredths: x * 100 + 0.001, truncated.
+// A share text in whole hundredths: x * 100 + 0.001, truncated (as its text with flag 256
+// reads back, without the text).
 CVellNumber Hundredths(const std::string& text) {
-  CVellNumber value = CVellNumber(text) * CVellNumber(100) + CVellNumber("0.001");
-  return CVellNumber(value.GetString(VN_TRUNCATE));
+  static const CVellNumber kHundred(100);
+  static const CVellNumber kThousandth("0.001");
+  const CVellNumber value = CVellNumber(text) * kHundred + kThousandth;
+  return CVellNumber(value.GetValue().Round(0, DecimalRounding::kTowardZero));
 }
 
 }  // namespace
