@@ -184,10 +184,11 @@ int CJVYMDCalc::GetYMDCheck(const WarekiYMD* ymd) const {
 
 int CJVYMDCalc::AjustYMD(const WarekiYMD* ymd) const {
   return Traced("AjustYMD()", [&] {
-    int check = GetYMDCheck(ymd);
-    if (check == 1 || check == 3 || check == 4 || check == 99) return 0;
-    int full = GetSeirekiYMD(ymd);
+    // A full date is its own (check 0); of the rest only era, year and month (check 2) make
+    // a date. The full date first: asset dates are nearly always full.
+    const int full = GetSeirekiYMD(ymd);
     if (full != 0) return full;
+    if (GetYMDCheck(ymd) != 2) return 0;
     int year = GetSeirekiYear(ymd);
     if (m_Nendo.MatujituKubun == 1) {
       char text[32];
