@@ -70,21 +70,14 @@ SmallDecimal::SmallDecimal(long long value)
       magnitude_(value < 0 ? 0ULL - static_cast<unsigned long long>(value)
                            : static_cast<unsigned long long>(value)) {}
 
-SmallDecimal::SmallDecimal(bool negative, Magnitude magnitude, int scale)
-    : negative_(negative), scale_(scale), magnitude_(magnitude) {
-  if (magnitude_ == 0) {
-    negative_ = false;
-    scale_ = 0;
-    return;
-  }
-  if (scale_ == 0) return;
-  // Drops trailing zero decimals, in 64 bits as soon as the magnitude allows.
+void SmallDecimal::DropTrailingZeros() {
+  // In 64 bits as soon as the magnitude allows.
   while (scale_ > 0 && !Fits64(magnitude_)) {
     if (magnitude_ % 10 != 0) return;
     magnitude_ /= 10;
     --scale_;
   }
-  if (scale_ == 0) return;
+  if (!Fits64(magnitude_)) return;  // whole, or no zero to drop
   auto m = static_cast<uint64_t>(magnitude_);
   while (scale_ > 0 && m % 10 == 0) {
     m /= 10;

@@ -60,8 +60,14 @@ class SmallDecimal {
   std::optional<double> ExactDouble() const;
 
  private:
-  // Made canonical.
-  SmallDecimal(bool negative, Magnitude magnitude, int scale);
+  // Made canonical; inline, as every result passes through it.
+  SmallDecimal(bool negative, Magnitude magnitude, int scale)
+      : negative_(negative && magnitude != 0),
+        scale_(magnitude != 0 ? scale : 0),
+        magnitude_(magnitude) {
+    if (scale_ > 0) DropTrailingZeros();
+  }
+  void DropTrailingZeros();
   static std::optional<SmallDecimal> AddSigned(const SmallDecimal& a, bool bNegative,
                                                const SmallDecimal& b);
 
