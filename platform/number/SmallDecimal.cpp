@@ -63,6 +63,21 @@ char* WriteDigits(Magnitude m, char* out) {
   return out + kChunkDigits;
 }
 
+// Removes the trailing zero digits of a value, at most limit of them; returns how many. Zeros
+// go by 16, 8, 4, 2 and 1 at a time: a 64-bit value has at most 19.
+int StripZeros(uint64_t* value, int limit) {
+  if (*value == 0 || *value % 10 != 0) return 0;
+  int zeros = 0;
+  for (int k : {16, 8, 4, 2, 1}) {
+    const auto unit = static_cast<uint64_t>(kPow10[k]);
+    if (zeros + k <= limit && *value % unit == 0) {
+      *value /= unit;
+      zeros += k;
+    }
+  }
+  return zeros;
+}
+
 }  // namespace
 
 SmallDecimal::SmallDecimal(long long value)
@@ -79,10 +94,7 @@ void SmallDecimal::DropTrailingZeros() {
   }
   if (!Fits64(magnitude_)) return;  // whole, or no zero to drop
   auto m = static_cast<uint64_t>(magnitude_);
-  while (scale_ > 0 && m % 10 == 0) {
-    m /= 10;
-    --scale_;
-  }
+  scale_ -= StripZeros(&m, scale_);
   magnitude_ = m;
 }
 
@@ -201,18 +213,21 @@ std::optional<SmallDecimal> SmallDecimal::Divide(const SmallDecimal& divisor, in
   Magnitude q = magnitude_ / d64;
   Magnitude r = magnitude_ - q * d64;
   long long left = shift;
+  int zeros = 0;  // trailing zeros of the last step, left out
   while (left > 0 && r != 0) {
     const int step = static_cast<int>(std::min<long long>(left, kChunkDigits));
     const Magnitude t = r * kPow10[step];
-    const Magnitude digits = t / d64;
-    r = t - digits * d64;
-    if (!ScaleUp(q, step, &q)) return std::nullopt;
+    auto digits = static_cast<uint64_t>(t / d64);  // below 10^step
+    r = t - Magnitude{digits} * d64;
+    // The last step of an exact quotient: its trailing zeros are dropped here, in 64 bits.
+    if (r == 0) zeros = StripZeros(&digits, step);
+    if (!ScaleUp(q, step - zeros, &q)) return std::nullopt;
     q += digits;  // below 10^38 + 10^19: no wrap
     if (q >= kLimit) return std::nullopt;
     left -= step;
   }
   // An exact quotient has only zeros left to come: it stands at fewer decimals as it is.
-  const long long scale = decimals - left;
+  const long long scale = decimals - left - zeros;
   if (scale < 0) {
     if (!ScaleUp(q, static_cast<int>(std::min<long long>(-scale, 99)), &q)) return std::nullopt;
     return SmallDecimal(negative, q, 0);
