@@ -53,6 +53,9 @@ Decimal Decimal::FromDouble(double value) {
 std::optional<Decimal> Decimal::Parse(std::string_view text) {
   const std::optional<NumberText> number = ScanNumberText(text);
   if (!number) return std::nullopt;
+  if (number->digits) {
+    return Decimal(number->negative, BigUnsigned(*number->digits), number->decimals);
+  }
   std::string digits;
   int scale = 0;
   bool point = false;

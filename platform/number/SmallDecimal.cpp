@@ -109,6 +109,7 @@ std::optional<SmallDecimal> SmallDecimal::FromDouble(double value) {
 std::optional<SmallDecimal> SmallDecimal::FromText(std::string_view text) {
   const std::optional<NumberText> number = ScanNumberText(text);
   if (!number) return SmallDecimal();  // no number
+  if (number->digits) return SmallDecimal(number->negative, *number->digits, number->decimals);
   Magnitude m = 0;
   int scale = 0;
   int digits = 0;  // from the first non-zero digit on
