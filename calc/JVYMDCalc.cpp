@@ -1,11 +1,13 @@
 #include "calc/JVYMDCalc.h"
 
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "platform/date/Calendar.h"
 #include "platform/date/DateData.h"
+#include "platform/date/Era.h"
 
 namespace {
 
@@ -16,6 +18,28 @@ std::string Ymd8(long ymd) {
 }
 
 int ParseInt(const std::string& text) { return std::atoi(text.c_str()); }
+
+// Writes at least two digits of a number from 0 to 9999; returns how many.
+int WriteTwoOrMore(int value, char* out) {
+  int n = 0;
+  if (value < 10) out[n++] = '0';
+  return n + static_cast<int>(std::to_chars(out + n, out + 4, value).ptr - (out + n));
+}
+
+// The date formatter's "WYYMMDD" text of a date with the era year (era letter, era year of at
+// least two digits, month, day) and its length, and the era's code; 0 for a date the calendar
+// does not have.
+int EraText(int year, int month, int day, char* out, int* code) {
+  if (!calendar::IsValidDate(year, month, day)) return 0;
+  *code = EraCodeOfDate(year, month, day);
+  const EraInfo& era = EraByCode(*code);
+  int n = 0;
+  for (const char* letter = era.letter; *letter != '\0'; ++letter) out[n++] = *letter;
+  n += WriteTwoOrMore(year - era.baseYear, out + n);
+  n += WriteTwoOrMore(month, out + n);
+  n += WriteTwoOrMore(day, out + n);
+  return n;
+}
 
 // Declaration years are Heisei years: year Y's window runs from 2 January of the year
 // before to 1 January of the year.
@@ -160,10 +184,11 @@ int CJVYMDCalc::GetYMDCheck(const WarekiYMD* ymd) const {
 
 int CJVYMDCalc::AjustYMD(const WarekiYMD* ymd) const {
   return Traced("AjustYMD()", [&] {
-    int check = GetYMDCheck(ymd);
-    if (check == 1 || check == 3 || check == 4 || check == 99) return 0;
-    int full = GetSeirekiYMD(ymd);
+    // A full date is its own (check 0); of the rest only era, year and month (check 2) make
+    // a date. The full date first: asset dates are nearly always full.
+    const int full = GetSeirekiYMD(ymd);
     if (full != 0) return full;
+    if (GetYMDCheck(ymd) != 2) return 0;
     int year = GetSeirekiYear(ymd);
     if (m_Nendo.MatujituKubun == 1) {
       char text[32];
@@ -204,37 +229,29 @@ int CJVYMDCalc::SetSeireki(WarekiYMD* ymd, int complete) const {
 }
 
 void CJVYMDCalc::SetWareki(WarekiYMD* ymd) {
-  std::string text = Ymd8(ymd->YMD);
-  if (text.size() != 8) {
+  // The date library's answer, worked out without its texts: every asset's month counts pass
+  // through here. The yyyymmdd is read as its "%08ld" text; one that is not eight characters
+  // long is Heisei with no parts.
+  const long value = ymd->YMD;
+  if (value < -9999999 || value > 99999999) {
     ymd->Gengou = 4;
     ymd->YY = ymd->MM = ymd->DD = 0;
     return;
   }
-  bool noDay = text.compare(6, 2, "00") == 0;
-  if (noDay) text.replace(6, 2, "01");
-  bool noMonth = text.compare(4, 2, "00") == 0;
-  if (noMonth) text.replace(4, 2, "01");
-  std::string wareki = CFmDate(text).GetFormat("WYYMMDD", 1, 1, 1);
-  if (!wareki.empty()) {
-    switch (wareki[0]) {
-      case 'M':
-        ymd->Gengou = 1;
-        break;
-      case 'T':
-        ymd->Gengou = 2;
-        break;
-      case 'S':
-        ymd->Gengou = 3;
-        break;
-      case 'H':
-        ymd->Gengou = 4;
-        break;
-      default:
-        break;
-    }
-  }
-  auto part = [&](size_t at) {
-    return wareki.size() >= at + 2 ? ParseInt(wareki.substr(at, 2)) : 0;
+  // A missing day or month counts as the first. A text with a sign is no date.
+  const int year = static_cast<int>(value / 10000);
+  const int month = static_cast<int>(value / 100 % 100);
+  const int day = static_cast<int>(value % 100);
+  const bool noMonth = month == 0;
+  const bool noDay = day == 0;
+  char wareki[16];
+  int era = 0;
+  const int length =
+      value < 0 ? 0 : EraText(year, noMonth ? 1 : month, noDay ? 1 : day, wareki, &era);
+  if (length > 0 && era != 0) ymd->Gengou = era;  // before Meiji the era stays
+  // Two characters of the era text from a position, as a number; 0 past its end.
+  auto part = [&](int at) {
+    return length >= at + 2 ? (wareki[at] - '0') * 10 + (wareki[at + 1] - '0') : 0;
   };
   ymd->YY = part(1);
   ymd->MM = noMonth ? 0 : part(3);

@@ -2,7 +2,6 @@
 // and the item getters that pick the plain or the compression-entry figure, the period
 // conditions, then the first steps of the run: the acquisition cost and the month counts.
 #include <algorithm>
-#include <cstdlib>
 
 #include "calc/SisanCalc.h"
 #include "data/KanyosakiData.h"
@@ -12,9 +11,7 @@
 
 namespace {
 
-double ReadRounded(const CVellNumber& amount, int flag) {
-  return std::strtod(amount.GetString(flag, -1, -1, 0, 0).c_str(), nullptr);
-}
+double ReadRounded(const CVellNumber& amount, int flag) { return amount.GetRoundedDouble(flag); }
 
 }  // namespace
 

@@ -29,6 +29,7 @@ bool IsYuushi(const SisanData* data) { return data->YuushiUmn == 1; }
 
 // The year of a yyyymmdd: the first four digits of its eight-digit text.
 int YearOf(int ymd) {
+  if (ymd >= 0 && ymd <= 99999999) return ymd / 10000;  // the first four of eight digits
   char text[32];
   std::snprintf(text, sizeof text, "%08d", ymd);
   return std::atoi(std::string(text, 4).c_str());

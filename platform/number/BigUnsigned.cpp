@@ -17,6 +17,16 @@ BigUnsigned::BigUnsigned(uint64_t value) {
   }
 }
 
+BigUnsigned BigUnsigned::FromWide(unsigned __int128 value) {
+  BigUnsigned r;
+  while (value != 0) {
+    r.Resize(r.size_ + 1);
+    r.Data()[r.size_ - 1] = static_cast<uint32_t>(value % kBase);
+    value /= kBase;
+  }
+  return r;
+}
+
 BigUnsigned BigUnsigned::FromDigits(std::string_view digits) {
   BigUnsigned r;
   r.Resize((digits.size() + kBaseDigits - 1) / kBaseDigits);

@@ -17,6 +17,8 @@ class BigUnsigned {
 
   BigUnsigned() = default;
   explicit BigUnsigned(uint64_t value);
+  // From a 128-bit value (named, so that an int argument picks no overload by surprise).
+  static BigUnsigned FromWide(unsigned __int128 value);
   // From a run of decimal digits ('0' to '9' only; the caller checks).
   static BigUnsigned FromDigits(std::string_view digits);
 

@@ -6,17 +6,17 @@
 #include <limits>
 #include <utility>
 
-namespace {
-
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-}  // namespace
+#include "platform/number/DoubleDigits.h"
+#include "platform/number/NumberText.h"
 
 Decimal::Decimal(long long value)
     : negative_(value < 0),
       mantissa_(value < 0 ? 0ULL - static_cast<unsigned long long>(value)
                           : static_cast<unsigned long long>(value)) {}
+
+Decimal Decimal::FromParts(bool negative, BigUnsigned mantissa, int scale) {
+  return Decimal(negative, std::move(mantissa), scale);
+}
 
 Decimal::Decimal(bool negative, BigUnsigned mantissa, int scale)
     : negative_(negative), scale_(scale), mantissa_(std::move(mantissa)) {
@@ -39,65 +39,35 @@ void Decimal::Canonicalize() {
 }
 
 Decimal Decimal::FromDouble(double value) {
-  if (!std::isfinite(value) || value == 0.0) return Decimal();
-  // The shortest text that reads back as the same double: "6.552e-02", "-1e+06".
-  char buf[40];
-  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
-  if (ec != std::errc()) return Decimal();
-  const char* p = buf;
-  bool negative = false;
-  if (*p == '-') {
-    negative = true;
-    ++p;
-  }
-  uint64_t digits = 0;  // at most 17 significant digits
-  int fraction = 0;
-  bool afterPoint = false;
-  for (; p < end && *p != 'e'; ++p) {
-    if (*p == '.') {
-      afterPoint = true;
-      continue;
-    }
-    digits = digits * 10 + static_cast<uint64_t>(*p - '0');
-    if (afterPoint) ++fraction;
-  }
-  int exponent = 0;
-  if (p < end) std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), end, exponent);
-  int scale = fraction - exponent;
-  BigUnsigned mantissa(digits);
+  const DoubleDigits d = ShortestDigits(value);
+  if (d.digits == 0) return Decimal();
+  BigUnsigned mantissa(d.digits);
+  int scale = -d.exponent;
   if (scale < 0) {
     mantissa = mantissa.ShiftLeftDigits(-scale);
     scale = 0;
   }
-  return Decimal(negative, std::move(mantissa), scale);
+  return Decimal(d.negative, std::move(mantissa), scale);
 }
 
 std::optional<Decimal> Decimal::Parse(std::string_view text) {
-  size_t begin = 0;
-  size_t end = text.size();
-  while (begin < end && IsBlank(text[begin])) ++begin;
-  while (end > begin && IsBlank(text[end - 1])) --end;
-  bool negative = false;
-  if (begin < end && (text[begin] == '-' || text[begin] == '+')) {
-    negative = text[begin] == '-';
-    ++begin;
+  const std::optional<NumberText> number = ScanNumberText(text);
+  if (!number) return std::nullopt;
+  if (number->digits) {
+    return Decimal(number->negative, BigUnsigned(*number->digits), number->decimals);
   }
   std::string digits;
   int scale = 0;
   bool point = false;
-  for (size_t i = begin; i < end; ++i) {
-    char c = text[i];
-    if (IsDigit(c)) {
-      digits.push_back(c);
-      if (point) ++scale;
-    } else if (c == '.' && !point) {
+  for (char c : number->body) {
+    if (c == '.') {
       point = true;
-    } else {
-      return std::nullopt;
+      continue;
     }
+    digits.push_back(c);
+    if (point) ++scale;
   }
-  if (digits.empty()) return std::nullopt;
-  return Decimal(negative, BigUnsigned::FromDigits(digits), scale);
+  return Decimal(number->negative, BigUnsigned::FromDigits(digits), scale);
 }
 
 Decimal Decimal::FromText(std::string_view text) { return Parse(text).value_or(Decimal()); }
@@ -164,18 +134,8 @@ Decimal Decimal::Round(int decimals, DecimalRounding rounding) const {
   if (scale_ <= decimals) return *this;
   const int dropped = scale_ - decimals;
   BigUnsigned kept = mantissa_.ShiftRightDigits(dropped);
-  bool raise = false;
-  switch (rounding) {
-    case DecimalRounding::kTowardZero:
-      break;
-    case DecimalRounding::kAwayFromZero:
-      // Canonical, so some dropped digit is not zero.
-      raise = true;
-      break;
-    case DecimalRounding::kHalfAwayFromZero:
-      raise = mantissa_.DigitAt(dropped - 1) >= 5;
-      break;
-  }
+  // Canonical, so some dropped digit is not zero.
+  const bool raise = RaisesLastPlace(rounding, mantissa_.DigitAt(dropped - 1) >= 5);
   if (raise) kept = kept.AddSmall(1);
   return Decimal(negative_, std::move(kept), decimals);
 }

@@ -14,6 +14,20 @@ enum class DecimalRounding {
   kHalfAwayFromZero,  // .5 and more raise the magnitude
 };
 
+// Whether rounding away digits that are not all zero raises the magnitude by one unit of the
+// last place kept, given whether those digits make half a unit or more.
+constexpr bool RaisesLastPlace(DecimalRounding rounding, bool halfOrMore) {
+  switch (rounding) {
+    case DecimalRounding::kTowardZero:
+      return false;
+    case DecimalRounding::kAwayFromZero:
+      return true;
+    case DecimalRounding::kHalfAwayFromZero:
+      return halfOrMore;
+  }
+  return false;
+}
+
 // An exact decimal value: sign, integer mantissa of any size and a decimal scale, the value
 // being mantissa / 10^scale. Values are kept canonical (no trailing zero decimals, zero is
 // positive), so equal values have equal representations. Sums, differences and products are
@@ -34,11 +48,15 @@ class Decimal {
   static std::optional<Decimal> Parse(std::string_view text);
   // As Parse, but a text that is no number is 0.
   static Decimal FromText(std::string_view text);
+  // mantissa / 10^scale, negated when negative; made canonical.
+  static Decimal FromParts(bool negative, BigUnsigned mantissa, int scale);
 
   bool IsZero() const { return mantissa_.IsZero(); }
   bool IsNegative() const { return negative_; }
   // Decimals of the canonical value (0 for a whole number).
   int Scale() const { return scale_; }
+  // The magnitude without its decimal point: the value is Mantissa() / 10^Scale().
+  const BigUnsigned& Mantissa() const { return mantissa_; }
 
   Decimal operator-() const;
   Decimal operator+(const Decimal& o) const;

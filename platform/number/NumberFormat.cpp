@@ -19,6 +19,29 @@ std::string GroupThousands(const std::string& text) {
   return out;
 }
 
+// One body for both kinds of decimal: they round and print alike.
+template <class Value>
+std::string Format(const Value& value, int flag, int decimals) {
+  const std::optional<DecimalRounding> rounding = RoundingOfFlag(flag);
+  const bool plain = (flag & VN_PLAIN) != 0;
+  std::string text;
+  if (plain && !rounding) {
+    // The number's own text: no rounding, no trailing zeros.
+    text = value.ToString();
+  } else {
+    decimals = std::max(decimals, 0);
+    const Value shown = value.Round(decimals, rounding.value_or(DecimalRounding::kTowardZero));
+    text = shown.ToString();
+    // Fixed decimals unless the plain modifier asks for the bare text.
+    if (!plain && decimals > shown.Scale()) {
+      if (shown.Scale() == 0) text.push_back('.');
+      text.append(static_cast<size_t>(decimals - shown.Scale()), '0');
+    }
+  }
+  if (flag & VN_GROUP) return GroupThousands(text);
+  return text;
+}
+
 }  // namespace
 
 std::optional<DecimalRounding> RoundingOfFlag(int flag) {
@@ -31,22 +54,15 @@ std::optional<DecimalRounding> RoundingOfFlag(int flag) {
 }
 
 std::string FormatNumber(const Decimal& value, int flag, int decimals) {
-  const std::optional<DecimalRounding> rounding = RoundingOfFlag(flag);
-  const bool plain = (flag & VN_PLAIN) != 0;
-  std::string text;
-  if (plain && !rounding) {
-    // The number's own text: no rounding, no trailing zeros.
-    text = value.ToString();
-  } else {
-    decimals = std::max(decimals, 0);
-    const Decimal shown = value.Round(decimals, rounding.value_or(DecimalRounding::kTowardZero));
-    text = shown.ToString();
-    // Fixed decimals unless the plain modifier asks for the bare text.
-    if (!plain && decimals > shown.Scale()) {
-      if (shown.Scale() == 0) text.push_back('.');
-      text.append(static_cast<size_t>(decimals - shown.Scale()), '0');
-    }
-  }
-  if (flag & VN_GROUP) return GroupThousands(text);
-  return text;
+  return Format(value, flag, decimals);
+}
+
+std::string FormatNumber(const SmallDecimal& value, int flag, int decimals) {
+  return Format(value, flag, decimals);
+}
+
+std::string FormatNumber(const FastDecimal& value, int flag, int decimals) {
+  const SmallDecimal* small = value.Small();
+  if (small != nullptr) return Format(*small, flag, decimals);
+  return Format(value.ToDecimal(), flag, decimals);
 }

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "platform/number/Decimal.h"
+#include "platform/number/FastDecimal.h"
+#include "platform/number/SmallDecimal.h"
 
 // The rounding direction a GetString flag names (see the flags in VellNumber.h); none for a
 // flag that names no direction (plain text 8 alone, grouping 64 alone, unknown flags).
@@ -11,3 +13,5 @@ std::optional<DecimalRounding> RoundingOfFlag(int flag);
 // The text of a value for a GetString flag, at the given decimals (already resolved from the
 // number's own settings; negative means whole units).
 std::string FormatNumber(const Decimal& value, int flag, int decimals);
+std::string FormatNumber(const SmallDecimal& value, int flag, int decimals);
+std::string FormatNumber(const FastDecimal& value, int flag, int decimals);

@@ -9,7 +9,7 @@ void CVellBCD_EX::Init(int flag, int, int integerDigits, int decimals) {
   Assign(value_);
 }
 
-void CVellBCD_EX::Assign(const Decimal& value) {
+void CVellBCD_EX::Assign(const FastDecimal& value) {
   if (decimals_ < 0) {
     value_ = value;
     return;
@@ -18,12 +18,12 @@ void CVellBCD_EX::Assign(const Decimal& value) {
 }
 
 CVellBCD_EX& CVellBCD_EX::operator=(double value) {
-  Assign(Decimal::FromDouble(value));
+  Assign(FastDecimal::FromDouble(value));
   return *this;
 }
 
 CVellBCD_EX& CVellBCD_EX::operator=(const CVellNumber& value) {
-  Assign(value.GetDecimal());
+  Assign(value.GetValue());
   return *this;
 }
 

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/number/Decimal.h"
+#include "platform/number/FastDecimal.h"
 #include "platform/number/VellNumber.h"
 
 // A decimal of fixed shape: Init sets its decimals and the rounding a value gets when it is
@@ -36,13 +37,14 @@ class CVellBCD_EX {
   std::string GetString(int flag, int integerDigits = -1, int decimals = -1, int = 0,
                         int = 0) const;
   double GetDouble() const { return value_.ToDouble(); }
-  const Decimal& GetDecimal() const { return value_; }
+  Decimal GetDecimal() const { return value_.ToDecimal(); }
+  const FastDecimal& GetValue() const { return value_; }
 
  private:
   // Stores a value rounded to the decimals set by Init.
-  void Assign(const Decimal& value);
+  void Assign(const FastDecimal& value);
 
-  Decimal value_;
+  FastDecimal value_;
   int flag_ = VN_TRUNCATE;
   int integer_digits_ = -1;
   int decimals_ = -1;  // -1: kept exactly

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/number/Decimal.h"
+#include "platform/number/FastDecimal.h"
 
 // Rounding flags of GetString. The flag gives the direction; the position is whole units
 // unless the number's digit settings (or the decimals argument) keep decimals.
@@ -32,7 +33,8 @@ constexpr int VN_HALF_UP = 1024;        // 1024: rounds half away from zero (四
 
 // The decimal number of the number library: exact decimal arithmetic on values made from
 // a double (through its shortest round-trip text, so 0.06552 is exactly 0.06552), an int or
-// a number text. Division keeps 30 decimals beyond its operands (truncated).
+// a number text. Division keeps 30 decimals beyond its operands (truncated). Values are
+// FastDecimal: the ordinary arithmetic runs without allocation or text.
 class CVellNumber {
  public:
   CVellNumber() = default;
@@ -41,6 +43,7 @@ class CVellNumber {
   CVellNumber(const char* text);         // NOLINT: a text that is no number reads as 0
   CVellNumber(const std::string& text);  // NOLINT
   explicit CVellNumber(const Decimal& value) : value_(value) {}
+  explicit CVellNumber(const FastDecimal& value) : value_(value) {}
 
   // Digit settings: integer digits and decimals kept by GetString when it is given -1.
   void SetDigits(int integerDigits, int decimals);
@@ -49,8 +52,14 @@ class CVellNumber {
   // settings (decimals 0 unless set). The last two arguments are the library's and unused.
   std::string GetString(int flag, int integerDigits = -1, int decimals = -1, int = 0,
                         int = 0) const;
-  double GetDouble() const;
-  const Decimal& GetDecimal() const { return value_; }
+  // What strtod reads from GetString(flag) with the number's own digit settings, worked out
+  // without the text where the rounded value gives its double directly.
+  double GetRoundedDouble(int flag) const;
+  // CVellNumber(value).GetRoundedDouble(flag), mostly without making the number.
+  static double RoundDouble(double value, int flag);
+  double GetDouble() const { return value_.ToDouble(); }
+  Decimal GetDecimal() const { return value_.ToDecimal(); }
+  const FastDecimal& GetValue() const { return value_; }
 
   CVellNumber operator+(const CVellNumber& o) const;
   CVellNumber operator-(const CVellNumber& o) const;
@@ -65,7 +74,7 @@ class CVellNumber {
   bool operator>=(const CVellNumber& o) const { return !(*this < o); }
 
  private:
-  Decimal value_;
+  FastDecimal value_;
   int integer_digits_ = -1;
   int decimals_ = 0;
 };

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
+
 #include "calc/JVYMDCalc.h"
+#include "platform/date/Calendar.h"
+#include "platform/date/DateData.h"
 
 namespace {
 
@@ -170,11 +175,21 @@ TEST(JVYMDCalc, EraConversions) {
     int ymd;
     WarekiYMD wareki;
   };
+  // Without a calendar date the era stays and the parts are 0; a value of other than eight
+  // digits is Heisei without parts.
   const Case cases[] = {
-      {20070401, {20070401, 4, 19, 4, 1}}, {20070400, {20070400, 4, 19, 4, 0}},
-      {20070000, {20070000, 4, 19, 0, 0}}, {19890107, {19890107, 3, 64, 1, 7}},
-      {19890108, {19890108, 4, 1, 1, 8}},  {20190501, {20190501, 4, 31, 5, 1}},
-      {19120730, {19120730, 2, 1, 7, 30}}, {18680908, {18680908, 1, 1, 9, 8}},
+      {20070401, {20070401, 4, 19, 4, 1}},
+      {20070400, {20070400, 4, 19, 4, 0}},
+      {20070000, {20070000, 4, 19, 0, 0}},
+      {19890107, {19890107, 3, 64, 1, 7}},
+      {19890108, {19890108, 4, 1, 1, 8}},
+      {20190501, {20190501, 4, 31, 5, 1}},
+      {19120730, {19120730, 2, 1, 7, 30}},
+      {18680908, {18680908, 1, 1, 9, 8}},
+      {20070230, {20070230, 0, 0, 0, 0}},
+      {0, {0, 0, 0, 0, 0}},
+      {-1, {-1, 0, 0, 0, 0}},
+      {123456789, {123456789, 4, 0, 0, 0}},
   };
   for (const Case& c : cases) {
     WarekiYMD w;
@@ -194,6 +209,51 @@ TEST(JVYMDCalc, EraConversions) {
   int ymd = 20070401, none = 0;
   EXPECT_EQ(CJVYMDCalc::FormatYMD(&ymd, "ＷYY年MM月DD日", 1), "平成19年04月01日");
   EXPECT_EQ(CJVYMDCalc::FormatYMD(&none, "ＷYY年MM月DD日", 1), "");
+}
+
+// What the date formatter writes for a yyyymmdd as "WYYMMDD", read back two characters a part:
+// the reference SetWareki answers without formatting. A missing month or day is formatted as
+// the first and reads back as 0.
+WarekiYMD FromFormatter(int ymd) {
+  WarekiYMD w{ymd, 0, 0, 0, 0};
+  char digits[16];
+  std::snprintf(digits, sizeof digits, "%08d", ymd);
+  std::string text = digits;
+  if (text.size() != 8) return WarekiYMD{ymd, 4, 0, 0, 0};
+  const bool noDay = text.compare(6, 2, "00") == 0;
+  if (noDay) text.replace(6, 2, "01");
+  const bool noMonth = text.compare(4, 2, "00") == 0;
+  if (noMonth) text.replace(4, 2, "01");
+  const std::string wareki = CFmDate(text).GetFormat("WYYMMDD", 1, 1, 1);
+  const std::string letters = "MTSH";
+  if (!wareki.empty() && letters.find(wareki[0]) != std::string::npos) {
+    w.Gengou = static_cast<int>(letters.find(wareki[0])) + 1;
+  }
+  auto part = [&](size_t at) {
+    return wareki.size() >= at + 2 ? std::stoi(wareki.substr(at, 2)) : 0;
+  };
+  w.YY = part(1);
+  w.MM = noMonth ? 0 : part(3);
+  w.DD = noDay ? 0 : part(5);
+  return w;
+}
+
+TEST(JVYMDCalc, EraConversionAgreesWithTheDateFormatter) {
+  // Every day from before Meiji to past the hundredth Heisei year, with the day or the month
+  // left out, and values that are no date.
+  for (int year = 1860; year <= 2130; ++year) {
+    for (int month = 0; month <= 12; ++month) {
+      const int days = month == 0 ? 0 : calendar::DaysInMonth(year, month);
+      for (int day = 0; day <= days + 1; ++day) {
+        const int ymd = year * 10000 + month * 100 + day;
+        ASSERT_EQ(Date(ymd), FromFormatter(ymd)) << ymd;
+      }
+    }
+  }
+  for (int ymd : {0, 1, 101, 10101, 99999999, 100000000, -1, -9999999, -10000000, 20071301,
+                  99991231, 2147483647, -2147483647}) {
+    EXPECT_EQ(Date(ymd), FromFormatter(ymd)) << ymd;
+  }
 }
 
 }  // namespace
