@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
+#include <optional>
 #include <tuple>
 
 #include "calc/JVYMDCalc.h"
@@ -78,11 +80,27 @@ auto Carried(const SisanData& d) {
       d.HoshougakuUnderKubun_Asyuku, d.ZenkiJyokyakuKubun);
 }
 
-// A record with a retirement, retirement in place or impairment ahead of it changes in the
-// year of that event, however quiet the years before it are.
-bool HasEventsAhead(const SisanData& d) {
-  return (d.JyokyakuKubun == 1 && d.ZenkiJyokyakuKubun != 1) || d.YuushiUmn == 1 ||
-         d.GensonToukiFlag == 1 || d.GensonKanendoFlag == 1;
+// Whether the years of a record may be skipped: not when a retirement, retirement in place or
+// impairment lies ahead (the record changes in the year of that event, however quiet the years
+// before it are), nor when it carries fixed-asset-tax values given by hand (their chain moves
+// on every year).
+bool MaySkipYears(const SisanData& d) {
+  const bool eventsAhead = (d.JyokyakuKubun == 1 && d.ZenkiJyokyakuKubun != 1) ||
+                           d.YuushiUmn == 1 || d.GensonToukiFlag == 1 || d.GensonKanendoFlag == 1;
+  const bool givenTaxValues = d.ZenChouboInputKubun == 1 || d.ZenHyoukaInputKubun == 1 ||
+                              d.ToukiChouboInputKubun == 1 || d.ToukiHyoukaInputKubun == 1;
+  return !eventsAhead && !givenTaxValues;
+}
+
+// The figures that decide a year's amount apart from the book value: when two years in a row
+// agree on them and book the same amount, the amount does not depend on the book value (a
+// straight line, the revised rate, the five-year write-off, a deferred asset) and every later
+// year under the same rules books it again until the book value comes near its floor.
+auto Steady(const SisanData& d) {
+  return std::make_tuple(
+      d.ToukiShoukyakugaku, d.ShoukyakuGendogaku, d.SansyutuShoukyakugaku, d.KeisanKisogaku,
+      d.Shoukyakuritu, d.ShoukyakuTukisuu, d.KisyuShoukyakuKafusoku, d.AssyukuKisyuhikiatekiZandaka,
+      d.HyoukasonZenkiRuikei, d.TeirituKintougakuKubun, d.TeirituKintougakuInput);
 }
 
 // A value of the fixed-asset tax given for the year becomes the value given for the year
@@ -108,14 +126,18 @@ void CarryToNextYear(SisanData* d, int yearEnd) {
   d->HyoukasonTouki = 0;
 
   // The revised acquisition cost is the book value at the start of the year of the switch;
-  // worked out again in a later year it would be that year's book value.
-  if (d->TeirituKintougakuKubun != 1 && d->ShoukyakuHosyougaku > d->ChouseiMaeShoukyakugaku) {
+  // worked out again in a later year it would be that year's book value. A switch that found
+  // none (the book value already below the guarantee amount) has none to carry, and finds none
+  // again the next year.
+  if (d->TeirituKintougakuKubun != 1 && d->ShoukyakuHosyougaku > d->ChouseiMaeShoukyakugaku &&
+      d->KaiteiSyutokukakaku > 0) {
     d->TeirituKintougakuKubun = 1;
     d->TeirituKintougakuInput = d->KaiteiSyutokukakaku;
     d->HoshougakuUnderKubun = 1;
   }
   if (d->TeirituKintougakuKubun_Asyuku != 1 &&
-      d->ShoukyakuHosyougakuAsyuku > d->ChouseiMaeShoukyakugakuAsyuku) {
+      d->ShoukyakuHosyougakuAsyuku > d->ChouseiMaeShoukyakugakuAsyuku &&
+      d->KaiteiSyutokukakakuAsyuku > 0) {
     d->TeirituKintougakuKubun_Asyuku = 1;
     d->TeirituKintougakuInput_Asyuku = d->KaiteiSyutokukakakuAsyuku;
     d->HoshougakuUnderKubun_Asyuku = 1;
@@ -149,6 +171,8 @@ void CarryToNextYear(SisanData* d, int yearEnd) {
 struct CSisanYearRoll::Year {
   CSisanCalc calc;
   bool movedBack = false;  // computed a year earlier
+  int to = 0;              // the year end
+  int lastOfRules = 0;     // the last year under the same rules
 };
 
 CSisanYearRoll::CSisanYearRoll(CJVData* client, int yearFrom)
@@ -171,7 +195,9 @@ CSisanYearRoll::Year& CSisanYearRoll::YearFor(int year) {
   std::unique_ptr<Year>& slot = m_Years[year];
   if (slot) return *slot;
   auto made = std::make_unique<Year>();
-  made->movedBack = Wareki(From(year)).Gengou != Wareki(To(year)).Gengou;
+  made->to = To(year);
+  made->lastOfRules = LastYearOfRules(year);
+  made->movedBack = Wareki(From(year)).Gengou != Wareki(made->to).Gengou;
   const int shown = made->movedBack ? year - 1 : year;
   const KanyosakiData& client = *m_pClient->GetKanyosaki()->GetData();
   const int seturitu = AddYears(EnteredYMD(client.SeturituYMD), shown - year);
@@ -183,8 +209,9 @@ CSisanYearRoll::Year& CSisanYearRoll::YearFor(int year) {
   return *slot;
 }
 
-void CSisanYearRoll::CalcYear(SisanData* data, int year) {
-  Year& y = YearFor(year);
+void CSisanYearRoll::CalcYear(SisanData* data, int year) { Compute(YearFor(year), data); }
+
+void CSisanYearRoll::Compute(Year& y, SisanData* data) {
   if (!y.movedBack) {
     y.calc.CalcAll(data);
     return;
@@ -207,21 +234,50 @@ void CSisanYearRoll::CalcYear(SisanData* data, int year) {
   restore();
 }
 
+int CSisanYearRoll::LastYearOfRules(int year) const {
+  const int newRules = YearOf(CSisanCalc::kNewRulesYMD);
+  if (To(year) < CSisanCalc::kNewRulesYMD) return newRules - 1;  // the old rules
+  if (From(year) < CSisanCalc::kNewRulesYMD) return year;        // the year they change in
+  return INT_MAX;
+}
+
 void CSisanYearRoll::RollTo(SisanData* data, int year) {
   // The calculator leaves a record without its kind alone; so does the roll.
   if (data->SisanSyuruiPtr == nullptr) return;
   const int acquired = EnteredYMD(data->SyutokuNengappi);
   if (acquired == 0) return;
-  const bool mayRest = !HasEventsAhead(*data);
-  const int newRulesYear = YearOf(CSisanCalc::kNewRulesYMD);
+  const bool maySkip = MaySkipYears(*data);
+  std::optional<decltype(Steady(*data))> steady;  // the figures of the year before
   for (int y = YearOf(acquired); y < year; ++y) {
     const auto before = Carried(*data);
-    CalcYear(data, y);
-    CarryToNext(data, y);
-    if (!mayRest || data->ToukiShoukyakugaku != 0 || Carried(*data) != before) continue;
-    // A quiet year: the same rules give the same quiet years up to the next change of rules,
-    // the first business year under the 2007 rules, and none after it.
-    if (From(y) >= CSisanCalc::kNewRulesYMD) break;
-    if (To(y) < CSisanCalc::kNewRulesYMD) y = std::max(y, newRulesYear - 1);
+    const auto steadyBefore = steady;
+    Year& yr = YearFor(y);
+    Compute(yr, data);
+    steady = Steady(*data);
+    const double booked = data->ToukiShoukyakugaku;
+    const bool steadyYear = maySkip && booked > 0 && steady == steadyBefore;
+    // The floor the book value keeps this year; it never rises in later years under the
+    // same rules.
+    const double floor = steadyYear ? yr.calc._GetAsyukuKingaku(data, 20) : 0;
+    CarryToNextYear(data, yr.to);
+    if (!maySkip) continue;
+    const int last = std::min(yr.lastOfRules, year - 1);
+    if (booked == 0 && Carried(*data) == before) {
+      // A quiet year: so are the rest under the same rules.
+      y = std::max(y, last);
+    } else if (steadyYear) {
+      // Skip the years that book the same amount while what the book value allows above its
+      // floor stays above every amount of the year; the calculator takes the years near it.
+      const double room =
+          std::min(data->Kisyuchoubokakaku, data->Kisyuchoubokakaku + data->KisyuShoukyakuKafusoku -
+                                                data->AssyukuKisyuhikiatekiZandaka) -
+          floor;
+      const double most = std::max({booked, data->ShoukyakuGendogaku, data->ToukiShoukyakuGendogaku,
+                                    data->SansyutuShoukyakugaku});
+      if (room < most) continue;
+      const int years = std::min(static_cast<int>((room - most) / booked) + 1, last - y);
+      data->Kisyuchoubokakaku -= years * booked;
+      y += years;
+    }
   }
 }

@@ -67,6 +67,10 @@ class CSisanYearRoll {
   // figures alone (the rules, rates and month counts of both years are the same).
   struct Year;
   Year& YearFor(int year);
+  void Compute(Year& year, SisanData* data);
+  // The last year under the rules of `year`: the old rules end with the business year before
+  // the one holding 2007-04-01; a year that spans that date has rules of its own.
+  int LastYearOfRules(int year) const;
 
   CJVData* m_pClient;
   int m_Month;  // the month and day every business year begins on

@@ -35,8 +35,9 @@ struct LifeCase {
 
 // The statutory rates the expectations below are worked from (per mille; guarantee rates per
 // hundred thousand):
-// - new straight line, life 3: 1/3 -> 0.334;
-// - 250 % declining balance, life 8: 0.313, revised 0.334, guarantee 0.05111;
+// - new straight line, life 3: 1/3 -> 0.334; life 50: 0.020;
+// - 250 % declining balance, life 8: 0.313, revised 0.334, guarantee 0.05111; life 3: 0.833,
+//   revised 1.000, guarantee 0.02789;
 // - 200 % declining balance, life 10: 0.200, revised 0.250, guarantee 0.06552;
 // - old straight line, life 5: 0.200 of the cost less its 10 % residual value;
 // - old declining balance, life 4: 0.438.
@@ -57,6 +58,13 @@ std::vector<LifeCase> Lives() {
         {2015, 2015, 334, 334000, 109334},
         {2016, 2016, 334, 109333, 1},
         {2017, 2019, 334, 0, 1}}},
+      // A building: 30,000,000 x 0.020 = 600,000 a year for fifty years.
+      {"new straight line, fifty years",
+       2,
+       20080401,
+       30000000,
+       50,
+       {{2008, 2056, 20, 600000, -1}, {2057, 2057, 20, 599999, 1}, {2058, 2059, 20, 0, 1}}},
       // The guarantee amount is 1,000,000 x 0.05111 = 51,110. In 2014 the amount before
       // adjustment, 113,118 x 0.313 = 35,405, falls below it: from then on the revised rate
       // applies to the revised cost 113,118, the book value at the start of 2014.
@@ -75,6 +83,18 @@ std::vector<LifeCase> Lives() {
         {2015, 2015, 334, 37781, 37556},
         {2016, 2016, 334, 37555, 1},
         {2017, 2019, 334, 0, 1}}},
+      // Life 3 (0.833, revised 1.000, guarantee 0.02789: 27,890): in 2010 the amount before
+      // adjustment, 23,231, falls below the guarantee amount while the book value 27,889 is
+      // itself below it, and the revised acquisition cost is then 0 ("when G > B the result
+      // is 0"): the asset books nothing more.
+      {"250 % declining balance below its guarantee amount",
+       1,
+       20080401,
+       1000000,
+       3,
+       {{2008, 2008, 833, 833000, 167000},
+        {2009, 2009, 833, 139111, 27889},
+        {2010, 2012, 1000, 0, 27889}}},
       // The guarantee amount is 2,000,000 x 0.06552 = 131,040; 2017's 144,725 is above it,
       // 2018's 578,903 x 0.200 = 115,780 below: the revised cost is 578,903.
       {"200 % declining balance",
@@ -182,10 +202,14 @@ TEST(SisanYearRoll, RollToMatchesEveryYear) {
   const std::vector<Target> targets = {
       {"new straight line", 2016, 109334, 0},
       {"new straight line", 2020, 1, 0},
+      {"new straight line, fifty years", 2030, 16800000, 0},
+      {"new straight line, fifty years", 2057, 600000, 0},
+      {"new straight line, fifty years", 2070, 1, 0},
       {"250 % declining balance", 2014, 113118, 0},
       {"250 % declining balance", 2015, 75337, 113118},
       {"250 % declining balance", 2030, 1, 113118},
       {"200 % declining balance", 2021, 144728, 578903},
+      {"250 % declining balance below its guarantee amount", 2020, 27889, 0},
       {"old straight line", 2006, 50000, 0},
       {"old straight line", 2008, 40001, 0},
       {"old straight line", 2012, 5, 0},
@@ -210,6 +234,66 @@ TEST(SisanYearRoll, RollToMatchesEveryYear) {
     EXPECT_EQ(d.TeirituKintougakuKubun, t.revisedCost > 0 ? 1 : 0);
     EXPECT_DOUBLE_EQ(d.TeirituKintougakuInput, t.revisedCost);
     EXPECT_DOUBLE_EQ(d.KisyuShoukyakuKafusoku, 0);
+  }
+}
+
+struct SkipCase {
+  std::string name;
+  Period period;
+  int houhou;
+  int syutoku;
+  double cost;
+  int life;
+  std::function<void(SisanCalcEnv&, SisanData&)> adjust;
+  int year;  // rolled to
+};
+
+// Rolling straight to a year skips the quiet years and the years that book the same amount;
+// what it carries into the year is what computing every year carries.
+TEST(SisanYearRoll, RollToSkipsOnlyYearsThatChangeNothing) {
+  Period calendarYear;
+  calendarYear.from = 20130101;
+  calendarYear.to = 20131231;
+  Period individual = calendarYear;
+  individual.hojinKojinKubun = 2;
+  const auto none = [](SisanCalcEnv&, SisanData&) {};
+  const std::vector<SkipCase> cases = {
+      {"old straight line booked at half the limit", Period(), 2, 19850701, 4800000, 20,
+       [](SisanCalcEnv&, SisanData& d) { d.ShoukyakuJishiritu = 50; }, 2040},
+      {"old straight line of a living asset", Period(), 2, 19900401, 1800000, 15,
+       [](SisanCalcEnv& env, SisanData& d) { d.SisanSyuruiPtr = &env.living; }, 2013},
+      {"old declining balance", Period(), 1, 19900510, 7000000, 10, none, 2013},
+      {"200 % declining balance into the revised rate", Period(), 1, 20120601, 5000000, 15, none,
+       2035},
+      {"new straight line with a residual input", Period(), 2, 20080401, 9000000, 30,
+       [](SisanCalcEnv&, SisanData& d) { d.ZanzonBokaInputKubun = 1, d.ZanzonBoka = 1000; }, 2045},
+      {"lease over 60 months", Period(), 5, 20091001, 3000000, 60,
+       [](SisanCalcEnv&, SisanData& d) { d.ZanzonInputKingaku = 100000; }, 2016},
+      {"deferred over 60 months", Period(), 3, 20100115, 1200000, 60,
+       [](SisanCalcEnv& env, SisanData& d) { d.SisanSyuruiPtr = &env.other; }, 2014},
+      {"calendar years through Showa 64", calendarYear, 2, 19860301, 2000000, 8, none, 2013},
+      {"an individual's old straight line", individual, 2, 19880601, 6000000, 15, none, 2013},
+  };
+  for (const SkipCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    SisanCalcEnv env(c.period);
+    CSisanYearRoll roll(&env.container, c.period.from);
+    SisanData every = env.Asset(c.houhou, c.syutoku, c.cost, c.life);
+    every.ShoukyakuJishiritu = 100;
+    every.ZanzonInputRitu = 10;
+    every.ShoukyakukanouInputRitu = 5;
+    c.adjust(env, every);
+    SisanData rolled = every;
+    for (int year = roll.YearOf(c.syutoku); year < c.year; ++year) {
+      roll.CalcYear(&every, year);
+      roll.CarryToNext(&every, year);
+    }
+    roll.RollTo(&rolled, c.year);
+    EXPECT_GT(every.Kisyuchoubokakaku, 0);
+    EXPECT_DOUBLE_EQ(rolled.Kisyuchoubokakaku, every.Kisyuchoubokakaku);
+    EXPECT_DOUBLE_EQ(rolled.KisyuShoukyakuKafusoku, every.KisyuShoukyakuKafusoku);
+    EXPECT_EQ(rolled.TeirituKintougakuKubun, every.TeirituKintougakuKubun);
+    EXPECT_DOUBLE_EQ(rolled.TeirituKintougakuInput, every.TeirituKintougakuInput);
   }
 }
 
