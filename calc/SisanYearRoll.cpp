@@ -97,10 +97,12 @@ bool MaySkipYears(const SisanData& d) {
 // straight line, the revised rate, the five-year write-off, a deferred asset) and every later
 // year under the same rules books it again until the book value comes near its floor.
 auto Steady(const SisanData& d) {
-  return std::make_tuple(
-      d.ToukiShoukyakugaku, d.ShoukyakuGendogaku, d.SansyutuShoukyakugaku, d.KeisanKisogaku,
-      d.Shoukyakuritu, d.ShoukyakuTukisuu, d.KisyuShoukyakuKafusoku, d.AssyukuKisyuhikiatekiZandaka,
-      d.HyoukasonZenkiRuikei, d.TeirituKintougakuKubun, d.TeirituKintougakuInput);
+  return std::make_tuple(d.ToukiShoukyakugaku, d.ToukiShoukyakuGendogaku, d.ShoukyakuGendogaku,
+                         d.SansyutuShoukyakugaku, d.KeisanKisogaku, d.KeisanKisogakuAsyuku,
+                         d.Shoukyakuritu, d.ShoukyakurituAsyuku, d.ShoukyakuTukisuu,
+                         d.KisyuShoukyakuKafusoku, d.AssyukuKisyuhikiatekiZandaka,
+                         d.HyoukasonZenkiRuikei, d.TeirituKintougakuKubun,
+                         d.TeirituKintougakuInput);
 }
 
 // A value of the fixed-asset tax given for the year becomes the value given for the year
