@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <cmath>
 #include <optional>
 #include <tuple>
 
@@ -105,6 +106,32 @@ auto Steady(const SisanData& d) {
                          d.TeirituKintougakuInput);
 }
 
+// Whether the year booked the declining balance of a whole year in full, and nothing else:
+// the rate of the year on the opening book value, not cut, with nothing carried in or out.
+bool BooksWholeDecliningYear(const SisanData& d) {
+  const double booked = d.ToukiShoukyakugaku;
+  return booked > 0 && d.ShoukyakuTukisuu == 12 && d.KeisanKisogaku == d.Kisyuchoubokakaku &&
+         booked == d.SansyutuShoukyakugaku && booked == d.SansyutuShoukyakugakuMae &&
+         booked == d.ShoukyakuGendogaku && booked == d.ToukiShoukyakuGendogaku &&
+         d.KisyuShoukyakuKafusoku == 0 && d.YokukiShoukyakuKafusoku == 0 &&
+         d.AssyukuKisyuhikiatekiZandaka == 0 && d.HyoukasonTouki == 0 &&
+         std::abs(booked - d.Shoukyakuritu * d.KeisanKisogaku / 1000) < 1;
+}
+
+// The years after which a book value B, depreciated each year by the rate r (per mille) of
+// itself, rounded in any way, is down to its floor F at the latest; 0 when that takes more
+// than `most` years. Each year books at least r B / 1000 - 1 yen, so after n years the book
+// value is at most B (1 - r/1000)^n + n, or the floor, where it stops.
+int YearsToFloor(double book, int rate, double floor, int most) {
+  const double keep = 1 - rate / 1000.0;
+  double bound = book;
+  for (int n = 1; n <= most; ++n) {
+    bound *= keep;
+    if (bound + n + 1 <= floor) return n;
+  }
+  return 0;
+}
+
 // A value of the fixed-asset tax given for the year becomes the value given for the year
 // before, and so does every value computed from a given one, so the chain goes on from it;
 // values that were never given are worked out afresh from the cost.
@@ -175,6 +202,7 @@ struct CSisanYearRoll::Year {
   bool movedBack = false;  // computed a year earlier
   int to = 0;              // the year end
   int lastOfRules = 0;     // the last year under the same rules
+  bool oldRules = false;   // the year ends before the 2007 rules
 };
 
 CSisanYearRoll::CSisanYearRoll(CJVData* client, int yearFrom)
@@ -199,6 +227,7 @@ CSisanYearRoll::Year& CSisanYearRoll::YearFor(int year) {
   auto made = std::make_unique<Year>();
   made->to = To(year);
   made->lastOfRules = LastYearOfRules(year);
+  made->oldRules = made->to < CSisanCalc::kNewRulesYMD;
   made->movedBack = Wareki(From(year)).Gengou != Wareki(made->to).Gengou;
   const int shown = made->movedBack ? year - 1 : year;
   const KanyosakiData& client = *m_pClient->GetKanyosaki()->GetData();
@@ -258,15 +287,24 @@ void CSisanYearRoll::RollTo(SisanData* data, int year) {
     steady = Steady(*data);
     const double booked = data->ToukiShoukyakugaku;
     const bool steadyYear = maySkip && booked > 0 && steady == steadyBefore;
+    // Under the old rules the floor of the declining balance is the depreciable limit, where
+    // the book value then stays until the 2007 rules.
+    const bool declining = maySkip && yr.oldRules && BooksWholeDecliningYear(*data);
     // The floor the book value keeps this year; it never rises in later years under the
     // same rules.
-    const double floor = steadyYear ? yr.calc._GetAsyukuKingaku(data, 20) : 0;
+    const double floor = steadyYear || declining ? yr.calc._GetAsyukuKingaku(data, 20) : 0;
     CarryToNextYear(data, yr.to);
     if (!maySkip) continue;
     const int last = std::min(yr.lastOfRules, year - 1);
     if (booked == 0 && Carried(*data) == before) {
       // A quiet year: so are the rest under the same rules.
       y = std::max(y, last);
+    } else if (declining) {
+      const int years = YearsToFloor(data->Kisyuchoubokakaku, data->Shoukyakuritu, floor, last - y);
+      if (years > 0) {
+        data->Kisyuchoubokakaku = floor;
+        y = last;
+      }
     } else if (steadyYear) {
       // Skip the years that book the same amount while what the book value allows above its
       // floor stays above every amount of the year; the calculator takes the years near it.

@@ -257,12 +257,22 @@ TEST(SisanYearRoll, RollToSkipsOnlyYearsThatChangeNothing) {
   Period individual = calendarYear;
   individual.hojinKojinKubun = 2;
   const auto none = [](SisanCalcEnv&, SisanData&) {};
+  auto RoundedBy = [](int hasuu) {
+    Period p;
+    p.hasuuSyoukyaku = hasuu;
+    return p;
+  };
   const std::vector<SkipCase> cases = {
       {"old straight line booked at half the limit", Period(), 2, 19850701, 4800000, 20,
        [](SisanCalcEnv&, SisanData& d) { d.ShoukyakuJishiritu = 50; }, 2040},
       {"old straight line of a living asset", Period(), 2, 19900401, 1800000, 15,
        [](SisanCalcEnv& env, SisanData& d) { d.SisanSyuruiPtr = &env.living; }, 2013},
       {"old declining balance", Period(), 1, 19900510, 7000000, 10, none, 2013},
+      {"old declining balance rounded up", RoundedBy(2), 1, 19880601, 3333333, 6, none, 2013},
+      {"old declining balance rounded half up", RoundedBy(3), 1, 19950301, 777777, 8, none, 2013},
+      {"old declining balance still above its limit in 2007", Period(), 1, 20050601, 10000000, 15,
+       none, 2013},
+      {"an individual's old declining balance", individual, 1, 19870715, 5000000, 5, none, 2013},
       {"200 % declining balance into the revised rate", Period(), 1, 20120601, 5000000, 15, none,
        2035},
       {"new straight line with a residual input", Period(), 2, 20080401, 9000000, 30,
