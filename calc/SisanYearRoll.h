@@ -58,6 +58,11 @@ class CSisanYearRoll {
   // inputs of `year` (and the figures of the last year computed). The record is taken as it
   // stood in those years: the caller leaves out what happened only later. A record acquired
   // in `year` or later, or without an acquisition date, is left as it is.
+  // Years whose outcome is known are not computed: years that book nothing and change
+  // nothing, years that book the same amount as the one before while the book value stays
+  // clear of its floor, and an old declining-balance asset's way down to its depreciable limit
+  // under the old rules; none of them is skipped across a change of rules, nor for a record
+  // with a retirement or impairment ahead or with fixed-asset-tax values given by hand.
   void RollTo(SisanData* data, int year);
 
  private:
