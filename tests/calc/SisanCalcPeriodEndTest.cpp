@@ -134,3 +134,51 @@ TEST(SisanCalcPeriodEnd, BusinessUseShare) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace sisancalc_test;
+
+struct NotDepreciatedCase {
+  std::string name;
+  int syutoku;
+  std::function<void(SisanData&)> adjust;
+  double genshou;  // ToukiGenshouGaku
+  double kimatu;   // KimatuChouboKagaku
+};
+
+// An asset that is not depreciated (calculation case 4), land booked at 2,000,000 (after a
+// direct compression entry of 1,000,000), held at 1,990,000 after an earlier loss, with a
+// valuation loss of 5,000 in the period 2013-04-01 to 2014-03-31: it decreases by its whole
+// value when retired, the loss of the year not added.
+TEST(SisanCalcPeriodEnd, DecreaseOfAnAssetNotDepreciated) {
+  auto retired = [](SisanData& d) {
+    d.JyokyakuKubun = 1;
+    d.JyokyakuNengappi = Entered(20140131);
+    d.JyokyakuKeisanhouhou = 2;
+  };
+  const std::vector<NotDepreciatedCase> cases = {
+      {"held: no decrease, the loss comes off the book value", 20000401, [](SisanData&) {}, 0,
+       1985000},
+      {"held and retired: the opening book value", 20000401, retired, 1990000, 0},
+      {"bought and retired in the period: the booked cost", 20130601, retired, 2000000, 0},
+  };
+  for (const NotDepreciatedCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    SisanCalcEnv env;
+    SisanData d = env.Asset(0, c.syutoku, 2000000);
+    d.Shoukyakukubun = 2;
+    d.AssyukuKeiriKubun = 1;
+    d.AssyukuKichougaku = 1000000;
+    d.Kisyuchoubokakaku = c.syutoku < 20130401 ? 1990000 : 7;
+    d.HyoukasonTouki = 5000;
+    c.adjust(d);
+    env.calc.CalcAll(&d);
+    EXPECT_DOUBLE_EQ(d.ToukiGenshouGaku, c.genshou);
+    EXPECT_DOUBLE_EQ(d.KimatuChouboKagaku, c.kimatu);
+    EXPECT_DOUBLE_EQ(d.ToukiShoukyakugaku, 0);
+    EXPECT_DOUBLE_EQ(d.ShoukyakuRuikeiGaku, 0);
+  }
+}
+
+}  // namespace

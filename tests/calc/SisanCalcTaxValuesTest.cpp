@@ -78,3 +78,46 @@ TEST(SisanCalcTaxValues, BookValueByThe2007Rules) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace sisancalc_test;
+
+struct MovedCase {
+  std::string name;
+  int syutoku;
+  double hyouka, zenHyouka;
+  double choubo;  // -1: not checked
+  int zanzonritu;
+};
+
+// An asset moved into the region "002" from "001" (IdouUmu 1), valued in its new region as the
+// run values it (the same asset of 1,000,000 over 10 years and period as above). The move
+// alone does not make it an increase: held from before the declaration window it is valued as
+// held, whatever class the region gives it; only an asset acquired in the window is an
+// increase, and one acquired after the window is valued as held too.
+TEST(SisanCalcTaxValues, AssetMovedBetweenRegions) {
+  const std::vector<MovedCase> cases = {
+      {"held since June of the year before", 20120601, 712218, 897000, 698587, 794},
+      {"acquired in June of the window", 20130601, 897000, 0, 879833, 897},
+      {"acquired after the window", 20140201, 897000, 0, -1, 794},
+  };
+  for (const MovedCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    SisanCalcEnv env;
+    SisanData d = env.Asset(2, c.syutoku);
+    d.Kisyuchoubokakaku = 500000;
+    d.IdouUmu = 1;
+    d.TiikiNaibuCode = "002";
+    d.TiikiNaibuCodeZenkai = "001";
+    env.calc.CalcAll(&d);
+    EXPECT_DOUBLE_EQ(d.ToukiHyoukagaku, c.hyouka);
+    EXPECT_DOUBLE_EQ(d.ZenHyoukagaku, c.zenHyouka);
+    if (c.choubo >= 0) {
+      EXPECT_DOUBLE_EQ(d.ToukiChouboKagaku, c.choubo);
+    }
+    EXPECT_EQ(d.SikokuZanzonritu, c.zanzonritu);
+  }
+}
+
+}  // namespace

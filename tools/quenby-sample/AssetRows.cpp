@@ -5,31 +5,14 @@
 #include <map>
 #include <utility>
 
-#include "tools/quenby-sample/BookValue.h"
 #include "tools/quenby-sample/Dates.h"
 
 namespace {
 
 constexpr int kCorporation = 1;
 
-// The value an asset's extra cells give a column, or null.
-const Value* Extra(const Cells& extra, const char* column) {
-  for (const Cell& cell : extra) {
-    if (cell.column == column) return &cell.value;
-  }
-  return nullptr;
-}
-
-double ExtraAmount(const Cells& extra, const char* column, double otherwise) {
-  const Value* v = Extra(extra, column);
-  if (v == nullptr) return otherwise;
-  if (const double* d = std::get_if<double>(&v->Get())) return *d;
-  if (const long long* n = std::get_if<long long>(&v->Get())) return static_cast<double>(*n);
-  return otherwise;
-}
-
 std::string ExtraText(const Cells& extra, const char* column, const char* otherwise) {
-  const Value* v = Extra(extra, column);
+  const Value* v = FindCell(extra, column);
   const std::string* s = v != nullptr ? std::get_if<std::string>(&v->Get()) : nullptr;
   return s != nullptr ? *s : otherwise;
 }
@@ -86,8 +69,20 @@ double BusinessUseCost(const ClientSpec& client, const LumpSpec& asset) {
 
 }  // namespace
 
+Cells DepreciationCells(const AssetSpec& a, const DefaultSisanSyuruiRow& kind) {
+  return {{"SyutokuNengappi", a.acquired},
+          {"CyutoKeisanKubun", 1},
+          {"Shoukyakukubun", a.method == 0 ? 2 : 1},
+          {"ShoukyakuHouhou", a.method},
+          {"TaiyouNennsuu", a.life},
+          {"KaiteiSyutokugaku", a.cost},
+          {"ZanzonInputRitu", kind.zanzonWariai},
+          {"ShoukyakukanouInputRitu", kind.gendoWariai},
+          {"ShoukyakuJishiritu", 100}};
+}
+
 void WriteAssetRow(TableWriter& w, const ClientSpec& client, const ClientIndex& index,
-                   const AssetSpec& a, long n) {
+                   OpeningValues& opening, const AssetSpec& a, long n) {
   const DefaultSisanSyuruiRow& kind = index.Kind(a.kind);
   w.Set("Q7DataKey", client.dataKey);
   w.Set("DataCounter", n);
@@ -100,21 +95,9 @@ void WriteAssetRow(TableWriter& w, const ClientSpec& client, const ClientIndex& 
   w.Set("SisanMeishou", a.name);
   w.Set("Kouzou", a.kouzou);
   w.Set("Saimoku", a.saimoku);
-  w.Set("SyutokuNengappi", a.acquired);
-  w.Set("CyutoKeisanKubun", 1);
-  w.Set("Shoukyakukubun", a.method == 0 ? 2 : 1);
   w.Set("Suuryou", "1");
-  w.Set("ShoukyakuHouhou", a.method);
-  w.Set("TaiyouNennsuu", a.life);
-  w.Set("KaiteiSyutokugaku", a.cost);
-  w.Set("ZanzonInputRitu", kind.zanzonWariai);
-  w.Set("ShoukyakukanouInputRitu", kind.gendoWariai);
-  if (a.acquired < client.yearFrom) {
-    const double residual = ExtraAmount(a.extra, "ZanzonInputKingaku", 0);
-    w.Set("Kisyuchoubokakaku", BookValueAt(a.method, a.life, a.acquired, a.cost, residual,
-                                           kind.zanzonWariai, kind.gendoWariai, client.yearFrom));
-  }
-  w.Set("ShoukyakuJishiritu", 100);
+  w.Set(DepreciationCells(a, kind));
+  w.Set(opening.For(a));
   SetBusinessUse(w, client);
   SetExpenseShares(w, kind);
   // Leased assets are declared by their owner, and assets that are not depreciated by none.

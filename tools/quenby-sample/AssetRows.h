@@ -1,13 +1,19 @@
 #pragma once
-#include "tools/quenby-sample/ClientIndex.h"
 #include "tools/quenby-sample/ClientDefinition.h"
+#include "tools/quenby-sample/ClientIndex.h"
+#include "tools/quenby-sample/OpeningValues.h"
 #include "tools/quenby-sample/TableWriter.h"
 
 // Turn the compact asset rows into full rows of the asset tables; `n` is the row's position
 // in its table (from 0), which numbers its internal code and its DataCounter.
 
+// The columns of an asset's row that its depreciation follows, as every row has them: the
+// acquisition, the method, life and cost, the kind's residual and limit ratios, booked in full.
+Cells DepreciationCells(const AssetSpec& asset, const DefaultSisanSyuruiRow& kind);
+
+// An asset bought before the business year opens it with the inputs `opening` finds.
 void WriteAssetRow(TableWriter& sisan, const ClientSpec& client, const ClientIndex& index,
-                   const AssetSpec& asset, long n);
+                   OpeningValues& opening, const AssetSpec& asset, long n);
 void WriteSmallAssetRow(TableWriter& shougaku, const ClientSpec& client, const ClientIndex& index,
                         const SmallAssetSpec& asset, long n);
 void WriteLumpRow(TableWriter& meisai, const ClientSpec& client, const ClientIndex& index,

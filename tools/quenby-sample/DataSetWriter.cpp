@@ -142,10 +142,13 @@ void WriteRegions(sqlite3* db, const ClientSpec& client) {
 void WriteAssets(sqlite3* db, const ClientSpec& client, const ClientIndex& index,
                  const AssetGenerator& moreAssets) {
   TableWriter sisan = Writer(db, "JvSisan");
+  OpeningValues opening(client, index);
   long n = 0;
-  for (const AssetSpec& asset : client.assets) WriteAssetRow(sisan, client, index, asset, n++);
+  for (const AssetSpec& asset : client.assets) {
+    WriteAssetRow(sisan, client, index, opening, asset, n++);
+  }
   AssetSpec next;
-  while (moreAssets && moreAssets(next)) WriteAssetRow(sisan, client, index, next, n++);
+  while (moreAssets && moreAssets(next)) WriteAssetRow(sisan, client, index, opening, next, n++);
 
   TableWriter shougaku = Writer(db, "JvShougakuSisan");
   n = 0;

@@ -9,7 +9,7 @@ ClientSpec SakuraSeikiBase() {
   c.furigana = "サクラセイキ";
   c.mailAddress = "keiri@sakura-seiki.example.jp";
   c.kind = 1;
-  c.settings = {{"SeturituYMD", Ymd{1985, 6, 10}}};
+  c.settings = {{"SeturituYMD", Ymd{1978, 4, 3}}};
   c.offices = {{"0001", "本社"}, {"0002", "第二工場"}};
   c.departments = {{"01", "総務部"}, {"02", "営業部"}, {"03", "製造部"}, {"04", "品質管理部"}};
   c.impairmentGroups = {{"01", "第二工場塗装ライン"}, {"02", "賃貸駐車場"}};
@@ -32,7 +32,7 @@ ClientSpec SakuraSeikiBase() {
                  {"XoENEA_Simei2", "代表取締役　佐倉　一郎"},
                  {"JigyouSyumoku", "金属製品製造業"},
                  {"SihontouKingaku", "30,000,000"},
-                 {"Jigyoukaisi", Ymd{1985, 6, 10}},
+                 {"Jigyoukaisi", Ymd{1978, 4, 3}},
                  {"XoENEA_SinkokuKakari1", "総務部　田中　花子"},
                  {"XoENEA_KakariTel1", "03"},
                  {"XoENEA_KakariTel2", "5555"},

@@ -1,18 +1,12 @@
-#include "tools/quenby-sample/BookValue.h"
 #include "tools/quenby-sample/SampleCells.h"
 #include "tools/quenby-sample/SampleClients.h"
 
 namespace {
 
-constexpr Ymd kYearFrom{2012, 4, 1};
-
 // An asset of the 250 % method moved to the 200 % one at the start of the year: the rate of
-// its useful life from the 200 % table applies to its book value at that start.
-Cells MovedTo200Percent(int life, Ymd acquired, double cost) {
-  return {{"KeikasotiKubun", 1},
-          {"Keikasoti", 2},
-          {"HouhouhenkouKisyuboka", BookValueAt(1, life, acquired, cost, 0, 10, 5, kYearFrom)}};
-}
+// its useful life from the 200 % table applies to its book value at that start, which the
+// writer derives.
+Cells MovedTo200Percent() { return {{"KeikasotiKubun", 1}, {"Keikasoti", 2}}; }
 
 }  // namespace
 
@@ -21,7 +15,7 @@ ClientSpec SampleHoujinH24() {
   c.databaseName = "SAMPLE_HOUJIN_H24";
   c.dataKey = 3;
   c.updated = "2013-05-24 16:20:00";
-  c.yearFrom = kYearFrom;
+  c.yearFrom = {2012, 4, 1};
   c.yearTo = {2013, 3, 31};
   c.regions.front().cells.push_back({"Teisyutu", Ymd{2013, 1, 31}});
   // The tax-agent attachments of the region in the new forms (the client setting
@@ -146,7 +140,7 @@ ClientSpec SampleHoujinH24() {
        "01",
        "冷暖房設備",
        "22kW以下",
-       MovedTo200Percent(13, {2007, 7, 20}, 8400000)},
+       MovedTo200Percent()},
       {"1103",
        "",
        "給排水衛生設備",

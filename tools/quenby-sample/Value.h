@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -53,4 +54,20 @@ using Cells = std::vector<Cell>;
 inline Cells operator+(Cells a, const Cells& b) {
   a.insert(a.end(), b.begin(), b.end());
   return a;
+}
+
+// The value the first cell of a column holds, or null when no cell names the column.
+inline const Value* FindCell(const Cells& cells, std::string_view column) {
+  for (const Cell& cell : cells) {
+    if (cell.column == column) return &cell.value;
+  }
+  return nullptr;
+}
+
+// A whole number or an amount as a double; `otherwise` for no value or a value of another kind.
+inline double NumberOf(const Value* value, double otherwise = 0) {
+  if (value == nullptr) return otherwise;
+  if (const double* d = std::get_if<double>(&value->Get())) return *d;
+  if (const long long* n = std::get_if<long long>(&value->Get())) return static_cast<double>(*n);
+  return otherwise;
 }
