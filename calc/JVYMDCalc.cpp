@@ -166,7 +166,9 @@ void CJVYMDCalc::_CalcKeikaTukisuu() {
 
 int CJVYMDCalc::CalcYMDTukisuu(const WarekiYMD* from, const WarekiYMD* to) const {
   if (from->YMD == 0 || to->YMD == 0 || from->YMD > to->YMD) return 0;
-  int n = (to->YY - from->YY) * 12 - from->MM + to->MM;
+  // Whole years between the two dates by the calendar, not by their era years: a span from
+  // Showa into Heisei would otherwise count back.
+  int n = (to->YMD / 10000 - from->YMD / 10000) * 12 - from->MM + to->MM;
   if (!(m_Nendo.MatujituKubun == 2 && from->DD > to->DD)) ++n;
   return n < 0 ? 0 : n;
 }

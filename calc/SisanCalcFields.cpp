@@ -192,7 +192,7 @@ int CSisanCalc::CalcKikanTukisuu(int from, int to) {
         // A missing date counts no months, as under the other month-end kind.
         if (start.YMD == 0 || end.YMD == 0) return 0;
         const int periodEndDay = m_Nendo.JigyonendoTo.DD;
-        int months = (end.YY - start.YY) * 12 - start.MM + end.MM;
+        int months = (end.YMD / 10000 - start.YMD / 10000) * 12 - start.MM + end.MM;
         if (start.DD <= periodEndDay) ++months;
         if (end.DD > periodEndDay) ++months;
         // Reversed dates count no months, as under the other month-end kind.

@@ -2,39 +2,22 @@
 // figures before this period's impairment, the remaining life after it, the rates in force
 // after this period's and after an earlier impairment, and the base an old-rule
 // declining-balance asset carries from an earlier impairment to this period.
-#include <chrono>
 #include <cmath>
 #include <cstdlib>
 
 #include "calc/MonthRate.h"
 #include "calc/SisanCalc.h"
 #include "data/SisanData.h"
+#include "platform/date/Calendar.h"
 #include "platform/number/VellNumber.h"
 
 namespace {
 
 bool InLife(int life) { return life >= 1 && life <= 100; }
 
-std::chrono::year_month_day ToYmd(int ymd) {
-  return std::chrono::year_month_day{std::chrono::year{ymd / 10000},
-                                     std::chrono::month{static_cast<unsigned>(ymd / 100 % 100)},
-                                     std::chrono::day{static_cast<unsigned>(ymd % 100)}};
-}
+int YearsBefore(int ymd, int years) { return calendar::AddYearsYMD(ymd, -years); }
 
-int FromYmd(const std::chrono::year_month_day& d) {
-  return static_cast<int>(d.year()) * 10000 +
-         static_cast<int>(static_cast<unsigned>(d.month())) * 100 +
-         static_cast<int>(static_cast<unsigned>(d.day()));
-}
-
-// The date moved back whole years; 29 February becomes the 28th in a common year.
-int YearsBefore(int ymd, int years) {
-  auto d = ToYmd(ymd) - std::chrono::years{years};
-  if (!d.ok()) d = d.year() / d.month() / std::chrono::last;
-  return FromYmd(d);
-}
-
-int DayBefore(int ymd) { return FromYmd(std::chrono::sys_days{ToYmd(ymd)} - std::chrono::days{1}); }
+int DayBefore(int ymd) { return calendar::AddDaysYMD(ymd, -1); }
 
 }  // namespace
 

@@ -16,23 +16,7 @@
 
 namespace {
 
-// yyyymmdd moved by whole years; a 29 February becomes the 28th in a common year.
-int AddYears(int ymd, int years) {
-  if (ymd == 0) return 0;
-  const int year = ymd / 10000 + years;
-  const int month = ymd / 100 % 100;
-  const int day = std::min(ymd % 100, calendar::DaysInMonth(year, month));
-  return year * 10000 + month * 100 + day;
-}
-
-int DayBefore(int ymd) {
-  int64_t year = 0;
-  int month = 0;
-  int day = 0;
-  calendar::DateOfDayNumber(calendar::DayNumber(ymd / 10000, ymd / 100 % 100, ymd % 100) - 1, &year,
-                            &month, &day);
-  return static_cast<int>(year) * 10000 + month * 100 + day;
-}
+int DayBefore(int ymd) { return calendar::AddDaysYMD(ymd, -1); }
 
 WarekiYMD Wareki(int ymd) {
   WarekiYMD date;
@@ -51,24 +35,6 @@ int EnteredYMD(const WarekiYMD& date) {
     return CJVYMDCalc::GetSeirekiYear(&date) * 10000 + date.MM * 100 + 1;
   }
   return 0;
-}
-
-// An entered era date a year earlier, in the form it was entered in (with or without its day).
-void MoveBackAYear(WarekiYMD* date) {
-  const int ymd = EnteredYMD(*date);
-  if (ymd == 0) return;
-  const bool withDay = date->YMD != 0 || date->DD != 0;
-  *date = Wareki(AddYears(ymd, -1));
-  if (!withDay) {
-    date->DD = 0;
-    date->YMD = 0;
-  }
-}
-
-// The dates of a record that the calculator reads.
-std::array<WarekiYMD*, 6> DatesOf(SisanData* d) {
-  return {&d->SyutokuNengappi, &d->JyokyakuNengappi, &d->YuushiJyokyaku,
-          &d->YuushiShobun,    &d->GensonTNengappi,  &d->GensonKNengappi};
 }
 
 // The inputs a year carries into the next: when a year leaves them as it found them and
@@ -199,10 +165,9 @@ void CarryToNextYear(SisanData* d, int yearEnd) {
 
 struct CSisanYearRoll::Year {
   CSisanCalc calc;
-  bool movedBack = false;  // computed a year earlier
-  int to = 0;              // the year end
-  int lastOfRules = 0;     // the last year under the same rules
-  bool oldRules = false;   // the year ends before the 2007 rules
+  int to = 0;             // the year end
+  int lastOfRules = 0;    // the last year under the same rules
+  bool oldRules = false;  // the year ends before the 2007 rules
 };
 
 CSisanYearRoll::CSisanYearRoll(CJVData* client, int yearFrom)
@@ -228,42 +193,18 @@ CSisanYearRoll::Year& CSisanYearRoll::YearFor(int year) {
   made->to = To(year);
   made->lastOfRules = LastYearOfRules(year);
   made->oldRules = made->to < CSisanCalc::kNewRulesYMD;
-  made->movedBack = Wareki(From(year)).Gengou != Wareki(made->to).Gengou;
-  const int shown = made->movedBack ? year - 1 : year;
   const KanyosakiData& client = *m_pClient->GetKanyosaki()->GetData();
-  const int seturitu = AddYears(EnteredYMD(client.SeturituYMD), shown - year);
   made->calc.SetDataSource(m_pClient);
-  made->calc.SetJigyounendoData(Wareki(From(shown)), Wareki(To(shown)), Wareki(seturitu),
-                                WarekiYMD());
-  made->calc.SetKeisanSiteibi(To(shown), 2, 1);
+  made->calc.SetJigyounendoData(Wareki(From(year)), Wareki(made->to),
+                                Wareki(EnteredYMD(client.SeturituYMD)), WarekiYMD());
+  made->calc.SetKeisanSiteibi(made->to, 2, 1);
   slot = std::move(made);
   return *slot;
 }
 
 void CSisanYearRoll::CalcYear(SisanData* data, int year) { Compute(YearFor(year), data); }
 
-void CSisanYearRoll::Compute(Year& y, SisanData* data) {
-  if (!y.movedBack) {
-    y.calc.CalcAll(data);
-    return;
-  }
-  const std::array<WarekiYMD*, 6> dates = DatesOf(data);
-  std::array<WarekiYMD, 6> kept;
-  for (size_t i = 0; i < dates.size(); ++i) {
-    kept[i] = *dates[i];
-    MoveBackAYear(dates[i]);
-  }
-  auto restore = [&] {
-    for (size_t i = 0; i < dates.size(); ++i) *dates[i] = kept[i];
-  };
-  try {
-    y.calc.CalcAll(data);
-  } catch (...) {
-    restore();
-    throw;
-  }
-  restore();
-}
+void CSisanYearRoll::Compute(Year& y, SisanData* data) { y.calc.CalcAll(data); }
 
 int CSisanYearRoll::LastYearOfRules(int year) const {
   const int newRules = YearOf(CSisanCalc::kNewRulesYMD);

@@ -66,10 +66,7 @@ class CSisanYearRoll {
   void RollTo(SisanData* data, int year);
 
  private:
-  // The calculator set up for a year, made once. A year that spans the change of era (Showa
-  // 64 / Heisei 1) cannot be set on a calculator, whose month counts work within one era; it
-  // is computed a year earlier with every date moved back by a year, which leaves the
-  // figures alone (the rules, rates and month counts of both years are the same).
+  // The calculator set up for a year, made once.
   struct Year;
   Year& YearFor(int year);
   void Compute(Year& year, SisanData* data);

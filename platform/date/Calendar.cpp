@@ -13,6 +13,25 @@ int DaysInMonth(int year, int month) {
   return kDays[month - 1];
 }
 
+int AddYearsYMD(int yyyymmdd, int years) {
+  if (yyyymmdd == 0) return 0;
+  const int year = yyyymmdd / 10000 + years;
+  const int month = yyyymmdd / 100 % 100;
+  const int day = yyyymmdd % 100;
+  const int last = DaysInMonth(year, month);
+  return year * 10000 + month * 100 + (day > last ? last : day);
+}
+
+int AddDaysYMD(int yyyymmdd, int days) {
+  if (yyyymmdd == 0) return 0;
+  int64_t year = 0;
+  int month = 0;
+  int day = 0;
+  DateOfDayNumber(DayNumber(yyyymmdd / 10000, yyyymmdd / 100 % 100, yyyymmdd % 100) + days, &year,
+                  &month, &day);
+  return static_cast<int>(year) * 10000 + month * 100 + day;
+}
+
 bool IsValidDate(int year, int month, int day) {
   return year >= 1 && year <= 9999 && day >= 1 && day <= DaysInMonth(year, month);
 }

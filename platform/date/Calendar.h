@@ -14,6 +14,11 @@ bool IsValidDate(int year, int month, int day);
 int64_t DayNumber(int64_t year, int month, int day);
 void DateOfDayNumber(int64_t dayNumber, int64_t* year, int* month, int* day);
 
+// A yyyymmdd moved by whole years; 29 February becomes the 28th in a common year. 0 stays 0.
+int AddYearsYMD(int yyyymmdd, int years);
+// A yyyymmdd moved by days. 0 stays 0.
+int AddDaysYMD(int yyyymmdd, int days);
+
 // Day of the week, 0 Sunday .. 6 Saturday.
 int DayOfWeek(int64_t dayNumber);
 

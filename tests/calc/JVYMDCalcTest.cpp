@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "calc/JVYMDCalc.h"
 #include "platform/date/Calendar.h"
@@ -84,9 +85,8 @@ TEST(JVYMDCalc, FailedPeriodThrowsWithItsTrace) {
     WarekiYMD from, to;
   };
   const Case cases[] = {
-      {Date(20080401), Date(20070331)},      // start after end
-      {Era(3, 63, 4, 1), Era(4, 1, 3, 31)},  // Showa 63 April to Heisei 1 March
-      {WarekiYMD{}, Date(20070331)},         // no start
+      {Date(20080401), Date(20070331)},  // start after end
+      {WarekiYMD{}, Date(20070331)},     // no start
   };
   for (const Case& c : cases) {
     CJVYMDCalc calc;
@@ -112,13 +112,30 @@ TEST(JVYMDCalc, MonthCounts) {
     int from, to, months;
   };
   const Case cases[] = {
-      {&monthEnd, 20070401, 20080331, 12}, {&otherDay, 20070321, 20080320, 12},
-      {&otherDay, 20070320, 20080320, 13}, {&monthEnd, 20070415, 20070415, 1},
-      {&monthEnd, 20080331, 20070401, 0},  {&monthEnd, 20070401, 0, 0},
+      {&monthEnd, 20070401, 20080331, 12},
+      {&otherDay, 20070321, 20080320, 12},
+      {&otherDay, 20070320, 20080320, 13},
+      {&monthEnd, 20070415, 20070415, 1},
+      {&monthEnd, 20080331, 20070401, 0},
+      {&monthEnd, 20070401, 0, 0},
+      // Across the change of era (Showa 64 to Heisei 1) months count by the calendar.
+      {&monthEnd, 19881001, 19890331, 6},
+      {&monthEnd, 19850401, 20130930, 342},
+      {&otherDay, 19881221, 19890120, 1},
   };
   for (const Case& c : cases) {
     WarekiYMD from = Date(c.from), to = c.to ? Date(c.to) : WarekiYMD{};
     EXPECT_EQ(c.calc->CalcYMDTukisuu(&from, &to), c.months) << c.from << "-" << c.to;
+  }
+}
+
+// A business year that runs from Showa into Heisei is twelve months like any other.
+TEST(JVYMDCalc, YearAcrossTheChangeOfEra) {
+  for (const auto& [from, to] : {std::pair{Era(3, 63, 4, 1), Era(4, 1, 3, 31)},
+                                 std::pair{Era(3, 64, 1, 1), Era(4, 1, 12, 31)}}) {
+    CJVYMDCalc calc;
+    calc.SetNendoData(from, to, {}, {});
+    EXPECT_EQ(calc.GetNendo().ToukiTukisuu, 12) << from.YY;
   }
 }
 

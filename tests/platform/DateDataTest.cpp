@@ -175,3 +175,17 @@ TEST(DateCalendar, LeapYearsAndDayNumbers) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DateCalendar, YyyymmddMoves) {
+  EXPECT_EQ(calendar::AddYearsYMD(20120229, -1), 20110228);
+  EXPECT_EQ(calendar::AddYearsYMD(20130401, -3), 20100401);
+  EXPECT_EQ(calendar::AddYearsYMD(0, 5), 0);
+  EXPECT_EQ(calendar::AddDaysYMD(20130401, -1), 20130331);
+  EXPECT_EQ(calendar::AddDaysYMD(20120301, -1), 20120229);
+  EXPECT_EQ(calendar::AddDaysYMD(20131231, 1), 20140101);
+  EXPECT_EQ(calendar::AddDaysYMD(0, -1), 0);
+}
+
+}  // namespace
