@@ -316,6 +316,40 @@ TEST_F(QuenbyDump, PrintsEveryRecordOfEveryTableAsJsonLines) {
   }
 }
 
+// The sample corporation's impaired assets come out of the load pass with their impairment
+// totals: losses of this year and earlier ones, the year with this year's loss, accumulated
+// depreciation with every loss, and the residual value in force after the impairment.
+TEST_F(QuenbyDump, ImpairedAssetsCarryTheirImpairmentTotals) {
+  DumpRun run({"--home", home_->string(), "SAMPLE_HOUJIN"});
+  ASSERT_EQ(run.Wait(), 0) << run.Err();
+  struct Expected {
+    std::string code;
+    std::string sonsitu, touki, ruikei, zanzon;
+  };
+  const std::vector<Expected> expected = {
+      {"1203", "3000000", "415563", "11404626", "1500000"},  // earlier
+      {"1204", "800000", "279581", "2464781", "300000"},     // earlier and this year
+      {"1309", "2000000", "3139000", "3139000", "0"},        // this year
+  };
+  std::map<std::string, std::map<std::string, std::string>> assets;  // fields by code
+  std::istringstream in(run.Out());
+  std::string line;
+  while (std::getline(in, line)) {
+    JsonObject json;
+    ASSERT_TRUE(json.Parse(line)) << line;
+    if (json.fields["table"] == "JvSisan") assets[json.fields["SisanCode"]] = json.fields;
+  }
+  for (const Expected& e : expected) {
+    SCOPED_TRACE(e.code);
+    ASSERT_TRUE(assets.count(e.code));
+    std::map<std::string, std::string>& f = assets[e.code];
+    EXPECT_EQ(f["GensonSonsituRuikei"], e.sonsitu);
+    EXPECT_EQ(f["ToukiShoukyakuGensonGaku"], e.touki);
+    EXPECT_EQ(f["ShoukyakuRuikeiGensonGaku"], e.ruikei);
+    EXPECT_EQ(f["GensonZanzonKagaku"], e.zanzon);
+  }
+}
+
 TEST_F(QuenbyDump, AnUnknownDatabaseIsRefused) {
   const std::filesystem::path& home = *home_;
   DumpRun run({"--home", home.string(), "NO_SUCH_DATA"});
