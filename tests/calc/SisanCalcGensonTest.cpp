@@ -55,6 +55,16 @@ void ImpairedEarlier(SisanData& d) {
   d.Kisyuchoubokakaku = 445680;
 }
 
+// The interim settlement at 2013-09-30, computed over the months up to it.
+Period Interim() {
+  Period p;
+  p.cyuukan = 20130930;
+  p.keisanSiteibi = 20130930;
+  p.kessannKubun = 2;
+  p.cyukanCalcKubun = 1;
+  return p;
+}
+
 void RunCases(const std::vector<GensonCase>& cases,
               const std::function<SisanData(SisanCalcEnv&)>& asset = StraightLine) {
   for (const auto& c : cases) {
@@ -163,6 +173,20 @@ TEST(SisanCalcGenson, YearOfAnAssetImpairedInThisPeriod) {
        {{&SisanData::GensonTMaeTukisuu, 0},
         {&SisanData::GensonTAtoTukisuu, 12},
         {&SisanData::GensonTTaiyouSaiyou, 7}}},
+      {"at the interim date 2013-09-30, impaired 2013-06-30: 3 months at 100 before, 3 of the "
+       "interim's 6 months at its rate 84 (167 over 6 months, first decimal 5 raised) after",
+       [](SisanData& d) {
+         ImpairedThisPeriod(d, 300000);
+         d.GensonTNengappi = Entered(20130630);
+       },
+       {{&SisanData::GensonTMaeShoukyakugaku, 30000},
+        {&SisanData::GensonTAtochoubo, 510000},
+        {&SisanData::GensonTAtoShoukyakugaku, 21420},
+        {&SisanData::ToukiShoukyakugaku, 51420}},
+       {{&SisanData::GensonTMaeTukisuu, 3},
+        {&SisanData::GensonTAtoTukisuu, 3},
+        {&SisanData::GensonTShoukyakuSaiyou, 84}},
+       Interim()},
       {"booking 50 % halves the year",
        [](SisanData& d) {
          ImpairedThisPeriod(d, 300000);
