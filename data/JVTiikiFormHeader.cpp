@@ -20,6 +20,15 @@ void Fill(std::string& print, int flag, const std::string& value, const std::str
   print = flag == 1 ? value : byDefault;
 }
 
+// The client's address and phone on any of the forms.
+void FillClientContact(IraiEntries& e, const SinkokushoData& r) {
+  Fill(e.IraiAddressPrint, e.IraiAddressFlag, e.XoENEA_IraiAddress,
+       r.XoENEA_Address1 + r.XoENEA_Address2);
+  Fill(e.IraiTel1Print, e.IraiTel1Flag, e.XoENEA_IraiTel1, r.XoENEA_SyoyuuTel1);
+  Fill(e.IraiTel2Print, e.IraiTel2Flag, e.XoENEA_IraiTel2, r.XoENEA_SyoyuuTel2);
+  Fill(e.IraiTel3Print, e.IraiTel3Flag, e.XoENEA_IraiTel3, r.XoENEA_SyoyuuTel3);
+}
+
 // The items the old and the new statements' section 1 share.
 template <class Section>
 void FillStatementClient(Section& s, const SinkokushoData& r, const std::string& year,
@@ -27,21 +36,7 @@ void FillStatementClient(Section& s, const SinkokushoData& r, const std::string&
   Fill(s.ZeimokuPrint, s.ZeimokuFlag, s.Zeimoku, kFixedAssetTax);
   Fill(s.SinkokuNendoPrint, s.SinkokuNendoFlag, s.SinkokuNendo, year);
   Fill(s.IraiMeishouPrint, s.IraiMeishouFlag, s.XoENEA_IraiMeishou, clientName);
-  Fill(s.IraiAddressPrint, s.IraiAddressFlag, s.XoENEA_IraiAddress,
-       r.XoENEA_Address1 + r.XoENEA_Address2);
-  Fill(s.IraiTel1Print, s.IraiTel1Flag, s.XoENEA_IraiTel1, r.XoENEA_SyoyuuTel1);
-  Fill(s.IraiTel2Print, s.IraiTel2Flag, s.XoENEA_IraiTel2, r.XoENEA_SyoyuuTel2);
-  Fill(s.IraiTel3Print, s.IraiTel3Flag, s.XoENEA_IraiTel3, r.XoENEA_SyoyuuTel3);
-}
-
-// The client's address and phone on either power of attorney.
-template <class Shousho>
-void FillShoushoClient(Shousho& z, const SinkokushoData& r) {
-  Fill(z.IraiAddressPrint, z.IraiAddressFlag, z.XoENEA_IraiAddress,
-       r.XoENEA_Address1 + r.XoENEA_Address2);
-  Fill(z.IraiTel1Print, z.IraiTel1Flag, z.XoENEA_IraiTel1, r.XoENEA_SyoyuuTel1);
-  Fill(z.IraiTel2Print, z.IraiTel2Flag, z.XoENEA_IraiTel2, r.XoENEA_SyoyuuTel2);
-  Fill(z.IraiTel3Print, z.IraiTel3Flag, z.XoENEA_IraiTel3, r.XoENEA_SyoyuuTel3);
+  FillClientContact(s, r);
 }
 
 // The first tax-item row of a power of attorney: the tax item and the year.
@@ -106,7 +101,7 @@ void CJVTiiki::SetFormHeader(const std::string& code, const std::string& formId,
       Fill(z->JimusyoTel2Print, z->JimusyoTel2Flag, z->XoENEA_JimusyoTel2, r.XoENEA_ZeirisiTel2);
       Fill(z->JimusyoTel3Print, z->JimusyoTel3Flag, z->XoENEA_JimusyoTel3, r.XoENEA_ZeirisiTel3);
       Fill(z->IraiMeishouPrint, z->IraiMeishouFlag, z->XoENEA_IraiMeishou, r.XoENEA_Simei1);
-      FillShoushoClient(*z, r);
+      FillClientContact(*z, r);
       FillFirstTaxItem(z->ZeiNen[0], yearText);
     } else if (formId == kPreparedStatement) {
       FillOldStatement(Section1Of(region->ZeiHou3321Old), r, yearText);
@@ -129,7 +124,7 @@ void CJVTiiki::SetFormHeaderN(const std::string& code, const std::string& formId
       const bool taxItemRows = z->YousikiVersion == 0;
       Fill(z->IraiMeishouPrint, z->IraiMeishouFlag, z->XoENEA_IraiMeishou,
            taxItemRows ? r.XoENEA_Simei1 : IraiMeishouDefault(r));
-      FillShoushoClient(*z, r);
+      FillClientContact(*z, r);
       if (taxItemRows) {
         FillFirstTaxItem(z->ZeiNen[0], yearText);
       } else {

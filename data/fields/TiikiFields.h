@@ -2,6 +2,7 @@
 #include <string_view>
 
 #include "data/FieldColumns.h"
+#include "data/IraiEntries.h"
 #include "data/JvZeiHouPart.h"
 #include "data/TiikiData.h"
 #include "data/fields/CodeRecordFields.h"
@@ -141,6 +142,16 @@ void VisitFields(CJvZeiHouPart& r, V&& v) {
   VisitColumns(r.DataColumns(), v);
 }
 
+// The print values of the client's entries.
+template <class V>
+void VisitIraiPrint(const IraiEntries& r, V& v) {
+  v("IraiMeishouPrint", r.IraiMeishouPrint);
+  v("IraiAddressPrint", r.IraiAddressPrint);
+  v("IraiTel1Print", r.IraiTel1Print);
+  v("IraiTel2Print", r.IraiTel2Print);
+  v("IraiTel3Print", r.IraiTel3Print);
+}
+
 // Section 1 of the old-form statements.
 template <class V>
 void VisitFields(CJvZeiHou3321_1& r, V&& v) {
@@ -151,11 +162,7 @@ void VisitFields(CJvZeiHou3321_1& r, V&& v) {
   v("ZeiriTel1Print", r.ZeiriTel1Print);
   v("ZeiriTel2Print", r.ZeiriTel2Print);
   v("ZeiriTel3Print", r.ZeiriTel3Print);
-  v("IraiMeishouPrint", r.IraiMeishouPrint);
-  v("IraiAddressPrint", r.IraiAddressPrint);
-  v("IraiTel1Print", r.IraiTel1Print);
-  v("IraiTel2Print", r.IraiTel2Print);
-  v("IraiTel3Print", r.IraiTel3Print);
+  VisitIraiPrint(r, v);
 }
 
 // Section 1 of the new-form statements.
@@ -167,11 +174,7 @@ void VisitFields(CJvZeiHou3321N_1& r, V&& v) {
   v("SyomenTel1Print", r.SyomenTel1Print);
   v("SyomenTel2Print", r.SyomenTel2Print);
   v("SyomenTel3Print", r.SyomenTel3Print);
-  v("IraiMeishouPrint", r.IraiMeishouPrint);
-  v("IraiAddressPrint", r.IraiAddressPrint);
-  v("IraiTel1Print", r.IraiTel1Print);
-  v("IraiTel2Print", r.IraiTel2Print);
-  v("IraiTel3Print", r.IraiTel3Print);
+  VisitIraiPrint(r, v);
 }
 
 // The print values of the first tax-item row, named as its columns are (Zeimoku1, ...).
@@ -189,11 +192,7 @@ void VisitFields(CJvZeimuShousho& r, V&& v) {
   v("JimusyoTel1Print", r.JimusyoTel1Print);
   v("JimusyoTel2Print", r.JimusyoTel2Print);
   v("JimusyoTel3Print", r.JimusyoTel3Print);
-  v("IraiMeishouPrint", r.IraiMeishouPrint);
-  v("IraiAddressPrint", r.IraiAddressPrint);
-  v("IraiTel1Print", r.IraiTel1Print);
-  v("IraiTel2Print", r.IraiTel2Print);
-  v("IraiTel3Print", r.IraiTel3Print);
+  VisitIraiPrint(r, v);
   VisitZeiNenPrint(r.ZeiNen[0], v);
 }
 
@@ -201,11 +200,7 @@ void VisitFields(CJvZeimuShousho& r, V&& v) {
 template <class V>
 void VisitFields(CJvZeimuShoushoN& r, V&& v) {
   VisitColumns(r.DataColumns(), v);
-  v("IraiMeishouPrint", r.IraiMeishouPrint);
-  v("IraiAddressPrint", r.IraiAddressPrint);
-  v("IraiTel1Print", r.IraiTel1Print);
-  v("IraiTel2Print", r.IraiTel2Print);
-  v("IraiTel3Print", r.IraiTel3Print);
+  VisitIraiPrint(r, v);
   v("Zeimokumei1Print", r.Zeimokumei1Print);
   VisitZeiNenPrint(r.ZeiNen[0], v);
 }
