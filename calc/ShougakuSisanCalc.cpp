@@ -2,6 +2,7 @@
 
 #include "calc/RateTables.h"
 #include "calc/Rounding.h"
+#include "data/CodeLinks.h"
 #include "data/JVData.h"
 #include "data/JVKanyosaki.h"
 #include "data/NumberMulDiv.h"
@@ -25,7 +26,6 @@ double Power(double factor, int exponent) {
 bool IsZeroText(const std::string& text) { return CVellNumber(text) == CVellNumber(0); }
 
 // The internal codes of the asset's region and of its region before a move.
-std::string NaibuCodeOf(const TiikiData* tiiki) { return tiiki ? tiiki->NaibuCode : ""; }
 std::string TiikiNaibuCode(const ShougakuSisanData* data) { return NaibuCodeOf(data->TiikiPtr); }
 std::string TiikiNaibuCodeZenkai(const ShougakuSisanData* data) {
   return NaibuCodeOf(data->TiikiPtrZenkai);

@@ -5,6 +5,7 @@
 
 #include "calc/JVYMDCalc.h"
 #include "data/AssetCodes.h"
+#include "data/CodeLinks.h"
 #include "data/CodeMasterData.h"
 #include "data/JVBumon.h"
 #include "data/JVDB.h"
@@ -28,19 +29,10 @@ bool RatioGiven(const IkkatuMeisaiData& data) {
          !TrimRightBlanks(data.JigyouSenyouWariaiBunbo).empty();
 }
 
-// Resolves an office or department link; a code the table lacks raises "LOOKUP ERROR".
+// An office or department link; a code the table lacks raises "LOOKUP ERROR".
 CodeMasterData* Link(const CComObject& reader, CJVCodeData* table, const std::string& naibuCode,
                      std::string* code, int codeWidth) {
-  code->clear();
-  if (naibuCode.empty()) return nullptr;
-  if (table == nullptr) reader.Throw("LOOKUP ERROR");
-  auto* record = static_cast<CodeMasterData*>(table->GetDataPtrFromNaibuCD(naibuCode));
-  *code = Cp932Cut(record->Code, codeWidth);
-  return record;
-}
-
-std::string NaibuCodeOf(const CodeRecord* record) {
-  return record == nullptr ? std::string() : record->NaibuCode;
+  return LinkTo<CodeMasterData>(RequireLinked(reader, table, naibuCode), code, codeWidth);
 }
 
 }  // namespace

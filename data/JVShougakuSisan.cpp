@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/AssetCodes.h"
+#include "data/CodeLinks.h"
 #include "data/CodeMasterData.h"
 #include "data/JVBumon.h"
 #include "data/JVDB.h"
@@ -18,19 +19,11 @@ namespace {
 
 using D = ShougakuSisanData;
 
-// The record of the table that holds the internal code, or null (an empty code, a code the
-// table lacks, or no table); *code becomes its external code or "".
+// The record of the table that holds the internal code, or null (a code the table lacks, or
+// no table); *code becomes its external code or "".
 template <class Record>
 Record* Link(CJVCodeData* table, const std::string& naibuCode, std::string* code, int width) {
-  code->clear();
-  if (table == nullptr || !table->IsExistFromNaibuCode(naibuCode)) return nullptr;
-  auto* record = static_cast<Record*>(table->GetDataPtrFromNaibuCD(naibuCode));
-  *code = Cp932Cut(record->Code, width);
-  return record;
-}
-
-std::string NaibuCodeOf(const CodeRecord* record) {
-  return record == nullptr ? std::string() : record->NaibuCode;
+  return LinkTo<Record>(FindLinked(table, naibuCode), code, width);
 }
 
 // A reason or kind of 0 is stored and held as 1.

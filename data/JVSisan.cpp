@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "data/CodeLinks.h"
 #include "data/JVBumon.h"
 #include "data/JVDB.h"
 #include "data/JVGensonGroup.h"
@@ -33,24 +34,15 @@ std::string TrimRight(std::string text) {
 // The record of the internal code in a linked table, or null: no table, an empty code, or a
 // code that names no record.
 template <class Record>
-Record* FindLinked(const CJVCodeData* table, const std::string& naibuCode) {
-  if (table == nullptr || naibuCode.empty() || !table->IsExistFromNaibuCode(naibuCode)) {
-    return nullptr;
-  }
-  return static_cast<Record*>(table->GetDataPtrFromNaibuCD(naibuCode));
+Record* FindLinkedRecord(const CJVCodeData* table, const std::string& naibuCode) {
+  return naibuCode.empty() ? nullptr : static_cast<Record*>(FindLinked(table, naibuCode));
 }
 
 // Points a link at the record (or at nothing) with the external and internal codes beside it.
 template <class Record>
 void SetLink(Record* found, int codeWidth, Record** ptr, std::string* code, std::string* naibu) {
-  *ptr = found;
-  *code = found != nullptr ? Cp932Cut(found->Code, codeWidth) : std::string();
-  *naibu = found != nullptr ? found->NaibuCode : std::string();
-}
-
-template <class Record>
-std::string NaibuCodeOf(const Record* record) {
-  return record != nullptr ? record->NaibuCode : std::string();
+  *ptr = LinkTo<Record>(found, code, codeWidth);
+  *naibu = NaibuCodeOf(found);
 }
 
 void ReadColumns(CJVDB* db, CTraxDBARowset* rowset, SisanData* data) {
@@ -238,17 +230,17 @@ void CJVSisan::SetSisanDataDEF(SisanData* data) {
 }
 
 void CJVSisan::LinkRecord(SisanData* d) const {
-  SetLink(FindLinked<CodeMasterData>(m_pHonsiten, d->HonsitenNaibuCode), kHonsitenCodeWidth,
+  SetLink(FindLinkedRecord<CodeMasterData>(m_pHonsiten, d->HonsitenNaibuCode), kHonsitenCodeWidth,
           &d->HonsitenPtr, &d->HonsitenCode, &d->HonsitenNaibuCode);
-  SetLink(FindLinked<CodeMasterData>(m_pBumon, d->BumonNaibuCode), kBumonCodeWidth, &d->BumonPtr,
-          &d->BumonCode, &d->BumonNaibuCode);
-  SetLink(FindLinked<CodeMasterData>(m_pGensonGroup, d->GensonGroupNaibuCode),
+  SetLink(FindLinkedRecord<CodeMasterData>(m_pBumon, d->BumonNaibuCode), kBumonCodeWidth,
+          &d->BumonPtr, &d->BumonCode, &d->BumonNaibuCode);
+  SetLink(FindLinkedRecord<CodeMasterData>(m_pGensonGroup, d->GensonGroupNaibuCode),
           kGensonGroupCodeWidth, &d->GensonGroupPtr, &d->GensonGroupCode, &d->GensonGroupNaibuCode);
-  SetLink(FindLinked<TiikiData>(m_pTiiki, d->TiikiNaibuCode), kTiikiCodeWidth, &d->TiikiPtr,
+  SetLink(FindLinkedRecord<TiikiData>(m_pTiiki, d->TiikiNaibuCode), kTiikiCodeWidth, &d->TiikiPtr,
           &d->TiikiCode, &d->TiikiNaibuCode);
-  SetLink(FindLinked<TiikiData>(m_pTiiki, d->TiikiNaibuCodeZenkai), kTiikiCodeWidth,
+  SetLink(FindLinkedRecord<TiikiData>(m_pTiiki, d->TiikiNaibuCodeZenkai), kTiikiCodeWidth,
           &d->TiikiPtrZenkai, &d->TiikiCodeZenkai, &d->TiikiNaibuCodeZenkai);
-  d->SisanSyuruiPtr = FindLinked<SisanSyuruiData>(m_pSisanSyurui, d->SisanSyuruiNaibuCode);
+  d->SisanSyuruiPtr = FindLinkedRecord<SisanSyuruiData>(m_pSisanSyurui, d->SisanSyuruiNaibuCode);
 }
 
 void CJVSisan::Read(CTraxWndProcessingMsg* progress) {
