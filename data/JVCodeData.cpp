@@ -64,6 +64,14 @@ int CJVCodeData::IsExistFromNaibuCode(const std::string& naibuCode) const {
   return m_NaibuMap.count(naibuCode) ? 1 : 0;
 }
 
+int CJVCodeData::Delete(const std::string& code) {
+  return Traced("Delete()", [&] {
+    if (!IsExist(code)) return 0;
+    RemoveRecord(code);
+    return 1;
+  });
+}
+
 int CJVCodeData::Update(const std::string& oldCode, const std::string& newCode,
                         const std::string& name) {
   return Traced("Update()", [&] {

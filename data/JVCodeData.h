@@ -45,7 +45,8 @@ class CJVCodeData : public CComObject {
   // record has and a new code that another record already has, as text or as a number.
   virtual int Update(const std::string& oldCode, const std::string& newCode,
                      const std::string& name);
-  virtual int Delete(const std::string& code) = 0;
+  // The shared delete: removes the first record of the code; 0 when no record has it.
+  virtual int Delete(const std::string& code);
   virtual int ChangeCDLength(int oldLength, int newLength, int kind, int position);
   virtual void Read(CTraxWndProcessingMsg* progress) = 0;
   virtual void Write(CTraxWndProcessingMsg* progress) = 0;

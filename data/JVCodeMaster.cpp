@@ -86,14 +86,6 @@ int CJVCodeMaster::Insert(const std::string& code, const std::string& name) {
   });
 }
 
-int CJVCodeMaster::Delete(const std::string& code) {
-  return Traced("Delete()", [&] {
-    if (!IsExist(code)) return 0;
-    RemoveRecord(code);
-    return 1;
-  });
-}
-
 void CJVCodeMaster::CopyData(CTraxWndProcessingMsg*) {
   Traced("CopyData()", [&] { Write(nullptr); });
 }

@@ -33,8 +33,6 @@ class CJVCodeMaster : public CJVCodeTable<CodeMasterData> {
   void Write(CTraxWndProcessingMsg* progress) override;
   // A new record at the end with the next internal code; 0 when the code exists.
   int Insert(const std::string& code, const std::string& name) override;
-  // Removes the first record of the code; 0 when no record has it.
-  int Delete(const std::string& code) override;
   // Writes the table; the progress window is not used.
   void CopyData(CTraxWndProcessingMsg* progress) override;
 

@@ -77,14 +77,6 @@ int CJVIkkatuMeisai::Update(const std::string& oldCode, const std::string& newCo
   return CJVCodeData::Update(oldCode, newCode, keptName);
 }
 
-int CJVIkkatuMeisai::Delete(const std::string& code) {
-  return Traced("Delete()", [&] {
-    if (!IsExist(code)) return 0;
-    RemoveRecord(code);
-    return 1;
-  });
-}
-
 void CJVIkkatuMeisai::Read(CTraxWndProcessingMsg* progress) {
   Traced("Read()", [&] {
     CProgressCtrl* bar = BeginProgress(progress, "一括資産情報を読込んでいます。");

@@ -36,7 +36,6 @@ class CJVIkkatuMeisai : public CJVCodeTable<IkkatuMeisaiData> {
   // The shared update, except that the name stays as it was.
   int Update(const std::string& oldCode, const std::string& newCode,
              const std::string& name) override;
-  int Delete(const std::string& code) override;
   void Read(CTraxWndProcessingMsg* progress) override;
   // Replaces the client's rows in one transaction: a failure leaves them as they were.
   void Write(CTraxWndProcessingMsg* progress) override;

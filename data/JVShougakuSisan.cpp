@@ -111,14 +111,6 @@ int CJVShougakuSisan::Insert(const std::string& code, const std::string& name) {
   });
 }
 
-int CJVShougakuSisan::Delete(const std::string& code) {
-  return Traced("Delete()", [&] {
-    if (!IsExist(code)) return 0;
-    RemoveRecord(code);
-    return 1;
-  });
-}
-
 void CJVShougakuSisan::Read(CTraxWndProcessingMsg* progress) {
   Traced("Read()", [&] {
     CProgressCtrl* bar = BeginProgress(progress, "少額減価償却資産情報を読込んでいます。");

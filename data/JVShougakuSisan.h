@@ -30,7 +30,6 @@ class CJVShougakuSisan : public CJVCodeTable<ShougakuSisanData> {
   // Ascending Code, compared byte by byte; equal codes keep their order.
   void SortGaibuCode() override;
   int Insert(const std::string& code, const std::string& name) override;
-  int Delete(const std::string& code) override;
   void Read(CTraxWndProcessingMsg* progress) override;
   // Replaces the client's rows in one transaction: a failure leaves them as they were.
   void Write(CTraxWndProcessingMsg* progress) override;

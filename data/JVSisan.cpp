@@ -211,14 +211,6 @@ int CJVSisan::Insert(const std::string& code, const std::string& name) {
   });
 }
 
-int CJVSisan::Delete(const std::string& code) {
-  return Traced("Delete()", [&] {
-    if (!IsExist(code)) return 0;
-    RemoveRecord(code);
-    return 1;
-  });
-}
-
 void CJVSisan::SetSisanDataDEF(SisanData* data) {
   Traced("SetSisanDataDEF()", [&] {
     if (data == nullptr) Throw("STRUCT POINTER ERROR[ SISAN ]");

@@ -39,8 +39,6 @@ class CJVSisan : public CJVCodeTable<SisanRecord> {
   // A new asset with the next internal code and the defaults of SetSisanDataDEF; 0 when the
   // code exists. It has no asset kind, so Write leaves it out until one is set.
   int Insert(const std::string& code, const std::string& name) override;
-  // Removes the first asset of the code; 0 when none has it.
-  int Delete(const std::string& code) override;
   // Appends one asset per row of the client: the links resolved, the stored values corrected
   // as the screens expect them, then sorted by code. An asset whose asset kind does not exist
   // stops the read with an exception that names its code; the assets read before it stay.

@@ -100,14 +100,6 @@ int CJVTiiki::Insert(const std::string& code, const std::string& name) {
   });
 }
 
-int CJVTiiki::Delete(const std::string& code) {
-  return Traced("Delete()", [&] {
-    if (!IsExist(code)) return 0;
-    RemoveRecord(code);
-    return 1;
-  });
-}
-
 void CJVTiiki::Read(CTraxWndProcessingMsg* progress) {
   Traced("Read()", [&] {
     ReadRegions(progress);

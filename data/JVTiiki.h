@@ -36,7 +36,6 @@ class CJVTiiki : public CJVCodeTable<TiikiData> {
 
   void ClearData() override;
   int Insert(const std::string& code, const std::string& name) override;
-  int Delete(const std::string& code) override;
   // Appends the data set's regions in DataCounter order, then reads the attachments of the
   // selected set.
   void Read(CTraxWndProcessingMsg* progress) override;
