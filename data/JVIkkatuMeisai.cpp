@@ -14,6 +14,7 @@
 #include "data/NumberMulDiv.h"
 #include "data/OutsideObject.h"
 #include "data/RatioText.h"
+#include "data/RowColumns.h"
 #include "data/WriteTransaction.h"
 #include "platform/text/Cp932.h"
 #include "platform/text/Format.h"
@@ -109,10 +110,7 @@ void CJVIkkatuMeisai::Read(CTraxWndProcessingMsg* progress) {
         d.BumonPtr = Link(*this, m_pBumon, m_pDB->GetText(rs, "BumonNaibuCode"), &d.BumonCode,
                           IkkatuMeisaiData::kBumonCode);
         d.SisanMeishou = text("SisanMeishou", IkkatuMeisaiData::kSisanMeishou);
-        d.SyutokuNengappi.Gengou = m_pDB->GetByte(rs, "SyutokuNengappiGengou");
-        d.SyutokuNengappi.YY = m_pDB->GetByte(rs, "SyutokuNengappiYY");
-        d.SyutokuNengappi.MM = m_pDB->GetByte(rs, "SyutokuNengappiMM");
-        d.SyutokuNengappi.DD = m_pDB->GetByte(rs, "SyutokuNengappiDD");
+        ReadEraDate(m_pDB, rs, "SyutokuNengappi", &d.SyutokuNengappi);
         d.Suuryou = text("Suuryou", IkkatuMeisaiData::kSuuryou);
         d.Tanni = text("Tanni", IkkatuMeisaiData::kTanni);
         d.Syutokukakaku = m_pDB->GetDouble(rs, "Syutokukakaku");
@@ -120,12 +118,7 @@ void CJVIkkatuMeisai::Read(CTraxWndProcessingMsg* progress) {
         d.JigyouSenyouWariaiBunbo = text("JigyouSenyouWariaiBunbo", IkkatuMeisaiData::kRatioText);
         d.Memo1 = text("Memo1", IkkatuMeisaiData::kMemo);
         d.Memo2 = text("Memo2", IkkatuMeisaiData::kMemo);
-        d.HanbaikanrihiBunsi = text("HanbaikanrihiBunsi", IkkatuMeisaiData::kRatioText);
-        d.HanbaikanrihiBunbo = text("HanbaikanrihiBunbo", IkkatuMeisaiData::kRatioText);
-        d.SeizougenkaBunsi = text("SeizougenkaBunsi", IkkatuMeisaiData::kRatioText);
-        d.SeizougenkaBunbo = text("SeizougenkaBunbo", IkkatuMeisaiData::kRatioText);
-        d.EigyougaihiyouBunsi = text("EigyougaihiyouBunsi", IkkatuMeisaiData::kRatioText);
-        d.EigyougaihiyouBunbo = text("EigyougaihiyouBunbo", IkkatuMeisaiData::kRatioText);
+        ReadExpenseRatios(m_pDB, rs, &d, IkkatuMeisaiData::kRatioText);
         CalcJigyouSenyouWariai(&d);
         CalcSyutokukakaku(&d);
         lastCode = d.Code;
@@ -154,10 +147,7 @@ void CJVIkkatuMeisai::Write(CTraxWndProcessingMsg* progress) {
                 CJVDB::SetColumnString(rs, "HonsitenNaibuCode", NaibuCodeOf(d.HonsitenPtr));
                 CJVDB::SetColumnString(rs, "BumonNaibuCode", NaibuCodeOf(d.BumonPtr));
                 CJVDB::SetColumnString(rs, "SisanMeishou", d.SisanMeishou);
-                CJVDB::SetColumnByte(rs, "SyutokuNengappiGengou", d.SyutokuNengappi.Gengou);
-                CJVDB::SetColumnByte(rs, "SyutokuNengappiYY", d.SyutokuNengappi.YY);
-                CJVDB::SetColumnByte(rs, "SyutokuNengappiMM", d.SyutokuNengappi.MM);
-                CJVDB::SetColumnByte(rs, "SyutokuNengappiDD", d.SyutokuNengappi.DD);
+                WriteEraDate(rs, "SyutokuNengappi", d.SyutokuNengappi);
                 CJVDB::SetColumnString(rs, "Suuryou", d.Suuryou);
                 CJVDB::SetColumnString(rs, "Tanni", d.Tanni);
                 CJVDB::SetColumnDouble(rs, "Syutokukakaku", d.Syutokukakaku);
@@ -165,12 +155,7 @@ void CJVIkkatuMeisai::Write(CTraxWndProcessingMsg* progress) {
                 CJVDB::SetColumnString(rs, "JigyouSenyouWariaiBunbo", d.JigyouSenyouWariaiBunbo);
                 CJVDB::SetColumnString(rs, "Memo1", d.Memo1);
                 CJVDB::SetColumnString(rs, "Memo2", d.Memo2);
-                CJVDB::SetColumnString(rs, "HanbaikanrihiBunsi", d.HanbaikanrihiBunsi);
-                CJVDB::SetColumnString(rs, "HanbaikanrihiBunbo", d.HanbaikanrihiBunbo);
-                CJVDB::SetColumnString(rs, "SeizougenkaBunsi", d.SeizougenkaBunsi);
-                CJVDB::SetColumnString(rs, "SeizougenkaBunbo", d.SeizougenkaBunbo);
-                CJVDB::SetColumnString(rs, "EigyougaihiyouBunsi", d.EigyougaihiyouBunsi);
-                CJVDB::SetColumnString(rs, "EigyougaihiyouBunbo", d.EigyougaihiyouBunbo);
+                WriteExpenseRatios(rs, d);
               });
     transaction.Commit();
   });

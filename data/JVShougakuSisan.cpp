@@ -11,6 +11,7 @@
 #include "data/JVSisanSyurui.h"
 #include "data/JVTiiki.h"
 #include "data/OutsideObject.h"
+#include "data/RowColumns.h"
 #include "data/WriteTransaction.h"
 #include "platform/text/Cp932.h"
 #include "platform/text/Format.h"
@@ -31,20 +32,6 @@ void RaiseZeroReasons(D& d) {
   if (d.Zoukajiyuu == 0) d.Zoukajiyuu = 1;
   if (d.Genshoujiyuu == 0) d.Genshoujiyuu = 1;
   if (d.Genshoukubun == 0) d.Genshoukubun = 1;
-}
-
-void ReadEraDate(CJVDB* db, CTraxDBARowset* rs, const std::string& stem, WarekiYMD* date) {
-  date->Gengou = db->GetByte(rs, stem + "Gengou");
-  date->YY = db->GetByte(rs, stem + "YY");
-  date->MM = db->GetByte(rs, stem + "MM");
-  date->DD = db->GetByte(rs, stem + "DD");
-}
-
-void WriteEraDate(CTraxDBARowset* rs, const std::string& stem, const WarekiYMD& date) {
-  CJVDB::SetColumnByte(rs, stem + "Gengou", date.Gengou);
-  CJVDB::SetColumnByte(rs, stem + "YY", date.YY);
-  CJVDB::SetColumnByte(rs, stem + "MM", date.MM);
-  CJVDB::SetColumnByte(rs, stem + "DD", date.DD);
 }
 
 }  // namespace
@@ -168,12 +155,7 @@ void CJVShougakuSisan::Read(CTraxWndProcessingMsg* progress) {
         d.TaiyouNennsuu = db->GetLong(rs, "TaiyouNennsuu");
         d.GenshouSisanKubun = db->GetByte(rs, "GenshouSisanKubun");
         ReadEraDate(db, rs, "GenshouNengappi", &d.GenshouNengappi);
-        d.HanbaikanrihiBunsi = text("HanbaikanrihiBunsi", D::kRatioText);
-        d.HanbaikanrihiBunbo = text("HanbaikanrihiBunbo", D::kRatioText);
-        d.SeizougenkaBunsi = text("SeizougenkaBunsi", D::kRatioText);
-        d.SeizougenkaBunbo = text("SeizougenkaBunbo", D::kRatioText);
-        d.EigyougaihiyouBunsi = text("EigyougaihiyouBunsi", D::kRatioText);
-        d.EigyougaihiyouBunbo = text("EigyougaihiyouBunbo", D::kRatioText);
+        ReadExpenseRatios(db, rs, &d, D::kRatioText);
         d.ShoukyakuSisanSyurui = db->GetByte(rs, "ShoukyakuSisanSyurui");
         d.SinkokushoTekiyou1 = text("SinkokushoTekiyou1", D::kSinkokushoTekiyou);
         d.SinkokushoTekiyou2 = text("SinkokushoTekiyou2", D::kSinkokushoTekiyou);
@@ -261,12 +243,7 @@ void CJVShougakuSisan::Write(CTraxWndProcessingMsg* progress) {
                 CJVDB::SetColumnLong(rs, "TaiyouNennsuu", d.TaiyouNennsuu);
                 CJVDB::SetColumnByte(rs, "GenshouSisanKubun", d.GenshouSisanKubun);
                 WriteEraDate(rs, "GenshouNengappi", d.GenshouNengappi);
-                CJVDB::SetColumnString(rs, "HanbaikanrihiBunsi", d.HanbaikanrihiBunsi);
-                CJVDB::SetColumnString(rs, "HanbaikanrihiBunbo", d.HanbaikanrihiBunbo);
-                CJVDB::SetColumnString(rs, "SeizougenkaBunsi", d.SeizougenkaBunsi);
-                CJVDB::SetColumnString(rs, "SeizougenkaBunbo", d.SeizougenkaBunbo);
-                CJVDB::SetColumnString(rs, "EigyougaihiyouBunsi", d.EigyougaihiyouBunsi);
-                CJVDB::SetColumnString(rs, "EigyougaihiyouBunbo", d.EigyougaihiyouBunbo);
+                WriteExpenseRatios(rs, d);
                 CJVDB::SetColumnByte(rs, "ShoukyakuSisanSyurui", d.ShoukyakuSisanSyurui);
                 CJVDB::SetColumnString(rs, "SinkokushoTekiyou1", d.SinkokushoTekiyou1);
                 CJVDB::SetColumnString(rs, "SinkokushoTekiyou2", d.SinkokushoTekiyou2);
