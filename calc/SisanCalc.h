@@ -291,6 +291,8 @@ class CSisanCalc : public CComObject {
   bool IsNewPeriod() const;
   // A corporation's period that is a whole year for the rates.
   bool IsFullYearRate() const;
+  // A year-long period without an establishment inside it.
+  bool IsRegularYear() const { return m_Nendo.HenkouNendoKubun == 1 && m_Nendo.SeturituKubun == 0; }
 
   // The record's acquisition date and the kind's classes (0 without a kind).
   static int Syutoku(const SisanData* data);
@@ -318,6 +320,9 @@ class CSisanCalc : public CComObject {
   int RateOf(SisanData* data, bool asyuku);
   int BasicRate(SisanData* data, int dataCase, bool asyuku);
   int KaiteiRate(SisanData* data, bool asyuku);
+  // The year's depreciation entered by hand, shared by the months of use over the months of
+  // its span (none for a span of no months).
+  double ProratedToukiInput(SisanData* data);
   // The revised acquisition cost from the base B and the guarantee amount G (the yearly
   // walk of the declining balance until it drops below G).
   double KaiteiWalk(SisanData* data, double base, double guarantee);
@@ -325,7 +330,6 @@ class CSisanCalc : public CComObject {
   struct GensonPart;  // the amount of the year and the part of a step's routine
   void GensonVariantRun(SisanData* data, GensonVariant variant);
   void GensonStepRun(SisanData* data, GensonStep step);
-  double GensonProratedInput(SisanData* data);
   // The limit test of each step: 1 when the asset's old-rule depreciable limit is reached.
   int GensonStepLimit(SisanData* data, GensonStep step);
   GensonPart GensonRoutine(SisanData* data, GensonStep step);

@@ -227,22 +227,6 @@ int CSisanCalc::_IsToukiShoukyakuInput(SisanData* data) {
   }
 }
 
-double CSisanCalc::GensonProratedInput(SisanData* data) {
-  double amount = data->ToukishoukyakugakuInput;
-  const int start = EffectiveStart();
-  const int c = GetKikanKubun(data, KeisanSiteibi, start, End(), CalcKessannKubun);
-  const int span = GetKikanTukisuu(c, data, start, End(), Cyuukan());
-  const int used = CalcSiyouTukisuu(data);
-  if (span != used) {
-    // The entered amount is the year's: the months of use take their share of it. A span of
-    // no months has none.
-    amount = span == 0
-                 ? 0.0
-                 : RoundShoukyaku(CVellNumber(used) * CVellNumber(amount) / CVellNumber(span));
-  }
-  return amount;
-}
-
 // ---- The three variants ----
 
 void CSisanCalc::_CalcGensonToukiShoukyakugakuT(SisanData* data) {
@@ -309,7 +293,7 @@ void CSisanCalc::GensonVariantRun(SisanData* data, GensonVariant variant) {
 
   double result = 0;
   if (data->ToukishoukyakugakuInputKubun == 1 && _IsToukiShoukyakuInput(data) == 1) {
-    const double input = GensonProratedInput(data);  // I
+    const double input = ProratedToukiInput(data);  // I
     if (rest > input) {
       result = input;
     } else if (withT) {

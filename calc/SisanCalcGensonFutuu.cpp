@@ -202,7 +202,7 @@ void CSisanCalc::GensonStepRun(SisanData* data, GensonStep step) {
   }
   const bool input = data->ToukishoukyakugakuInputKubun == 1 && _IsToukiShoukyakuInput(data) == 1;
   if (step == GensonStep::k2173 && input) {
-    *result = GensonProratedInput(data);
+    *result = ProratedToukiInput(data);
     return;
   }
   if (step == GensonStep::k2174 && input) {

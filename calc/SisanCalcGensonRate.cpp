@@ -103,8 +103,7 @@ void CSisanCalc::_CalcGensonMaeRituKihon(SisanData* data) {
   auto teigaku = [&](int l) {
     return old ? m_Rates.GetKyuTeigakuShoukyakuritu(l) : m_Rates.GetTeigakuShoukyakuritu(l);
   };
-  const bool regular = m_Nendo.HenkouNendoKubun == 1 && m_Nendo.SeturituKubun == 0;
-  if (regular) {
+  if (IsRegularYear()) {
     data->KeisanTaiyouNennsuu = life;
     if (c == 1) {
       data->GensonMaeShoukyakuritu = old ? m_Rates.GetKyuTeirituShoukyakuritu(life) : teiritu(life);
@@ -136,8 +135,7 @@ void CSisanCalc::_CalcGensonMaeRituKaitei(SisanData* data) {
   }
   const int kaitei = m_Rates.GetKaiteiShoukyakuritu(life, data->SyutokuNengappi,
                                                     data->KeikasotiKubun, data->Keikasoti);
-  const bool regular = m_Nendo.HenkouNendoKubun == 1 && m_Nendo.SeturituKubun == 0;
-  data->GensonMaeShoukyakuritu = regular ? kaitei : CeilByMonths(kaitei, p);
+  data->GensonMaeShoukyakuritu = IsRegularYear() ? kaitei : CeilByMonths(kaitei, p);
 }
 
 // ---- Remaining life after this period's impairment ----
@@ -295,7 +293,6 @@ int CSisanCalc::GensonKaiteiRate(SisanData* data, const GensonRateTerms& t) {
   };
   const bool undercut = t.kanendo && data->GensonTaiyouNennsuuHenkouKubun == 1 &&
                         data->GensonHoshougakuUnderKubun == 1;
-  const bool regular = m_Nendo.HenkouNendoKubun == 1 && m_Nendo.SeturituKubun == 0;
   const int mm = CalcPeriodMonths();
   if (!t.kanendo) {
     if (IsFullYearRate()) {
@@ -304,7 +301,7 @@ int CSisanCalc::GensonKaiteiRate(SisanData* data, const GensonRateTerms& t) {
     }
     return FirstDecimalByMonths(kaitei(t.life), mm);
   }
-  if (regular && CalcKessannKubun == 1) {
+  if (IsRegularYear() && CalcKessannKubun == 1) {
     data->KeisanTaiyouNennsuu = t.life;
     return undercut
                ? CalcGetuwariShoukyakuritu(data->ShoukyakuTukisuu, data->GensonTaiyouNennsuuKeisan)

@@ -110,7 +110,7 @@ double CSisanCalc::KaiteiWalk(SisanData* data, double base, double guarantee) {
 
   // The first year: the rate of a shorter period, the months of use.
   int firstRate = rate;
-  if (!(m_Nendo.HenkouNendoKubun == 1 && m_Nendo.SeturituKubun == 0)) {
+  if (!IsRegularYear()) {
     const int months = CalcPeriodMonths();
     firstRate = months > 0 ? (rate * months + 11) / 12 : 0;
   }

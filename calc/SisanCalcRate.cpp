@@ -20,7 +20,7 @@ int CSisanCalc::CalcGetuwariShoukyakuritu(int months, int life) {
 }
 
 bool CSisanCalc::IsFullYearRate() const {
-  return (m_Nendo.HenkouNendoKubun == 1 && m_Nendo.SeturituKubun == 0 && CalcKessannKubun == 1) ||
+  return (IsRegularYear() && CalcKessannKubun == 1) ||
          (CalcKessannKubun == 2 && CyukanCalcKubun == 2);
 }
 

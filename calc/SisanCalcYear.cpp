@@ -87,14 +87,7 @@ void CSisanCalc::CalcToukiShoukyakugaku(SisanData* data, int dataCase) {
       if (k == 9) counts = KeisanSiteibi == End();
       if (k == 10) counts = KeisanSiteibi == Cyuukan();
       if (counts) {
-        double amount = data->ToukishoukyakugakuInput;
-        const int p = GetKikanTukisuu(k, data, start, End(), Cyuukan());
-        const int u = CalcSiyouTukisuu(data);
-        if (u != p) {
-          // No months in the span: nothing for it.
-          amount =
-              p == 0 ? 0 : RoundShoukyaku(CVellNumber(u) * CVellNumber(amount) / CVellNumber(p));
-        }
+        double amount = ProratedToukiInput(data);
         // A given amount is cut only where the book value itself is smaller than what
         // remains (a negative valuation loss).
         if (amount >= rest && base < rest) amount = base;
@@ -127,6 +120,22 @@ void CSisanCalc::CalcToukiShoukyakugaku(SisanData* data, int dataCase) {
     }
     if (setAside) data->ToukishoukyakugakuInputKubun = 1;
   });
+}
+
+double CSisanCalc::ProratedToukiInput(SisanData* data) {
+  double amount = data->ToukishoukyakugakuInput;
+  const int start = EffectiveStart();
+  const int c = GetKikanKubun(data, KeisanSiteibi, start, End(), CalcKessannKubun);
+  const int span = GetKikanTukisuu(c, data, start, End(), Cyuukan());
+  const int used = CalcSiyouTukisuu(data);
+  if (span != used) {
+    // The entered amount is the year's: the months of use take their share of it. A span of
+    // no months has none.
+    amount = span == 0
+                 ? 0.0
+                 : RoundShoukyaku(CVellNumber(used) * CVellNumber(amount) / CVellNumber(span));
+  }
+  return amount;
 }
 
 double CSisanCalc::CalcToukiShoukyakuGendoGakuTypeHikiate(SisanData* data, int dataCase,

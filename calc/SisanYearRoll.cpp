@@ -1,7 +1,6 @@
 #include "calc/SisanYearRoll.h"
 
 #include <algorithm>
-#include <array>
 #include <climits>
 #include <cmath>
 #include <optional>
