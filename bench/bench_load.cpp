@@ -12,11 +12,11 @@
 #include <string>
 
 #include "calc/SisanCalc.h"
-#include "data/JVDB.h"
 #include "data/JVData.h"
-#include "data/JVKanyosaki.h"
-#include "data/JVSisan.h"
-#include "data/SisanData.h"
+#include "data/assets/JVSisan.h"
+#include "data/assets/SisanData.h"
+#include "data/client/JVKanyosaki.h"
+#include "data/store/JVDB.h"
 #include "platform/datamanager/Catalog.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "calc/RateTableData.h"
-#include "calc/WarekiYMD.h"
+#include "data/era/WarekiYMD.h"
 
 // The rate look-ups of the asset calculator over the statutory tables of RateTableData.h. The
 // calculator holds one (or derives from it); the tables are shared constant data, so every

@@ -2,12 +2,12 @@
 
 #include "calc/RateTables.h"
 #include "calc/Rounding.h"
-#include "data/CodeLinks.h"
 #include "data/JVData.h"
-#include "data/JVKanyosaki.h"
-#include "data/NumberMulDiv.h"
-#include "data/ShougakuSisanData.h"
-#include "data/TiikiData.h"
+#include "data/assets/ShougakuSisanData.h"
+#include "data/base/NumberMulDiv.h"
+#include "data/client/JVKanyosaki.h"
+#include "data/codes/CodeLinks.h"
+#include "data/regions/TiikiData.h"
 #include "platform/number/VellNumber.h"
 
 namespace {

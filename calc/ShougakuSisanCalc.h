@@ -1,10 +1,10 @@
 #pragma once
 #include <string>
 
-#include "calc/JVYMDCalc.h"
-#include "calc/NendoData.h"
-#include "calc/WarekiYMD.h"
-#include "data/ComObject.h"
+#include "data/base/ComObject.h"
+#include "data/era/JVYMDCalc.h"
+#include "data/era/NendoData.h"
+#include "data/era/WarekiYMD.h"
 
 class CJVData;
 struct KanyosakiData;

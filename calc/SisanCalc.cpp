@@ -4,9 +4,9 @@
 #include <iterator>
 
 #include "data/JVData.h"
-#include "data/JVKanyosaki.h"
-#include "data/SisanData.h"
-#include "data/SisanSyuruiData.h"
+#include "data/assets/SisanData.h"
+#include "data/client/JVKanyosaki.h"
+#include "data/codes/SisanSyuruiData.h"
 
 namespace {
 

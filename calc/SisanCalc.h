@@ -1,13 +1,13 @@
 #pragma once
 #include <string>
 
-#include "calc/JVYMDCalc.h"
-#include "calc/NendoData.h"
 #include "calc/RateTables.h"
 #include "calc/ShougakuSisanCalc.h"
-#include "calc/WarekiYMD.h"
-#include "data/ComObject.h"
-#include "data/JVUty.h"
+#include "data/base/ComObject.h"
+#include "data/base/JVUty.h"
+#include "data/era/JVYMDCalc.h"
+#include "data/era/NendoData.h"
+#include "data/era/WarekiYMD.h"
 
 class CJVData;
 class CVellNumber;

@@ -1,7 +1,7 @@
 // The date checks of the asset calculator: each completes its date's yyyymmdd from the era
 // parts (or clears it) and reports how the date sits against the period and the other dates.
 #include "calc/SisanCalc.h"
-#include "data/SisanData.h"
+#include "data/assets/SisanData.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "calc/DataKubunCodes.h"
 #include "calc/SisanCalc.h"
-#include "data/SisanData.h"
+#include "data/assets/SisanData.h"
 #include "platform/number/VellNumber.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "calc/SisanCalc.h"
-#include "data/SisanData.h"
+#include "data/assets/SisanData.h"
 #include "platform/number/VellNumber.h"
 
 namespace {

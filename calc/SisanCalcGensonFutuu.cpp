@@ -7,8 +7,8 @@
 
 #include "calc/DataKubunCodes.h"
 #include "calc/SisanCalc.h"
-#include "data/SisanData.h"
-#include "data/SisanSyuruiData.h"
+#include "data/assets/SisanData.h"
+#include "data/codes/SisanSyuruiData.h"
 #include "platform/number/VellNumber.h"
 
 struct CSisanCalc::GensonPart {

@@ -7,7 +7,7 @@
 
 #include "calc/MonthRate.h"
 #include "calc/SisanCalc.h"
-#include "data/SisanData.h"
+#include "data/assets/SisanData.h"
 #include "platform/date/Calendar.h"
 #include "platform/number/VellNumber.h"
 

@@ -3,7 +3,7 @@
 // the revised acquisition cost, the book value at the start of the first year whose amount
 // before adjustment falls below the guarantee amount.
 #include "calc/SisanCalc.h"
-#include "data/SisanData.h"
+#include "data/assets/SisanData.h"
 #include "platform/number/VellNumber.h"
 
 namespace {

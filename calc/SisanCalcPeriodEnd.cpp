@@ -9,8 +9,8 @@
 #include "calc/DataKubunCodes.h"
 #include "calc/Rounding.h"
 #include "calc/SisanCalc.h"
-#include "data/NumberMulDiv.h"
-#include "data/SisanData.h"
+#include "data/assets/SisanData.h"
+#include "data/base/NumberMulDiv.h"
 #include "platform/number/VellNumber.h"
 
 namespace {

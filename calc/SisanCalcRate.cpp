@@ -3,7 +3,7 @@
 // guarantee amount is undercut, and a yearly rate turned into one for a shorter period.
 #include "calc/MonthRate.h"
 #include "calc/SisanCalc.h"
-#include "data/SisanData.h"
+#include "data/assets/SisanData.h"
 
 namespace {
 

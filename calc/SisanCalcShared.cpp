@@ -7,9 +7,9 @@
 #include <string>
 
 #include "calc/SisanCalc.h"
-#include "data/KanyosakiData.h"
-#include "data/SisanData.h"
-#include "data/SisanSyuruiData.h"
+#include "data/assets/SisanData.h"
+#include "data/client/KanyosakiData.h"
+#include "data/codes/SisanSyuruiData.h"
 #include "platform/number/VellNumber.h"
 
 namespace {

@@ -5,8 +5,8 @@
 
 #include "calc/Rounding.h"
 #include "calc/SisanCalc.h"
-#include "data/KanyosakiData.h"
-#include "data/SisanData.h"
+#include "data/assets/SisanData.h"
+#include "data/client/KanyosakiData.h"
 #include "platform/number/VellNumber.h"
 
 namespace {

@@ -6,11 +6,11 @@
 #include <optional>
 #include <tuple>
 
-#include "calc/JVYMDCalc.h"
 #include "calc/SisanCalc.h"
 #include "data/JVData.h"
-#include "data/JVKanyosaki.h"
-#include "data/SisanData.h"
+#include "data/assets/SisanData.h"
+#include "data/client/JVKanyosaki.h"
+#include "data/era/JVYMDCalc.h"
 #include "platform/date/Calendar.h"
 
 namespace {

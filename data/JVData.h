@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "data/ComObject.h"
+#include "data/base/ComObject.h"
 
 class CJVDB;
 class CJVKanyosaki;

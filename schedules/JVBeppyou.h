@@ -1,5 +1,5 @@
 #pragma once
-#include "data/ComObject.h"
+#include "data/base/ComObject.h"
 
 class CJVData;
 
@@ -16,10 +16,10 @@ class CJVBeppyou : public CComObject {
   CJVData* m_pOwner = nullptr;
 };
 
-#define QUENBY_BEPPYOU(name)                 \
-  class name : public CJVBeppyou {           \
-   public:                                   \
-    QUENBY_RUNTIME_CLASS(name)               \
+#define QUENBY_BEPPYOU(name)       \
+  class name : public CJVBeppyou { \
+   public:                         \
+    QUENBY_RUNTIME_CLASS(name)     \
   };
 
 QUENBY_BEPPYOU(CJVBeppyou1601)

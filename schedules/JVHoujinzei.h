@@ -1,5 +1,5 @@
 #pragma once
-#include "data/ComObject.h"
+#include "data/base/ComObject.h"
 
 class CJVDB;
 class CJVKanyosaki;

@@ -2,9 +2,9 @@
 
 #include "calc/ShougakuSisanCalc.h"
 #include "data/JVData.h"
-#include "data/JVKanyosaki.h"
-#include "data/ShougakuSisanData.h"
-#include "data/TiikiData.h"
+#include "data/assets/ShougakuSisanData.h"
+#include "data/client/JVKanyosaki.h"
+#include "data/regions/TiikiData.h"
 
 namespace {
 

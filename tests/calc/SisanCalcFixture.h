@@ -4,13 +4,13 @@
 #include <functional>
 #include <string>
 
-#include "calc/JVYMDCalc.h"
 #include "calc/SisanCalc.h"
 #include "data/JVData.h"
-#include "data/JVException.h"
-#include "data/JVKanyosaki.h"
-#include "data/SisanData.h"
-#include "data/SisanSyuruiData.h"
+#include "data/assets/SisanData.h"
+#include "data/base/JVException.h"
+#include "data/client/JVKanyosaki.h"
+#include "data/codes/SisanSyuruiData.h"
+#include "data/era/JVYMDCalc.h"
 
 namespace sisancalc_test {
 

@@ -7,7 +7,7 @@
 #include "SisanCalcFixture.h"
 #include "calc/Rounding.h"
 #include "calc/SisanCalc.h"
-#include "data/SisanData.h"
+#include "data/assets/SisanData.h"
 
 namespace {
 

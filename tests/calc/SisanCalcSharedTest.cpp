@@ -6,7 +6,7 @@
 
 #include "SisanCalcFixture.h"
 #include "calc/SisanCalc.h"
-#include "data/SisanData.h"
+#include "data/assets/SisanData.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "data/JVDB.h"
 #include "data/JVData.h"
-#include "data/JVKanyosaki.h"
-#include "data/JVShougakuSisan.h"
-#include "data/JVSisan.h"
-#include "data/SisanData.h"
+#include "data/assets/JVShougakuSisan.h"
+#include "data/assets/JVSisan.h"
+#include "data/assets/SisanData.h"
+#include "data/client/JVKanyosaki.h"
+#include "data/store/JVDB.h"
 #include "platform/text/Format.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ProcessingMsg.h"

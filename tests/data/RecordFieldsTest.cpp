@@ -9,10 +9,10 @@
 #include <utility>
 #include <vector>
 
-#include "data/JvZeiHou3321.h"
-#include "data/JvZeiHou3321N.h"
-#include "data/JvZeimuShousho.h"
-#include "data/JvZeimuShoushoN.h"
+#include "data/regions/JvZeiHou3321.h"
+#include "data/regions/JvZeiHou3321N.h"
+#include "data/regions/JvZeimuShousho.h"
+#include "data/regions/JvZeimuShoushoN.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "data/WriteTransaction.h"
+#include "data/store/WriteTransaction.h"
 #include "support/TestDataSet.h"
 
 namespace {

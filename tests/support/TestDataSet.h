@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "data/JVDB.h"
-#include "data/Schema.h"
+#include "data/store/JVDB.h"
+#include "data/store/Schema.h"
 #include "support/TestCatalog.h"
 
 // A fresh home with one data set holding every client table (empty), and a session opened

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "data/JVRegist.h"
+#include "data/base/JVRegist.h"
 #include "platform/sys/SystemInfo.h"
 #include "support/TestHome.h"
 

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "calc/SisanCalc.h"
-#include "data/JVDB.h"
 #include "data/JVData.h"
-#include "data/JVKanyosaki.h"
-#include "data/JVSisan.h"
-#include "data/SisanData.h"
+#include "data/assets/JVSisan.h"
+#include "data/assets/SisanData.h"
+#include "data/client/JVKanyosaki.h"
+#include "data/store/JVDB.h"
 #include "platform/datastore/DataStore.h"
 #include "support/SampleHome.h"
 

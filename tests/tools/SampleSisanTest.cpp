@@ -8,13 +8,13 @@
 #include <memory>
 #include <string>
 
-#include "data/JVBumon.h"
-#include "data/JVDB.h"
-#include "data/JVGensonGroup.h"
-#include "data/JVHonsiten.h"
-#include "data/JVSisan.h"
-#include "data/JVSisanSyurui.h"
-#include "data/JVTiiki.h"
+#include "data/assets/JVSisan.h"
+#include "data/codes/JVBumon.h"
+#include "data/codes/JVGensonGroup.h"
+#include "data/codes/JVHonsiten.h"
+#include "data/codes/JVSisanSyurui.h"
+#include "data/regions/JVTiiki.h"
+#include "data/store/JVDB.h"
 #include "platform/text/Cp932.h"
 #include "support/TestHome.h"
 

@@ -10,8 +10,8 @@
 #include <string_view>
 #include <type_traits>
 
-#include "calc/WarekiYMD.h"
-#include "data/CodeRecord.h"
+#include "data/codes/CodeRecord.h"
+#include "data/era/WarekiYMD.h"
 
 // Builds one JSON object on one line, {"table":"...","Field":value,...}, appended to a
 // buffer the caller owns, so that a dump of many records allocates nothing per line. Dates

@@ -14,9 +14,9 @@
 #include <string>
 #include <thread>
 
-#include "data/JVDB.h"
 #include "data/JVData.h"
-#include "data/JVException.h"
+#include "data/base/JVException.h"
+#include "data/store/JVDB.h"
 #include "platform/datamanager/Catalog.h"
 #include "platform/datamanager/ServerFolder.h"
 #include "tools/quenby-dump/DumpTables.h"

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "data/JVRegist.h"
+#include "data/base/JVRegist.h"
 #include "tools/quenby-sample/Value.h"
 
 // One client's data set as the sample describes it: compact rows that the data-set writer

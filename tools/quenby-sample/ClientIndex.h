@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "data/JVRegist.h"
+#include "data/base/JVRegist.h"
 #include "tools/quenby-sample/ClientDefinition.h"
 
 // The internal code of every office, department, impairment group, asset kind and region of

@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "data/Schema.h"
+#include "data/store/Schema.h"
 #include "tools/quenby-sample/AssetRows.h"
 #include "tools/quenby-sample/ClientIndex.h"
 #include "tools/quenby-sample/SettingsRows.h"

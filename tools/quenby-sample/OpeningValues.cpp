@@ -6,13 +6,13 @@
 #include <unordered_map>
 #include <variant>
 
-#include "calc/JVYMDCalc.h"
 #include "calc/SisanYearRoll.h"
 #include "data/JVData.h"
-#include "data/JVKanyosaki.h"
-#include "data/SisanColumns.h"
-#include "data/SisanData.h"
-#include "data/SisanSyuruiData.h"
+#include "data/assets/SisanColumns.h"
+#include "data/assets/SisanData.h"
+#include "data/client/JVKanyosaki.h"
+#include "data/codes/SisanSyuruiData.h"
+#include "data/era/JVYMDCalc.h"
 #include "tools/quenby-sample/AssetRows.h"
 #include "tools/quenby-sample/SettingsRows.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "data/JVRegist.h"
+#include "data/base/JVRegist.h"
 #include "tools/quenby-sample/Value.h"
 
 // Cells that the sample assets share: what an asset carries beyond its common columns.

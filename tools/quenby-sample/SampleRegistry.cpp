@@ -3,7 +3,7 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "data/JVRegist.h"
+#include "data/base/JVRegist.h"
 #include "platform/sys/QuenbyHome.h"
 
 namespace {

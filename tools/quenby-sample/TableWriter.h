@@ -4,7 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "data/Schema.h"
+#include "data/store/Schema.h"
 #include "tools/quenby-sample/Value.h"
 
 struct sqlite3;

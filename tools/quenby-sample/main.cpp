@@ -9,7 +9,7 @@
 #include <iostream>
 #include <string>
 
-#include "data/JVException.h"
+#include "data/base/JVException.h"
 #include "tools/quenby-sample/SampleHome.h"
 
 namespace {

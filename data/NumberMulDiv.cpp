@@ -1,6 +1,0 @@
-#include "data/NumberMulDiv.h"
-
-CVellNumber NumberMulDiv(double amount, const std::string& numerator,
-                         const std::string& denominator) {
-  return (CVellNumber(amount) * CVellNumber(numerator)) / CVellNumber(denominator);
-}

@@ -1,0 +1,83 @@
+#pragma once
+#include <string_view>
+
+#include "data/assets/ShougakuSisanData.h"
+#include "data/codes/CodeMasterData.h"
+#include "data/codes/CodeRecordFields.h"
+#include "data/codes/SisanSyuruiData.h"
+#include "data/regions/TiikiData.h"
+
+// Every field of a small-amount asset, in declaration order: the record head, the stored
+// columns, the links and the calculated figures.
+template <class V>
+void VisitFields(const ShougakuSisanData& r, V&& v) {
+  VisitHead(r, v);
+  v("SisanCode", r.SisanCode);
+  v("SisanBukatuCode", r.SisanBukatuCode);
+  v("HonsitenCode", r.HonsitenCode);
+  v("HonsitenPtr", r.HonsitenPtr);
+  v("BumonCode", r.BumonCode);
+  v("BumonPtr", r.BumonPtr);
+  v("SisanSyuruiPtr", r.SisanSyuruiPtr);
+  v("SisanMeishou", r.SisanMeishou);
+  v("Kouzou", r.Kouzou);
+  v("Saimoku", r.Saimoku);
+  v("SyutokuNengappi", r.SyutokuNengappi);
+  v("Suuryou", r.Suuryou);
+  v("Tanni", r.Tanni);
+  v("Syutokukakaku", r.Syutokukakaku);
+  v("JigyouSenyouWariaiBunsi", r.JigyouSenyouWariaiBunsi);
+  v("JigyouSenyouWariaiBunbo", r.JigyouSenyouWariaiBunbo);
+  v("JigyouSenyouWariai", r.JigyouSenyouWariai);
+  v("JigyouSenyouWariaiMoji", r.JigyouSenyouWariaiMoji);
+  v("ToukiShoukyakugaku", r.ToukiShoukyakugaku);
+  v("TaiyouNennsuu", r.TaiyouNennsuu);
+  v("Memo1", r.Memo1);
+  v("Memo2", r.Memo2);
+  v("HanbaikanrihiBunsi", r.HanbaikanrihiBunsi);
+  v("HanbaikanrihiBunbo", r.HanbaikanrihiBunbo);
+  v("HanbaikanrihiGaku", r.HanbaikanrihiGaku);
+  v("SeizougenkaBunsi", r.SeizougenkaBunsi);
+  v("SeizougenkaBunbo", r.SeizougenkaBunbo);
+  v("SeizouKeihiGaku", r.SeizouKeihiGaku);
+  v("EigyougaihiyouBunsi", r.EigyougaihiyouBunsi);
+  v("EigyougaihiyouBunbo", r.EigyougaihiyouBunbo);
+  v("EigyougaihiyouGaku", r.EigyougaihiyouGaku);
+  v("ShoukyakuSisanSyurui", r.ShoukyakuSisanSyurui);
+  v("SinkokuSyutokukakaku", r.SinkokuSyutokukakaku);
+  v("ShoukyakuSyutokugaku", r.ShoukyakuSyutokugaku);
+  v("ShoukyakuSyutokugakuInput", r.ShoukyakuSyutokugakuInput);
+  v("SinkokushoTekiyou1", r.SinkokushoTekiyou1);
+  v("SinkokushoTekiyou2", r.SinkokushoTekiyou2);
+  v("SinkokushoTekiyou3", r.SinkokushoTekiyou3);
+  v("SinkokushoTekiyou4", r.SinkokushoTekiyou4);
+  v("ZenChouboInputKubun", r.ZenChouboInputKubun);
+  v("ZenChouboKagaku", r.ZenChouboKagaku);
+  v("ZenChouboInputKingaku", r.ZenChouboInputKingaku);
+  v("ZenHyoukaInputKubun", r.ZenHyoukaInputKubun);
+  v("ZenHyoukagaku", r.ZenHyoukagaku);
+  v("ZenHyoukaInputKingaku", r.ZenHyoukaInputKingaku);
+  v("ToukiChouboInputKubun", r.ToukiChouboInputKubun);
+  v("ToukiChouboKagaku", r.ToukiChouboKagaku);
+  v("ToukiChouboInputKingaku", r.ToukiChouboInputKingaku);
+  v("ToukiHyoukaInputKubun", r.ToukiHyoukaInputKubun);
+  v("ToukiHyoukagaku", r.ToukiHyoukagaku);
+  v("ToukiHyoukaInputKingaku", r.ToukiHyoukaInputKingaku);
+  v("KazeiHyoujyunBunsi", r.KazeiHyoujyunBunsi);
+  v("KazeiHyoujyunBunbo", r.KazeiHyoujyunBunbo);
+  v("KazeiHyoujyunNashiFlag", r.KazeiHyoujyunNashiFlag);
+  v("TokureiTekiyouSyuryouNen", r.TokureiTekiyouSyuryouNen);
+  v("IdouUmu", r.IdouUmu);
+  v("TiikiCode", r.TiikiCode);
+  v("TiikiPtr", r.TiikiPtr);
+  v("TiikiCodeZenkai", r.TiikiCodeZenkai);
+  v("TiikiPtrZenkai", r.TiikiPtrZenkai);
+  v("Zoukajiyuu", r.Zoukajiyuu);
+  v("Genshoujiyuu", r.Genshoujiyuu);
+  v("Genshoukubun", r.Genshoukubun);
+  v("SikokuZanzonritu", r.SikokuZanzonritu);
+  v("ShoukyakuSisanCodeInput", r.ShoukyakuSisanCodeInput);
+  v("ShoukyakuSisanCode", r.ShoukyakuSisanCode);
+  v("GenshouSisanKubun", r.GenshouSisanKubun);
+  v("GenshouNengappi", r.GenshouNengappi);
+}

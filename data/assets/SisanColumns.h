@@ -1,0 +1,36 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "data/assets/SisanData.h"
+
+// The columns of JvSisan that hold a field of SisanData of the same name, by storage type, in
+// table order. A date field is stored as four byte columns: its name followed by Gengou, YY,
+// MM and DD. The fixed-asset table reads and writes the rows through these lists; the columns
+// that are not here are its own: SisanNaibuCode (the record head), the internal codes of the
+// linked records (…NaibuCode), DataCounter and Q7DataKey.
+
+template <class Field>
+struct SisanFieldColumn {
+  std::string name;
+  Field SisanData::*field;
+};
+
+struct SisanTextColumn {
+  std::string name;
+  std::string SisanData::*field;
+  int width;  // CP932 bytes the field holds; a longer text is cut where it is read
+};
+
+struct SisanDateColumn {
+  std::string name;
+  WarekiYMD SisanData::*field;
+  std::string parts[4];  // the byte columns of the era, the year, the month and the day
+};
+
+// Byte columns into int fields, long columns into int fields, doubles, texts and dates.
+const std::vector<SisanFieldColumn<int>>& SisanByteColumns();
+const std::vector<SisanFieldColumn<int>>& SisanLongColumns();
+const std::vector<SisanFieldColumn<double>>& SisanDoubleColumns();
+const std::vector<SisanTextColumn>& SisanTextColumns();
+const std::vector<SisanDateColumn>& SisanDateColumns();

@@ -1,0 +1,42 @@
+#include "data/store/SessionRows.h"
+
+#include "data/base/ComObject.h"
+#include "data/base/OutsideObject.h"
+#include "data/store/JVDB.h"
+#include "platform/text/Format.h"
+
+SessionRows::SessionRows(CJVDB* db, const std::string& sql, int mode,
+                         const std::vector<DBParam>& params) {
+  db->GetSession()->CreateQuery(&m_Query);
+  if (m_Query == nullptr) return;
+  if (!m_Query->OpenRowset(&m_Rows, sql, mode, 0, params)) ReleaseBaseClassInstance(m_Rows);
+}
+
+SessionRows::~SessionRows() {
+  ReleaseBaseClassInstance(m_Rows);
+  ReleaseBaseClassInstance(m_Query);
+}
+
+RegionRowAdder::RegionRowAdder(const CComObject& owner, CJVDB* db, const std::string& table)
+    : m_Owner(owner),
+      m_pDB(db),
+      m_Table(table),
+      m_Rows(db, StrFormat("SELECT * FROM %s WHERE Q7DataKey=%ld", table.c_str(), db->GetDataKey()),
+             0) {
+  if (m_Rows.Get() == nullptr) m_Owner.Throw("[" + m_Table + "] WRITE ERROR");
+}
+
+CTraxDBARowset* RegionRowAdder::Begin(const std::string& code, const std::string& tiikiNaibuCode,
+                                      long counter) {
+  CTraxDBARowset* rows = m_Rows.Get();
+  rows->AddNew();
+  CJVDB::SetColumnLong(rows, "Q7DataKey", m_pDB->GetDataKey());
+  CJVDB::SetColumnString(rows, "TiikiNaibuCode", tiikiNaibuCode);
+  CJVDB::SetColumnLong(rows, "DataCounter", counter);
+  CJVDB::SetColumnString(rows, "Code", code);
+  return rows;
+}
+
+void RegionRowAdder::Store() {
+  if (!m_Rows.Get()->Update()) m_Owner.Throw("[" + m_Table + "] WRITE ERROR");
+}
