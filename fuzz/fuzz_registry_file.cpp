@@ -1,5 +1,5 @@
 // Feeds arbitrary bytes to the registry file reader, then checks that what it wrote reads
-// back to the same contents and writes the same text again.
+// back to the same contents (the lines it kept unread included) and writes the same text again.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -19,6 +19,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     if (!second.KeyExists(key)) __builtin_trap();
   }
+  // A change keeps everything else, the lines kept unread too, where a read finds it again.
+  RegistryFile changed = first;
+  changed.SetValue("Fuzz\\Added", "Value", RegistryValue::Number(1));
+  if (!(RegistryFile::Parse(changed.Serialize()) == changed)) __builtin_trap();
   if (!first.keys().empty()) {
     second.DeleteKey(first.keys().begin()->first);
     RegistryFile third = RegistryFile::Parse(second.Serialize());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <iterator>
 #include <optional>
 
 namespace {
@@ -219,33 +220,70 @@ std::string RegistryFile::NormalizePath(std::string_view path) {
   return out;
 }
 
-RegistryFile RegistryFile::Parse(std::string_view text) {
+RegistryFile RegistryFile::Parse(std::string_view text, std::vector<UnreadLine>* unread) {
   RegistryFile file;
-  Values* section = nullptr;
+  Values* section = nullptr;               // the section being read; nullptr where none can be
+  const std::string* key = nullptr;        // its name as keys_ spells it
+  const std::string* lastValue = nullptr;  // its value read last, as it spells the name
+  std::vector<std::string>* unreadable = &file.top_;  // where lines go while section is nullptr
+  bool belowBrokenSection = false;
+  size_t number = 0;
   while (!text.empty()) {
+    ++number;
     size_t end = text.find('\n');
-    std::string_view line = TrimBlanks(text.substr(0, end));
+    std::string_view raw = text.substr(0, end);
     text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    std::string_view line = TrimBlanks(raw);
     if (line.empty() || line.front() == ';' || line.front() == '#') continue;
-    if (line.front() == '[') {
-      section = nullptr;
-      if (line.size() >= 2 && line.back() == ']') {
-        std::string key = NormalizePath(UnescapeSection(line.substr(1, line.size() - 2)));
-        section = &file.keys_[key];
-      }
+    bool header = line.front() == '[';
+    if (header && line.size() >= 2 && line.back() == ']') {
+      auto it =
+          file.keys_.try_emplace(NormalizePath(UnescapeSection(line.substr(1, line.size() - 2))))
+              .first;
+      key = &it->first;
+      section = &it->second;
+      lastValue = nullptr;
+      belowBrokenSection = false;
       continue;
     }
-    if (section == nullptr) continue;
-    auto parsed = ParseValueLine(line);
-    if (parsed) section->insert_or_assign(std::move(parsed->first), std::move(parsed->second));
+    if (section != nullptr && !header) {
+      if (auto parsed = ParseValueLine(line)) {
+        auto it = section->insert_or_assign(std::move(parsed->first), std::move(parsed->second));
+        lastValue = &it.first->first;
+        continue;
+      }
+      KeptLines& kept = file.kept_[*key];
+      (lastValue != nullptr ? kept.after[*lastValue] : kept.first).emplace_back(raw);
+    } else {
+      if (header && section != nullptr) unreadable = &file.kept_[*key].broken;
+      section = nullptr;
+      unreadable->emplace_back(raw);
+    }
+    if (unread != nullptr && !belowBrokenSection) unread->push_back({number, std::string(line)});
+    belowBrokenSection = belowBrokenSection || header;
   }
   return file;
 }
 
+namespace {
+
+void AppendLines(std::string& out, const std::vector<std::string>& lines) {
+  for (const std::string& line : lines) {
+    out += line;
+    out += '\n';
+  }
+}
+
+}  // namespace
+
 std::string RegistryFile::Serialize() const {
   std::string out = "; Quenby registry. Written by the program; edit only while it is closed.\n";
+  AppendLines(out, top_);
   for (const auto& [key, values] : keys_) {
     out += "\n[" + EscapeSection(key) + "]\n";
+    auto found = kept_.find(key);
+    const KeptLines* kept = found == kept_.end() ? nullptr : &found->second;
+    if (kept != nullptr) AppendLines(out, kept->first);
     for (const auto& [name, value] : values) {
       out += Quote(name);
       if (value.type == RegistryValue::Type::kNumber) {
@@ -253,7 +291,11 @@ std::string RegistryFile::Serialize() const {
       } else {
         out += "=text:" + Quote(value.text) + "\n";
       }
+      if (kept == nullptr) continue;
+      auto lines = kept->after.find(name);
+      if (lines != kept->after.end()) AppendLines(out, lines->second);
     }
+    if (kept != nullptr) AppendLines(out, kept->broken);
   }
   return out;
 }
@@ -301,20 +343,43 @@ bool RegistryFile::KeyExists(std::string_view key) const {
   return keys_.count(normalized) != 0 || HasSubkeysOf(normalized);
 }
 
+std::vector<std::string>& RegistryFile::BrokenLinesBefore(const std::string& removed) {
+  auto it = keys_.lower_bound(removed);
+  if (it == keys_.begin()) return top_;
+  return kept_[std::prev(it)->first].broken;
+}
+
 bool RegistryFile::DeleteKey(std::string_view key) {
   std::string normalized = NormalizePath(key);
-  if (normalized.empty()) {
-    bool removed = !keys_.empty();
-    keys_.clear();
-    return removed;
+  std::vector<std::pair<std::string, std::vector<std::string>>> moving;
+  auto remove = [&](Keys::iterator it) {
+    auto kept = kept_.find(it->first);
+    if (kept != kept_.end()) {
+      if (!kept->second.broken.empty()) {
+        moving.emplace_back(it->first, std::move(kept->second.broken));
+      }
+      kept_.erase(kept);
+    }
+    return keys_.erase(it);
+  };
+  bool removed = false;
+  auto it = keys_.find(normalized);
+  if (it != keys_.end()) {
+    remove(it);
+    removed = true;
   }
-  bool removed = keys_.erase(normalized) != 0;
-  auto it = keys_.lower_bound(normalized + '\\');
+  // The root's subkeys are all the others.
+  it = normalized.empty() ? keys_.begin() : keys_.lower_bound(normalized + '\\');
   while (it != keys_.end() && IsSubkey(it->first, normalized)) {
-    it = keys_.erase(it);
+    it = remove(it);
     removed = true;
   }
   size_t slash = normalized.rfind('\\');
   if (removed && slash != std::string::npos) keys_.try_emplace(normalized.substr(0, slash));
+  for (auto& [name, lines] : moving) {
+    std::vector<std::string>& target = BrokenLinesBefore(name);
+    target.insert(target.end(), std::make_move_iterator(lines.begin()),
+                  std::make_move_iterator(lines.end()));
+  }
   return removed;
 }

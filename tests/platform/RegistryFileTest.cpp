@@ -80,6 +80,23 @@ TEST(RegistryFile, BadLinesAreSkippedAndTheRestIsRead) {
   EXPECT_EQ(*file.FindValue("Good", "second"), RegistryValue::Text("b"));
 }
 
+TEST(RegistryFile, DeletingASectionKeepsTheUnreadSectionBelowIt) {
+  const std::string broken = "[B\n\"b\"=dword:2\n";
+  RegistryFile file = RegistryFile::Parse("[0]\n\"z\"=dword:0\n[A]\n\"a\"=dword:1\n\"junk\n" +
+                                          broken + "[C]\n\"c\"=dword:3\n");
+  for (const char* key : {"A", "0"}) {
+    SCOPED_TRACE(key);
+    ASSERT_TRUE(file.DeleteKey(key));
+    std::string text = file.Serialize();
+    EXPECT_EQ(text.find("junk"), std::string::npos);  // the deleted section's own lines go
+    EXPECT_NE(text.find(broken), std::string::npos) << text;
+    RegistryFile read = RegistryFile::Parse(text);
+    EXPECT_EQ(read, file);
+    EXPECT_EQ(read.FindValue("B", "b"), nullptr);
+    EXPECT_EQ(*read.FindValue("C", "c"), RegistryValue::Number(3));
+  }
+}
+
 TEST(RegistryFile, ArbitraryBytesNeverBreakTheReader) {
   std::string bytes;
   for (int i = 0; i < 4096; ++i) bytes += static_cast<char>((i * 7919) % 256);
