@@ -6,13 +6,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <map>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "platform/registry/RegistryNotices.h"
 #include "platform/sys/QuenbyHome.h"
 
 namespace {
@@ -113,18 +116,55 @@ std::shared_ptr<const RegistryFile> LoadLocked(const std::filesystem::path& file
       !ReadAll(fd.get(), text)) {
     return nullptr;
   }
-  auto contents = std::make_shared<const RegistryFile>(RegistryFile::Parse(text));
+  std::vector<RegistryFile::UnreadLine> unread;
+  auto contents = std::make_shared<const RegistryFile>(RegistryFile::Parse(text, &unread));
+  if (!unread.empty()) ReportUnreadRegistryLines(file, unread);
   Cache()[name] = {FileStamp::Of(st), contents};
   return contents;
+}
+
+// A temporary file is named after its target: ".<name>." and six letters or digits (mkstemp).
+std::string TemporaryPrefix(const std::filesystem::path& target) {
+  return "." + target.filename().string() + ".";
+}
+
+bool IsTemporaryOf(const std::string& name, const std::string& prefix) {
+  if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) {
+    return false;
+  }
+  std::string_view suffix = std::string_view(name).substr(prefix.size());
+  return std::all_of(suffix.begin(), suffix.end(), [](char c) {
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+  });
+}
+
+// A writer killed between making its temporary file and renaming it leaves the file behind.
+// The caller holds the folder lock, so no writer is at work and every such file is a leftover.
+void RemoveStaleTemporaryFiles(const std::filesystem::path& file) {
+  std::filesystem::path folder = file.parent_path();
+  std::vector<std::string> prefixes = {TemporaryPrefix(file)};
+  for (RegistryRoot root : {RegistryRoot::kMachine, RegistryRoot::kUser}) {
+    std::string prefix = TemporaryPrefix(RegistryFilePath(folder, root));
+    if (prefix != prefixes.front()) prefixes.push_back(prefix);
+  }
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
+       it.increment(ec)) {
+    const std::filesystem::directory_entry& entry = *it;
+    std::string name = entry.path().filename().string();
+    bool ours = std::any_of(prefixes.begin(), prefixes.end(),
+                            [&](const std::string& prefix) { return IsTemporaryOf(name, prefix); });
+    std::error_code statError;
+    if (ours && entry.symlink_status(statError).type() == std::filesystem::file_type::regular) {
+      unlink(entry.path().c_str());
+    }
+  }
 }
 
 // Writes the text beside the file and renames it over the file; false on any failure, the
 // old file then stays as it was.
 bool ReplaceFile(const std::filesystem::path& file, const std::string& text) {
-  std::string name = ".";
-  name += file.filename().string();
-  name += ".XXXXXX";
-  std::string temp = (file.parent_path() / name).string();
+  std::string temp = (file.parent_path() / (TemporaryPrefix(file) + "XXXXXX")).string();
   FileDescriptor fd(mkstemp(temp.data()));  // mode 0600
   if (fd.get() < 0) return false;
   // On disk before the rename, so even a power cut finds the old file or the new one.
@@ -176,6 +216,7 @@ RegistryFiles::Update WriteChange(const std::filesystem::path& file,
   if (current == nullptr) return RegistryFiles::Update::kFailed;
   auto changed = std::make_shared<RegistryFile>(*current);
   if (!change(*changed)) return RegistryFiles::Update::kUnchanged;
+  RemoveStaleTemporaryFiles(file);
   if (!ReplaceFile(file, changed->Serialize())) return RegistryFiles::Update::kFailed;
 
   struct stat st {};

@@ -24,7 +24,10 @@ inline constexpr std::string_view kRegistryProductKey = "SOFTWARE\\Velquor\\Ostr
 // disk (another inode, size or modification time); a missing file is an empty registry.
 // A change runs under a lock on the folder (other processes wait), on the newest contents,
 // and rewrites the whole file through a temporary file in the same folder renamed over the
-// old one, so a crash never leaves half a file. New files are readable by their owner only.
+// old one, so a crash never leaves half a file; the temporary files that a writer killed
+// midway left behind are removed at the next rewrite. New files are readable by their owner
+// only. Lines of a file that are not understood are kept (see RegistryFile) and named once on
+// the error stream.
 class RegistryFiles {
  public:
   enum class Update { kWritten, kUnchanged, kFailed };
