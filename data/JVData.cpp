@@ -19,7 +19,7 @@
 #include "data/store/JVDB.h"
 #include "platform/ui/ProcessingMsg.h"
 #include "schedules/JVBeppyou.h"
-#include "schedules/JVHoujinzei.h"
+#include "schedules/settings/JVHoujinzei.h"
 
 namespace {
 
