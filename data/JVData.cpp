@@ -19,6 +19,7 @@
 #include "data/store/JVDB.h"
 #include "platform/ui/ProcessingMsg.h"
 #include "schedules/JVBeppyou.h"
+#include "schedules/builders/SisanCopyStore.h"
 #include "schedules/settings/JVHoujinzei.h"
 
 namespace {
@@ -93,6 +94,7 @@ void CJVData::CreateClass() {
       m_pHoujinzei->SetKanyosaki(m_pKanyosaki.get());
       m_pHoujinzei->SetIkkatuGoukei(m_pIkkatuGoukei.get());
       m_pHoujinzei->SetDB(m_pDB.get());
+      m_pSisanCopyStore = std::make_unique<CSisanCopyStore>();
       auto builder = [&](auto& member) {
         member =
             std::make_unique<typename std::remove_reference_t<decltype(member)>::element_type>();
@@ -152,6 +154,8 @@ void CJVData::DeleteClass() {
     m_pBeppyou1607H19.reset();
     m_pBeppyou1608H19.reset();
     m_pShougakuSisan.reset();
+    // After the builders, whose rows may hold copies.
+    m_pSisanCopyStore.reset();
   });
 }
 

@@ -17,6 +17,7 @@ class CJVRireki;
 class CJVYMDCalc;
 class CJVHoujinzei;
 class CJVShougakuSisan;
+class CSisanCopyStore;
 class CJVBeppyou1601;
 class CJVBeppyou1602;
 class CJVBeppyou1605;
@@ -65,6 +66,8 @@ class CJVData : public CComObject {
   CJVYMDCalc* GetYMDCalc() const { return m_pYMDCalc.get(); }
   CJVHoujinzei* GetHoujinzei() const { return m_pHoujinzei.get(); }
   CJVShougakuSisan* GetShougakuSisan() const { return m_pShougakuSisan.get(); }
+  // The recalculated copies of the fixed assets that the schedule builders share.
+  CSisanCopyStore* GetSisanCopyStore() const { return m_pSisanCopyStore.get(); }
   CJVBeppyou1601* GetBeppyou1601() const { return m_pBeppyou1601.get(); }
   CJVBeppyou1602* GetBeppyou1602() const { return m_pBeppyou1602.get(); }
   CJVBeppyou1605* GetBeppyou1605() const { return m_pBeppyou1605.get(); }
@@ -98,6 +101,7 @@ class CJVData : public CComObject {
   std::unique_ptr<CJVRireki> m_pRireki;
   std::unique_ptr<CJVYMDCalc> m_pYMDCalc;
   std::unique_ptr<CJVHoujinzei> m_pHoujinzei;
+  std::unique_ptr<CSisanCopyStore> m_pSisanCopyStore;
   std::unique_ptr<CJVBeppyou1601> m_pBeppyou1601;
   std::unique_ptr<CJVBeppyou1602> m_pBeppyou1602;
   std::unique_ptr<CJVBeppyou1605> m_pBeppyou1605;

@@ -380,3 +380,70 @@ TEST_F(QuenbyDump, ADataSetHeldByAnotherProcessIsRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+// The lines of a --rows run: the form lines and, per form, its row lines.
+struct RowsOutput {
+  std::vector<std::map<std::string, std::string>> forms;
+  std::map<std::string, std::vector<std::map<std::string, std::string>>> rows;  // by form
+};
+RowsOutput ParseRows(const std::string& out) {
+  RowsOutput result;
+  std::istringstream in(out);
+  std::string line;
+  JsonObject json;
+  while (std::getline(in, line)) {
+    EXPECT_TRUE(json.Parse(line)) << line;
+    if (json.fields["table"] == "Beppyou") {
+      result.forms.push_back(json.fields);
+    } else {
+      EXPECT_EQ(json.fields["table"], "BeppyouItem") << line;
+      result.rows[json.fields["form"]].push_back(json.fields);
+    }
+  }
+  return result;
+}
+
+}  // namespace
+
+TEST_F(QuenbyDump, RowsOfTheSchedulesOfTheDataSetsEdition) {
+  DumpRun run({"--home", home_->string(), "SAMPLE_HOUJIN", "--rows"});
+  ASSERT_EQ(run.Wait(), 0) << run.Err();
+  const RowsOutput out = ParseRows(run.Out());
+  ASSERT_FALSE(out.forms.empty());
+  auto form = out.forms.front();
+  EXPECT_EQ(form["form"], "160109");
+  EXPECT_EQ(form["class"], "CJVBeppyou1601H19");
+  EXPECT_EQ(form["OutputCase"], "2");
+  EXPECT_EQ(form["NendoString"], "平十九・四・一以後終了事業年度分");
+  const auto& rows = out.rows.at("160109");
+  EXPECT_EQ(std::to_string(rows.size()), form["rows"]);
+  EXPECT_EQ(std::to_string(rows.size() / 5), form["pages"]);
+  int details = 0;
+  for (const auto& row : rows) {
+    const bool detail = row.at("ItemKubun") == "1";
+    details += detail;
+    // A detail row names its asset; total and blank rows have no source.
+    EXPECT_EQ(row.at("source") == "null", !detail) << row.at("row");
+    EXPECT_TRUE(row.count("10005000") && row.count("HouhouGoukeiFlag") && row.count("SyutokuYMD"));
+  }
+  EXPECT_GT(details, 5);
+  EXPECT_EQ(rows.back().at("10005000"), "合計");
+
+  // The summary of 16(1) shows no detail rows; --form keeps to the forms asked for.
+  DumpRun summary({"--home", home_->string(), "SAMPLE_HOUJIN_H24", "--rows", "--form", "160109"});
+  ASSERT_EQ(summary.Wait(), 0) << summary.Err();
+  const RowsOutput sum = ParseRows(summary.Out());
+  ASSERT_EQ(sum.forms.size(), 1u);
+  for (const auto& row : sum.rows.at("160109")) EXPECT_NE(row.at("ItemKubun"), "1");
+}
+
+TEST_F(QuenbyDump, AnUnknownFormIsRefusedWithTheKnownOnes) {
+  DumpRun run({"--home", home_->string(), "SAMPLE_HOUJIN", "--rows", "--form", "160000"});
+  EXPECT_EQ(run.Wait(), 2);
+  EXPECT_NE(run.Err().find("160109"), std::string::npos) << run.Err();
+  EXPECT_TRUE(run.Out().empty());
+  DumpRun alone({"--home", home_->string(), "SAMPLE_HOUJIN", "--form", "160109"});
+  EXPECT_EQ(alone.Wait(), 2);
+}

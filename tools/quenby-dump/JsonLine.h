@@ -97,6 +97,8 @@ class JsonLine {
     out_ += ']';
   }
 
+  void AddNull(std::string_view name) { AddRaw(name, "null"); }
+
   // Closes the object and ends the line.
   void End() { out_.append("}\n", 2); }
 

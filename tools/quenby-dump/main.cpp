@@ -4,6 +4,7 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -13,19 +14,22 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "data/JVData.h"
 #include "data/base/JVException.h"
 #include "data/store/JVDB.h"
 #include "platform/datamanager/Catalog.h"
 #include "platform/datamanager/ServerFolder.h"
+#include "schedules/settings/BepInfoBlock.h"
+#include "tools/quenby-dump/DumpRows.h"
 #include "tools/quenby-dump/DumpTables.h"
 #include "tools/quenby-dump/LineSink.h"
 
 namespace {
 
 constexpr char kUsage[] =
-    "usage: quenby-dump --home DIR DATABASE [--hold SECONDS]\n"
+    "usage: quenby-dump --home DIR DATABASE [--hold SECONDS] [--rows [--form CODE]...]\n"
     "\n"
     "Loads the data set that the home's local server knows by the database name DATABASE\n"
     "as the program does (taking its lock) and prints every record of every table as one\n"
@@ -35,22 +39,37 @@ constexpr char kUsage[] =
     "\n"
     "  --home DIR       the home (default: $QUENBY_HOME, else ~/.local/share/quenby)\n"
     "  --hold SECONDS   keep the data set locked this long after printing\n"
+    "  --rows           instead of the records, build the schedules of the data set's\n"
+    "                   edition and print each form (\"table\":\"Beppyou\") followed by\n"
+    "                   its rows (\"table\":\"BeppyouItem\"), fields under their item codes\n"
+    "  --form CODE      with --rows: only this form (a schedule code such as 160109);\n"
+    "                   may be repeated\n"
     "  --help           show this text\n"
     "\n"
-    "Exit status: 0 done, 1 the load was refused or failed, 2 bad arguments or no such\n"
+    "Exit status: 0 done, 1 the load was refused or failed or a schedule could not be built,\n"
+    "2 bad arguments or no such "
     "data set.\n";
 
 struct Options {
   std::string home;  // empty: the home $QUENBY_HOME or the default names
   std::string database;
   double hold = 0;
+  bool rows = false;
+  std::vector<int> forms;
 };
+
+// The schedule codes --form accepts, as a text for the message.
+std::string FormCodes() {
+  std::string codes;
+  for (int code : kBeppyouKubunOrder) codes += (codes.empty() ? "" : " ") + std::to_string(code);
+  return codes;
+}
 
 // The options, or a message saying what is wrong with them.
 bool Parse(int argc, char** argv, Options* options, std::string* error) {
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    if ((arg == "--home" || arg == "--hold") && i + 1 >= argc) {
+    if ((arg == "--home" || arg == "--hold" || arg == "--form") && i + 1 >= argc) {
       *error = arg + " needs a value";
       return false;
     }
@@ -69,6 +88,17 @@ bool Parse(int argc, char** argv, Options* options, std::string* error) {
         return false;
       }
       options->hold = seconds;
+    } else if (arg == "--rows") {
+      options->rows = true;
+    } else if (arg == "--form") {
+      const std::string value = argv[++i];
+      const auto known = std::find_if(kBeppyouKubunOrder.begin(), kBeppyouKubunOrder.end(),
+                                      [&](int code) { return std::to_string(code) == value; });
+      if (known == kBeppyouKubunOrder.end()) {
+        *error = "unknown form \"" + value + "\"; the forms are " + FormCodes();
+        return false;
+      }
+      options->forms.push_back(*known);
     } else if (arg.starts_with("--")) {
       *error = "unknown option \"" + arg + "\"";
       return false;
@@ -81,6 +111,10 @@ bool Parse(int argc, char** argv, Options* options, std::string* error) {
   }
   if (options->database.empty()) {
     *error = "no database name";
+    return false;
+  }
+  if (!options->forms.empty() && !options->rows) {
+    *error = "--form goes with --rows";
     return false;
   }
   return true;
@@ -133,10 +167,18 @@ int main(int argc, char** argv) {
     data.GetDB()->SetDataKey(dataSet->DataKey);
     data.GetDB()->SetDBInfo("(local)", dataSet->DatabaseName, dataSet->DataName);
     data.ReadData(1);
-    DumpTables(data, sink);
+    if (options.rows) {
+      DumpRows(data, sink, options.forms);
+    } else {
+      DumpTables(data, sink);
+    }
   } catch (const CJVException& e) {
     sink.Finish();
     std::cerr << "quenby-dump: " << e.GetMessage() << "\n";
+    for (int i = 0; i < e.GetTraceCount(); ++i) {
+      const TraceEntry& entry = e.GetTraceAt(i);
+      std::cerr << "  at " << entry.className << "::" << entry.method << "\n";
+    }
     return 1;
   } catch (const std::exception& e) {
     sink.Finish();

@@ -1,0 +1,564 @@
+#include "schedules/builders/JVBeppyouSisan.h"
+
+#include <algorithm>
+#include <unordered_map>
+#include <utility>
+
+#include "data/JVData.h"
+#include "data/assets/JVSisan.h"
+#include "data/assets/SisanData.h"
+#include "data/client/JVKanyosaki.h"
+#include "data/codes/SisanSyuruiData.h"
+#include "data/era/JVYMDCalc.h"
+#include "platform/text/Cp932.h"
+#include "platform/text/Format.h"
+#include "schedules/settings/JVHoujinzei.h"
+
+namespace {
+
+constexpr char kHouhouError[] = "Program Logic Error( 償却方法不正 )";
+constexpr char kStatusError[] = "DATA STATUS ERROR [DEFAULT]";
+constexpr char kLookupError[] = "LOOKUP ERROR GOUKEI MAP";
+constexpr char kSougoukeiKey[] = "総計";
+
+// Blank rows that make the row at the index the last of its page.
+int SpaceToPageEnd(int index, int pageRows) {
+  return (pageRows - (index + 1) % pageRows) % pageRows;
+}
+
+}  // namespace
+
+int ShinkyuKubunCode(const SisanData& data) {
+  return data.ShoukyakuHouhou * 10 + (data.SyutokuNengappi.YMD < CSisanCalc::kNewRulesYMD ? 1 : 0);
+}
+
+CJVBeppyouSisan::~CJVBeppyouSisan() = default;
+
+// ---- Settings and set-up ----
+
+BepInfoBlockA* CJVBeppyouSisan::GetBlock() {
+  BepInfoBlockA* block = m_pOwner->GetHoujinzei()->GetBlockA(GetBeppyouKubun());
+  if (block == nullptr) Throw("BEPPYOU_KUBUN ERROR");
+  return block;
+}
+
+const KanyosakiData& CJVBeppyouSisan::Kanyosaki() const {
+  return *m_pOwner->GetKanyosaki()->GetData();
+}
+
+const HoujinzeiJyouken& CJVBeppyouSisan::Jyouken() const {
+  return *m_pOwner->GetHoujinzei()->GetJyouken();
+}
+
+int CJVBeppyouSisan::CalcDate() const { return Jyouken().KeisanSiteibi.YMD; }
+
+CSisanCopyStore& CJVBeppyouSisan::Store() const { return *m_pOwner->GetSisanCopyStore(); }
+
+int CJVBeppyouSisan::GetOutPutCase() {
+  return Traced("GetOutPutCase()", [&] { return GetBlock()->OutputCase; });
+}
+
+void CJVBeppyouSisan::SetKeisanSiteibi() {
+  Traced("SetKeisanSiteibi()", [&] {
+    const KanyosakiData& client = Kanyosaki();
+    m_Calc.SetDataSource(m_pOwner);
+    m_Calc.SetJigyounendoData(client.JigyonendoFrom, client.JigyonendoTo, client.SeturituYMD,
+                              client.CyuukannYMD);
+    m_Calc.SetKeisanSiteibi(CalcDate(), client.CyukanCalcKubun, Jyouken().CalcKessannKubun);
+    m_SetUp = {CalcDate(),
+               client.CyukanCalcKubun,
+               Jyouken().CalcKessannKubun,
+               client.JigyonendoFrom,
+               client.JigyonendoTo,
+               client.SeturituYMD,
+               client.CyuukannYMD};
+  });
+}
+
+int CJVBeppyouSisan::GetKikanTukisuu(int tests) const {
+  const KanyosakiData& client = Kanyosaki();
+  CJVYMDCalc* ymd = m_pOwner->GetYMDCalc();
+  const int year = ymd->GetNendo().ToukiTukisuu;
+  if ((tests & kKikanCalcDateTest) != 0 && CalcDate() == client.JigyonendoTo.YMD) return year;
+  if (Jyouken().CalcKessannKubun == 1) return year;
+  if ((tests & kKikanCyukanTest) != 0 && client.CyukanCalcKubun != 1) return year;
+  const int seturitu = client.SeturituYMD.YMD;
+  if (client.JigyonendoFrom.YMD <= seturitu && seturitu <= client.CyuukannYMD.YMD) {
+    return ymd->CalcYMDTukisuu(&client.SeturituYMD, &client.CyuukannYMD);
+  }
+  return ymd->CalcYMDTukisuu(&client.JigyonendoFrom, &client.CyuukannYMD);
+}
+
+double CJVBeppyouSisan::ToukiShoukyakuKeijou(const SisanData& data) const {
+  double amount = data.ToukiShoukyakugaku;
+  if (data.GensonToukiFlag == 1 && data.GensonTNengappi.YMD <= CalcDate()) {
+    amount += data.GensonTSonsitu;
+  }
+  return amount;
+}
+
+std::string CJVBeppyouSisan::GetSourceText(const BeppyouItem& row) const {
+  return row.MotoData != nullptr ? static_cast<const SisanRecord*>(row.MotoData)->Code : "";
+}
+
+void CJVBeppyouSisan::SetGoukeiCaption(BeppyouItem* row, const std::string& caption,
+                                       const std::string& second) {
+  const RowLayout& layout = GetLayout();
+  const RowField* first = layout.Find(10005000);
+  const RowField* next = layout.Find(10006000);
+  row->Texts[first->Slot] = Cp932Cut(caption, first->Width - 1);
+  row->Texts[next->Slot] = Cp932Cut(second, next->Width - 1);
+}
+
+void CJVBeppyouSisan::SetHouhouGoukeiFlag(BeppyouItem* row) {
+  for (const RowField& f : GetLayout().Fields()) {
+    if (f.Name == "HouhouGoukeiFlag") row->Ints[f.Slot] = 1;
+  }
+}
+
+std::string CJVBeppyouSisanH19::MethodKey(const BeppyouItem* row) {
+  const SisanData& data = KeyData(row);
+  if (!IsFormMethod(data.ShoukyakuHouhou)) ThrowHouhouError();
+  return StrFormat("%02d", ShinkyuKubunCode(data));
+}
+
+int CJVBeppyouSisanH19::_fnIsHjJyokyakubiJyokyaku(BeppyouItem* row) {
+  return Traced("_fnIsHjJyokyakubiJyokyaku()", [&] {
+    const SisanData& d = *row->Sisan;
+    const int state = JyokyakuKubun(row);
+    if ((state == 2 || state == 3) && d.JyokyakuNengappi.YMD <= CalcDate()) return 1;
+    if (state == 5 && d.YuushiJyokyaku.YMD <= CalcDate()) return 1;
+    return 0;
+  });
+}
+
+std::string CJVBeppyouSisanH19::GetMethodKey(int group) const {
+  return StrFormat("%02d", GetFormMethod() * 10 + group);
+}
+
+// ---- Copies ----
+
+void CJVBeppyouSisan::ClearData() {
+  Traced("ClearData()", [&] { ClearList(0); });
+}
+
+int CJVBeppyouSisan::DataCopyCheck(const void* source) {
+  return Traced("DataCopyCheck()", [&] {
+    const SisanData& data = static_cast<const SisanRecord*>(source)->Data;
+    return IsFormMethod(data.ShoukyakuHouhou) && ComUsedCheck(&data) == 1 ? 1 : 0;
+  });
+}
+
+void CJVBeppyouSisan::DataCopy() {
+  Traced("DataCopy()", [&] {
+    CJVSisan* table = m_pOwner->GetSisan();
+    CSisanCopyStore& store = Store();
+    const int count = table->GetDataCount();
+    for (int i = 0; i < count; ++i) {
+      const SisanRecord* record = table->GetDataFromIndex(i);
+      if (DataCopyCheck(record) != 1) continue;
+      BeppyouItem* row = NewItem(0, GetLayout());
+      row->MotoData = record;
+      row->Sisan = store.Take(static_cast<std::size_t>(i), record, m_Calc, m_SetUp);
+      m_List[0].push_back(row);
+    }
+  });
+}
+
+void CJVBeppyouSisan::ReCalcItem() {
+  Traced("ReCalcItem()", [&] {
+    // Shared copies were run twice when they were made; a private copy gets its second run
+    // here, in list order.
+    if (!Store().IsPrivateCopies()) return;
+    for (BeppyouItem* row : m_List[0]) m_Calc.CalcAll(row->Sisan.get());
+  });
+}
+
+// ---- Selection ----
+
+int CJVBeppyouSisan::ComUsedCheck(const SisanData* data) {
+  return Traced("ComUsedCheck()", [&] {
+    if (data->SyutokuNengappi.YMD > CalcDate()) return 0;
+    if (data->SihontekiSisyutuKubun == 2) return 0;
+    if (data->ZenkiJyokyakuKubun == 1) return 0;
+    if (data->Shoukyakukubun != 1) return 0;
+    if (data->YuushiUmn == 1 && data->YuushiJyokyaku.YMD < Kanyosaki().JigyonendoFrom.YMD) {
+      return 0;
+    }
+    return 1;
+  });
+}
+
+int CJVBeppyouSisan::JyokyakuKubun(BeppyouItem* row) {
+  return m_Calc.GetJyokyakuKubun(row->Sisan.get());
+}
+
+int CJVBeppyouSisan::MeisaihyouUsedCheck(BeppyouItem* row, int) {
+  return Traced("MeisaihyouUsedCheck()", [&] {
+    SisanData* data = row->Sisan.get();
+    if (ComUsedCheck(data) != 1) return 0;
+    if (!IsFormMethod(data->ShoukyakuHouhou)) return 0;
+    const BepInfoBlockA* block = GetBlock();
+    const int d = CalcDate();
+    if (block->OptionA[10] == 1) {
+      switch (JyokyakuKubun(row)) {
+        case 0:
+        case 3:
+        case 4:
+          return 1;
+        case 2:
+          return data->JyokyakuNengappi.YMD <= d ? 0 : 1;
+        case 5:
+          return data->YuushiJyokyaku.YMD <= d && data->YuushiKeisanhouhou == 1 ? 0 : 1;
+        default:
+          Throw(kStatusError);
+      }
+    }
+    if (block->OptionA[10] == 2) {
+      if (block->OptionA[11] == 1 && GetSonotaKubunUmu(row) == 1) return 1;
+      if (block->OptionA[12] == 1 && GetTokubetuUmu(row) == 1) return 1;
+      if (block->OptionA[13] == 1 && GetCyutoSisanUmu(row) == 1) return 1;
+      if (block->OptionA[14] == 1 && GetJyokyakuUmu(row) == 1) return 1;
+      if (block->OptionA[16] == 1 && data->JyokyakuKubun == 1 && data->ZenkiJyokyakuKubun != 1 &&
+          GetJyokyakuUmu(row) == 1) {
+        return 1;
+      }
+      if (block->OptionA[17] == 1 && data->YuushiUmn == 1 && GetJyokyakuUmu(row) == 1) return 1;
+      return 0;
+    }
+    return 1;
+  });
+}
+
+int CJVBeppyouSisan::HeldInThePeriod(BeppyouItem* row) {
+  const SisanData* data = row->Sisan.get();
+  const int d = CalcDate();
+  switch (JyokyakuKubun(row)) {
+    case 0:
+    case 3:
+      return 1;
+    case 2:
+      return data->JyokyakuNengappi.YMD > d ? 1 : 0;
+    case 4:
+      return 0;
+    case 5:
+      return data->YuushiJyokyaku.YMD > d || data->YuushiKeisanhouhou != 1 ? 1 : 0;
+    default:
+      Throw(kStatusError);
+  }
+}
+
+int CJVBeppyouSisan::GetTokubetuUmu(BeppyouItem* row) {
+  return Traced("GetTokubetuUmu()",
+                [&] { return row->Sisan->TokubetuJissiKubun == 1 ? HeldInThePeriod(row) : 0; });
+}
+
+int CJVBeppyouSisan::GetCyutoSisanUmu(BeppyouItem* row) {
+  return Traced("GetCyutoSisanUmu()", [&] {
+    return m_Calc.GetDataKubunSyutoku(row->Sisan.get()) == 2 ? HeldInThePeriod(row) : 0;
+  });
+}
+
+int CJVBeppyouSisan::GetJyokyakuUmu(BeppyouItem* row) {
+  return Traced("GetJyokyakuUmu()", [&] {
+    const SisanData* data = row->Sisan.get();
+    const int d = CalcDate();
+    switch (JyokyakuKubun(row)) {
+      case 0:
+      case 4:
+        return 0;
+      case 2:
+      case 3:
+        return data->JyokyakuNengappi.YMD <= d ? 1 : 0;
+      case 5:
+        return data->YuushiJyokyaku.YMD <= d ? 1 : 0;
+      default:
+        Throw(kStatusError);
+    }
+  });
+}
+
+int CJVBeppyouSisan::GetSonotaKubunUmu(BeppyouItem* row) {
+  return Traced("GetSonotaKubunUmu()", [&] {
+    return GetTokubetuUmu(row) != 1 && GetCyutoSisanUmu(row) != 1 && GetJyokyakuUmu(row) != 1 ? 1
+                                                                                              : 0;
+  });
+}
+
+// ---- Sort ----
+
+void CJVBeppyouSisan::ThrowHouhouError() const { Throw(kHouhouError); }
+
+std::string CJVBeppyouSisan::MakeSortKey(const BeppyouItem* row) {
+  const BepInfoBlockA* block = GetBlock();
+  const SisanData& data = KeyData(row);
+  std::string key;
+  try {
+    if (ByMethod(*block)) key += MethodKey(row);
+    if (block->OptionA[3] == 1 && data.SisanSyuruiPtr != nullptr) key += data.SisanSyuruiPtr->Code;
+    if (block->OptionA[2] == 2) {
+      key += StrFormat("%08ld", 40000000L - data.SyutokuNengappi.YMD);
+    } else if (block->OptionA[2] == 3) {
+      key += StrFormat("%08ld", static_cast<long>(data.SyutokuNengappi.YMD));
+    }
+    key += data.SisanCode;
+    key += data.SisanBukatuCode;
+  } catch (CJVException&) {
+    // A method outside the form's ends the key; the selection keeps such rows out.
+  }
+  return key;
+}
+
+void CJVBeppyouSisan::SortMeisaihyou(int list) {
+  Traced("SortMeisaihyou()", [&] {
+    // Each key is made once and compared as CP932 bytes; the sort is stable, so equal keys
+    // keep the table's order.
+    ItemList& rows = m_List[list];
+    std::vector<std::pair<std::string, BeppyouItem*>> keyed;
+    keyed.reserve(rows.size());
+    for (BeppyouItem* row : rows) keyed.emplace_back(Utf8ToCp932(MakeSortKey(row)), row);
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 0; i < rows.size(); ++i) rows[i] = keyed[i].second;
+  });
+}
+
+// ---- Totals ----
+
+std::string CJVBeppyouSisan::SyuruiKey(const BeppyouItem* row) {
+  const SisanData& data = KeyData(row);
+  std::string key = ByMethod(*GetBlock()) ? MethodKey(row) : std::string();
+  if (data.SisanSyuruiPtr != nullptr) key += data.SisanSyuruiPtr->Code;
+  return key;
+}
+
+void CJVBeppyouSisan::MakeGoukeiMap(int list) {
+  Traced("MakeGoukeiMap()", [&] {
+    const BepInfoBlockA* block = GetBlock();
+    const RowLayout& layout = GetLayout();
+    try {
+      for (BeppyouItem* row : m_List[list]) {
+        if (ByMethod(*block) && block->OptionA[8] == 1) {
+          GoukeiItem(list, MethodKey(row), layout)->AddGoukeiKingaku(*row);
+        }
+        if (block->OptionA[3] == 1 && block->OptionA[5] == 1) {
+          GoukeiItem(list, SyuruiKey(row), layout)->AddGoukeiKingaku(*row);
+        }
+        if (block->OptionA[1] == 1) {
+          GoukeiItem(list, kSougoukeiKey, layout)->AddGoukeiKingaku(*row);
+        }
+      }
+    } catch (CJVException&) {
+      // A method outside the form's stops the totals here; the selection keeps such rows out.
+    }
+  });
+}
+
+BeppyouItem* CJVBeppyouSisan::LookupGoukei(int list, const std::string& key) {
+  BeppyouItem* row = FindGoukei(list, key);
+  if (row == nullptr) Throw(kLookupError);
+  return row;
+}
+
+int CJVBeppyouSisan::_fnUsedCheckShoukyauHouhou(int list) {
+  return Traced("_fnUsedCheckShoukyauHouhou()", [&] {
+    return FindGoukei(list, GetMethodKey(0)) != nullptr &&
+                   FindGoukei(list, GetMethodKey(1)) != nullptr
+               ? 1
+               : 0;
+  });
+}
+
+void CJVBeppyouSisan::InsertMeisaiGoukei(int list) {
+  Traced("InsertMeisaiGoukei()", [&] {
+    ItemList& rows = m_List[list];
+    if (rows.empty()) return;
+    const BepInfoBlockA* block = GetBlock();
+
+    // Method totals: after the last row of the first group, and at the end.
+    if (ByMethod(*block) && block->OptionA[8] == 1 && _fnUsedCheckShoukyauHouhou(list) == 1) {
+      ItemList out;
+      out.reserve(rows.size() + 2);
+      bool inserted = false;
+      for (std::size_t j = 0; j < rows.size(); ++j) {
+        out.push_back(rows[j]);
+        if (!inserted && j + 1 < rows.size() && MethodKey(rows[j]) != MethodKey(rows[j + 1])) {
+          out.push_back(LookupGoukei(list, MethodKey(rows[j])));
+          inserted = true;
+        }
+      }
+      out.push_back(LookupGoukei(list, MethodKey(rows.back())));
+      for (BeppyouItem* row : out) {
+        if (row->ItemKubun != BeppyouItem::kGoukei) continue;
+        row->GoukeiSyubetu = BeppyouItem::kHouhouGoukei;
+        row->KaiPageFlag = block->OptionA[9];
+        SetGoukeiCaption(
+            row, row->GoukeiKey == GetMethodKey(0) ? GetMethodCaption(0) : GetMethodCaption(1), "");
+        SetHouhouGoukeiFlag(row);
+      }
+      rows = std::move(out);
+    }
+
+    // Kind subtotals: after the last detail row of each kind.
+    if (block->OptionA[3] == 1 && block->OptionA[5] == 1) {
+      const bool summary = GetOutPutCase() == 1;
+      ItemList out;
+      out.reserve(rows.size() * 2);
+      for (std::size_t j = 0; j < rows.size(); ++j) {
+        BeppyouItem* row = rows[j];
+        out.push_back(row);
+        if (row->ItemKubun != BeppyouItem::kMeisai) continue;
+        const std::string key = SyuruiKey(row);
+        const bool last = j + 1 == rows.size();
+        if (last || rows[j + 1]->ItemKubun != BeppyouItem::kMeisai ||
+            SyuruiKey(rows[j + 1]) != key) {
+          BeppyouItem* subtotal = LookupGoukei(list, key);
+          subtotal->GoukeiSyubetu = BeppyouItem::kSyuruiGoukei;
+          subtotal->KaiPageFlag = block->OptionA[6];
+          const SisanSyuruiData* kind = KeyData(row).SisanSyuruiPtr;
+          SetGoukeiCaption(subtotal, kind != nullptr ? kind->Name : std::string(),
+                           summary ? "" : "小計");
+          out.push_back(subtotal);
+        }
+      }
+      rows = std::move(out);
+    }
+
+    // The grand total closes the list.
+    if (block->OptionA[1] == 1 && FindGoukei(list, kSougoukeiKey) != nullptr) {
+      BeppyouItem* total = LookupGoukei(list, kSougoukeiKey);
+      total->GoukeiSyubetu = BeppyouItem::kSougoukei;
+      SetGoukeiCaption(total, "合計", "");
+      rows.push_back(total);
+    }
+  });
+}
+
+// ---- Paging ----
+
+void CJVBeppyouSisan::AppendSpace(ItemList& rows, int count, int list) {
+  for (int i = 0; i < count; ++i) {
+    BeppyouItem* blank = NewItem(list, GetLayout());
+    blank->ItemKubun = BeppyouItem::kSpace;
+    rows.push_back(blank);
+  }
+}
+
+void CJVBeppyouSisan::InsertSpace(int count, int position, int list) {
+  Traced("InsertSpace()", [&] {
+    if (count <= 0) return;
+    ItemList blanks;
+    AppendSpace(blanks, count, list);
+    ItemList& rows = m_List[list];
+    position = std::clamp(position, 0, static_cast<int>(rows.size()));
+    rows.insert(rows.begin() + position, blanks.begin(), blanks.end());
+  });
+}
+
+void CJVBeppyouSisan::AddSpace(int count, int list) {
+  Traced("AddSpace()", [&] {
+    if (count > 0) AppendSpace(m_List[list], count, list);
+  });
+}
+
+void CJVBeppyouSisan::Paginate(int list, int sougoukeiOption, int frontOption) {
+  const BepInfoBlockA* block = GetBlock();
+  const int pageRows = GetPageRows();
+  ItemList& rows = m_List[list];
+  const std::string firstCaption = GetMethodCaption(0);
+  const std::string lastCaption = GetMethodCaption(1);
+
+  // A page break after every total row that asks for one.
+  ItemList out;
+  out.reserve(rows.size() + rows.size() / 2 + pageRows);
+  for (BeppyouItem* row : rows) {
+    if (row->ItemKubun != BeppyouItem::kGoukei || row->KaiPageFlag != 1) {
+      out.push_back(row);
+      continue;
+    }
+    const int space = SpaceToPageEnd(static_cast<int>(out.size()), pageRows);
+    const std::string caption = row->Texts.empty() ? std::string() : row->Texts[0];
+    const bool byMethod = ByMethod(*block);
+    if (byMethod && caption == firstCaption) {
+      if (frontOption == 1) {
+        AppendSpace(out, space, list);
+        out.push_back(row);
+      } else {
+        out.push_back(row);
+        AppendSpace(out, space, list);
+      }
+    } else if (byMethod && caption == lastCaption) {
+      const int n = sougoukeiOption == 1 ? space - 1 : space;
+      if (frontOption == 1) {
+        AppendSpace(out, n, list);
+        out.push_back(row);
+      } else {
+        out.push_back(row);
+        AppendSpace(out, n, list);
+      }
+    } else {
+      out.push_back(row);
+      AppendSpace(out, space, list);
+    }
+  }
+
+  // The last page is filled; the grand total stays the last row.
+  const int rest = static_cast<int>(out.size()) % pageRows;
+  if (rest != 0) {
+    const int n = pageRows - rest;
+    if (sougoukeiOption == 1) {
+      BeppyouItem* last = out.back();
+      out.pop_back();
+      AppendSpace(out, n, list);
+      out.push_back(last);
+    } else {
+      AppendSpace(out, n, list);
+    }
+  }
+  rows = std::move(out);
+}
+
+void CJVBeppyouSisan::AjustMeisaihyou(int list) {
+  Traced("AjustMeisaihyou()", [&] {
+    ItemList& rows = m_List[list];
+    if (rows.empty()) {
+      AppendSpace(rows, GetPageRows(), list);
+      return;
+    }
+    const BepInfoBlockA* block = GetBlock();
+    if (block->OptionA[4] == 0) {
+      // A kind subtotal over a single detail row is left out (it stays in the total map).
+      std::unordered_map<std::string, int> counts;
+      for (std::size_t j = 0; j + 1 < rows.size(); ++j) {
+        if (rows[j]->ItemKubun == BeppyouItem::kMeisai) ++counts[SyuruiKey(rows[j])];
+      }
+      for (BeppyouItem* row : rows) {
+        if (row->GoukeiSyubetu == BeppyouItem::kSyuruiGoukei && counts[row->GoukeiKey] == 1) {
+          row->TanitsuFlag = 1;
+        }
+      }
+      ItemList out;
+      out.reserve(rows.size());
+      for (std::size_t j = 0; j < rows.size(); ++j) {
+        if (j == 0 || rows[j]->TanitsuFlag != 1) out.push_back(rows[j]);
+      }
+      rows = std::move(out);
+    }
+    Paginate(list, block->OptionA[1], block->OptionA[15]);
+  });
+}
+
+void CJVBeppyouSisan::AjustGoukeihyou(int list) {
+  Traced("AjustGoukeihyou()", [&] {
+    ItemList& rows = m_List[list];
+    if (rows.empty()) {
+      AppendSpace(rows, GetPageRows(), list);
+      return;
+    }
+    std::erase_if(rows,
+                  [](const BeppyouItem* row) { return row->ItemKubun == BeppyouItem::kMeisai; });
+    FreeRows(list, BeppyouItem::kMeisai);
+    const BepInfoBlockA* block = GetBlock();
+    Paginate(list, block->OptionB[1], block->OptionB[15]);
+  });
+}

@@ -1,0 +1,51 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/era/WarekiYMD.h"
+#include "schedules/rows/RowLayout.h"
+
+struct SisanData;
+
+// One row of a schedule: a detail row (one source record), a total row (subtotal, method
+// total or grand total) or a blank row that pads a page. Every row begins with the same head;
+// its printable fields follow the form's layout table.
+struct BeppyouItem {
+  enum Kind : int32_t { kFresh = 0, kMeisai = 1, kGoukei = 2, kSpace = 4 };
+
+  int32_t ItemKubun = kFresh;
+  int32_t KaiPageFlag = 0;         // on a total row: a page break follows it
+  int32_t TanitsuFlag = 0;         // on a kind subtotal: it covers a single detail row
+  const void* MotoData = nullptr;  // the source record; null on total and blank rows
+  // The recalculated copy of a fixed asset (asset forms), shared with the other rows and
+  // builders that took the same asset under the same calculator set-up. Never written by a
+  // builder.
+  std::shared_ptr<SisanData> Sisan;
+  // On a total row: the key it is held under in its list's total map, and what it totals.
+  std::string GoukeiKey;
+  enum GoukeiRole : int32_t { kNoGoukei = 0, kHouhouGoukei = 1, kSyuruiGoukei = 2, kSougoukei = 3 };
+  int32_t GoukeiSyubetu = kNoGoukei;
+  // H19 asset forms: the method group (method × 10, plus 1 for an acquisition before
+  // 2007-04-01), kept from the copy.
+  int32_t ShinkyuKubunCode = 0;
+
+  const RowLayout* Layout = nullptr;
+  std::vector<std::string> Texts;  // UTF-8, within the field's CP932 width
+  std::vector<double> Amounts;
+  std::vector<int32_t> Ints;
+  std::vector<WarekiYMD> Dates;
+
+  explicit BeppyouItem(const RowLayout& layout)
+      : Layout(&layout),
+        Texts(layout.Count(FieldType::Text)),
+        Amounts(layout.Count(FieldType::Double)),
+        Ints(layout.Count(FieldType::Int)),
+        Dates(layout.Count(FieldType::Date)) {}
+
+  // Adds the summed amounts of a row into this total row.
+  void AddGoukeiKingaku(const BeppyouItem& row) {
+    for (int slot : Layout->SummedAmounts()) Amounts[slot] += row.Amounts[slot];
+  }
+};

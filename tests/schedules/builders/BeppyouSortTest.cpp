@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "platform/text/Cp932.h"
+#include "schedules/ScheduleDataSet.h"
+
+namespace {
+
+// Sorts as the builder does and, beside it, as the form's own definition does: an insertion
+// sort by neighbour swaps that builds both keys afresh at every comparison and compares them
+// as CP932 bytes.
+class SortProbe : public CJVBeppyou1601H19 {
+ public:
+  void SortMeisaihyou(int list) override {
+    ItemList oracle = m_List[list];
+    for (std::size_t p = 1; p < oracle.size(); ++p) {
+      for (std::size_t q = p;
+           q > 0 && Cp932Compare(MakeSortKey(oracle[q - 1]), MakeSortKey(oracle[q])) > 0; --q) {
+        std::swap(oracle[q - 1], oracle[q]);
+      }
+    }
+    CJVBeppyou1601H19::SortMeisaihyou(list);
+    sorted = m_List[list] == oracle;
+    rows = m_List[list].size();
+  }
+  bool sorted = false;
+  std::size_t rows = 0;
+};
+
+TEST(BeppyouSort, StableSortOnKeysMadeOnceMatchesTheInsertionSort) {
+  ScheduleDataSet s;
+  s.Kind("01", "建物");
+  s.Kind("A1", "車両");
+  s.Kind("ｶﾅ", "半角");  // half-width katakana sorts after letters in CP932 bytes
+  std::mt19937 random(7);
+  const char* kinds[] = {"01", "A1", "ｶﾅ"};
+  const char* dates[] = {"2006-05-01", "2007-03-31", "2007-04-01", "2007-06-01"};
+  for (int i = 0; i < 2000; ++i) {
+    // Codes in an order unrelated to the kind and the date, so every key part decides.
+    const int code = static_cast<int>((i * 7919) % 2000) + 1;
+    s.Asset(StrFormat("%04d", code), kinds[random() % 3], 2, 10, dates[random() % 4], 1000);
+  }
+  s.Settings(2);
+  auto data = s.Load();
+  for (int dateOrder : {1, 2, 3}) {
+    SCOPED_TRACE(dateOrder);
+    data->GetHoujinzei()->GetBlockA(BK_1601H19)->OptionA[2] = dateOrder;
+    SortProbe probe;
+    probe.SetOwner(data.get());
+    probe.ReCalcData();
+    EXPECT_EQ(probe.rows, 2000u);
+    EXPECT_TRUE(probe.sorted);
+  }
+}
+
+}  // namespace
