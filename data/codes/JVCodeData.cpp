@@ -76,13 +76,11 @@ int CJVCodeData::Update(const std::string& oldCode, const std::string& newCode,
                         const std::string& name) {
   return Traced("Update()", [&] {
     if (!IsExist(oldCode)) return 0;
-    // No two records may share a code: refuse a new code held by another record, whether it
-    // is the same text or only the same number (01 and 1).
-    long long newValue = CodeValue(newCode);
+    // No two records may share a code: refuse a new code another record holds. Codes are
+    // compared as text, so 01 beside 1, or A1 beside B1, are different codes.
     CodeRecord* record = m_CodeMap.at(oldCode);
     for (const auto& other : m_Records) {
-      if (other.get() == record) continue;
-      if (other->Code == newCode || CodeValue(other->Code) == newValue) return 0;
+      if (other.get() != record && other->Code == newCode) return 0;
     }
     m_CodeMap.erase(oldCode);
     record->Code = newCode;

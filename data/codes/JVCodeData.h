@@ -42,7 +42,7 @@ class CJVCodeData : public CComObject {
   virtual int IsExistFromNaibuCode(const std::string& naibuCode) const;
   virtual int Insert(const std::string& code, const std::string& name) = 0;
   // The shared update: renames a record's code and name. Refuses (0) an old code that no
-  // record has and a new code that another record already has, as text or as a number.
+  // record has and a new code that another record already has (the same text).
   virtual int Update(const std::string& oldCode, const std::string& newCode,
                      const std::string& name);
   // The shared delete: removes the first record of the code; 0 when no record has it.

@@ -24,6 +24,7 @@ struct IraiEntries {
   std::string IraiTel3Print;
 
   // Binds the columns in table order, each value before its flag. With phonePrints the phone
-  // columns are bound to the print values: a power of attorney stores the phone as printed.
+  // parts not entered by the user (flag other than 1) are bound to their print values: a
+  // power of attorney stores such a part as printed, an entered part as entered.
   void BindIraiColumns(FieldColumns& c, bool phonePrints);
 };

@@ -12,6 +12,7 @@
 
 #include "data/codes/CodeRecord.h"
 #include "data/era/WarekiYMD.h"
+#include "platform/text/Utf8.h"
 
 // Builds one JSON object on one line, {"table":"...","Field":value,...}, appended to a
 // buffer the caller owns, so that a dump of many records allocates nothing per line. Dates
@@ -133,19 +134,43 @@ class JsonLine {
     return p;
   }
   static bool NeedsEscape(unsigned char c) { return c < 0x20 || c == '"' || c == '\\'; }
-  // The bytes of the JSON string of a text: quotes, and six for a control character.
+  // Stored texts may hold bytes that are not UTF-8; each maximal invalid subpart is written
+  // as one U+FFFD, so that every line stays valid JSON.
+  static constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
+  // The bytes of the JSON string of a text: quotes, six for a control character, three for
+  // each invalid subpart.
   static size_t TextBytes(std::string_view value) {
-    size_t bytes = value.size() + 2;
-    for (unsigned char c : value) {
-      if (NeedsEscape(c)) bytes += 5;
+    size_t bytes = 2;
+    for (size_t i = 0; i < value.size();) {
+      const auto c = static_cast<unsigned char>(value[i]);
+      if (c < 0x80) {
+        bytes += NeedsEscape(c) ? 6 : 1;
+        ++i;
+        continue;
+      }
+      const int length = Utf8SequenceAt(value, i);
+      bytes += length > 0 ? static_cast<size_t>(length) : kReplacement.size();
+      i += static_cast<size_t>(length > 0 ? length : -length);
     }
     return bytes;
   }
-  // A JSON string: quotes, backslashes and control characters escaped, other bytes as they
-  // are (the texts are UTF-8).
+  // A JSON string: quotes, backslashes and control characters escaped, valid UTF-8 as it is.
   static char* Text(char* p, std::string_view value) {
     *p++ = '"';
-    for (unsigned char c : value) {
+    for (size_t i = 0; i < value.size();) {
+      const auto c = static_cast<unsigned char>(value[i]);
+      if (c >= 0x80) {
+        const int length = Utf8SequenceAt(value, i);
+        if (length > 0) {
+          p = Copy(p, value.substr(i, static_cast<size_t>(length)));
+          i += static_cast<size_t>(length);
+        } else {
+          p = Copy(p, kReplacement);
+          i += static_cast<size_t>(-length);
+        }
+        continue;
+      }
+      ++i;
       if (!NeedsEscape(c)) {
         *p++ = static_cast<char>(c);
         continue;

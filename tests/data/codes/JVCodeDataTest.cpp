@@ -92,23 +92,53 @@ TEST(JVCodeData, WideningsPadEveryCode) {
   EXPECT_EQ(MessageOf([&] { mixed.AddCDLengthMid(3, 5, 1); }), "MAKE CODE ERROR [12][12]");
 }
 
-TEST(JVCodeData, UpdateKeepsCodesUnique) {
+// Each case runs on a fresh table holding 001, 002, A1 and B1 (A1 and B1 both read as 0).
+struct UpdateCase {
+  const char* name;
+  const char* oldCode;
+  const char* newCode;
+  int result;
+  std::vector<std::string> codesAfter;
+};
+
+class JVCodeDataUpdate : public testing::TestWithParam<UpdateCase> {};
+
+TEST_P(JVCodeDataUpdate, RefusesOnlyACodeAnotherRecordHolds) {
+  const UpdateCase& c = GetParam();
+  CMemoryTable table(2, 5);
+  for (const char* code : {"001", "002", "A1", "B1"}) table.Insert(code, "n");
+  const std::string naibuCode = table.IsExist(c.oldCode) ? table.GetData(c.oldCode)->NaibuCode : "";
+  EXPECT_EQ(table.Update(c.oldCode, c.newCode, "renamed"), c.result);
+  EXPECT_EQ(table.Codes(), c.codesAfter);
+  if (c.result == 1) {
+    EXPECT_EQ(table.GetData(c.newCode)->Name, "renamed");
+    EXPECT_EQ(table.GetData(c.newCode)->NaibuCode, naibuCode);
+    if (std::string(c.oldCode) != c.newCode) EXPECT_FALSE(table.IsExist(c.oldCode));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    JVCodeData, JVCodeDataUpdate,
+    testing::Values(UpdateCase{"NameAlone", "001", "001", 1, {"001", "002", "A1", "B1"}},
+                    UpdateCase{"SameNumberFreeCode", "001", "1", 1, {"1", "002", "A1", "B1"}},
+                    UpdateCase{"NumberOfAnotherCode", "001", "2", 1, {"2", "002", "A1", "B1"}},
+                    UpdateCase{"DigitsToLetter", "001", "C1", 1, {"C1", "002", "A1", "B1"}},
+                    UpdateCase{"LetterNameAlone", "A1", "A1", 1, {"001", "002", "A1", "B1"}},
+                    UpdateCase{"LetterToLetter", "A1", "C1", 1, {"001", "002", "C1", "B1"}},
+                    UpdateCase{"LetterToDigits", "A1", "01", 1, {"001", "002", "01", "B1"}},
+                    UpdateCase{"DigitsHeld", "001", "002", 0, {"001", "002", "A1", "B1"}},
+                    UpdateCase{"LetterHeld", "A1", "B1", 0, {"001", "002", "A1", "B1"}},
+                    UpdateCase{"LetterToHeldDigits", "B1", "001", 0, {"001", "002", "A1", "B1"}},
+                    UpdateCase{"NoSuchRecord", "005", "006", 0, {"001", "002", "A1", "B1"}}),
+    [](const testing::TestParamInfo<UpdateCase>& info) { return info.param.name; });
+
+TEST(JVCodeData, DeleteAfterUpdate) {
   CMemoryTable table(2, 5);
   table.Insert("001", "a");
   table.Insert("002", "b");
-  table.Insert("X1", "c");
-  EXPECT_EQ(table.Update("001", "001", "renamed"), 1);
-  EXPECT_EQ(table.GetData("001")->Name, "renamed");
-  EXPECT_EQ(table.Update("001", "002", "a"), 0);  // held by another record
-  EXPECT_EQ(table.Update("001", "2", "a"), 0);    // the same number as 002
-  EXPECT_EQ(table.Update("001", "Y1", "a"), 0);   // both read as 0, like X1
-  EXPECT_EQ(table.Update("005", "006", "a"), 0);  // no such record
   EXPECT_EQ(table.Update("001", "1", "a"), 1);
-  EXPECT_FALSE(table.IsExist("001"));
-  EXPECT_EQ(table.GetData("1")->NaibuCode, "00000001");
-  EXPECT_EQ(table.Codes(), (std::vector<std::string>{"1", "002", "X1"}));
   EXPECT_EQ(table.Delete("002"), 1);
-  EXPECT_EQ(table.Codes(), (std::vector<std::string>{"1", "X1"}));
+  EXPECT_EQ(table.Codes(), (std::vector<std::string>{"1"}));
 }
 
 }  // namespace

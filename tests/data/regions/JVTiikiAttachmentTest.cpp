@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "TiikiFixture.h"
 #include "platform/text/Format.h"
 
@@ -320,6 +322,74 @@ TEST(JVTiikiAttachments, WriteThenReadGivesTheSameAttachments) {
     }
   }
 }
+
+// The client's phone a power of attorney writes back. The region's phone is 03-1111-2222;
+// the attachment holds 011-222-333 with the flags of the case.
+struct PhoneWriteCase {
+  const char* name;
+  std::array<long long, 3> flags;
+  bool fill;           // the form-header fill runs between the read and the write
+  const char* edited;  // a new first part the user gives after the fill, or null
+  std::array<const char*, 3> stored;
+};
+
+class PowerOfAttorneyPhone : public testing::TestWithParam<PhoneWriteCase> {};
+
+TEST_P(PowerOfAttorneyPhone, KeepsEnteredPartsAndStoresOthersAsPrinted) {
+  const PhoneWriteCase& c = GetParam();
+  for (int form : {1, 0}) {
+    SCOPED_TRACE(form);
+    const std::string table = form == 1 ? "JvZeimuShousho" : "JvZeimuShoushoN";
+    TestDataSetSession s;
+    FixtureRows(s)
+        .Region(0, "00000001", "01",
+                {{"XoENEA_SyoyuuTel1", "03"},
+                 {"XoENEA_SyoyuuTel2", "1111"},
+                 {"XoENEA_SyoyuuTel3", "2222"}})
+        .Attachment(table, "00000001",
+                    {{"XoENEA_IraiTel1", "011"},
+                     {"IraiTel1Flag", c.flags[0]},
+                     {"XoENEA_IraiTel2", "222"},
+                     {"IraiTel2Flag", c.flags[1]},
+                     {"XoENEA_IraiTel3", "333"},
+                     {"IraiTel3Flag", c.flags[2]}});
+    auto regions = RegionTable(s, form);
+    regions->Read(nullptr);
+    if (c.fill) {
+      if (form == 1) {
+        regions->SetFormHeader("01", "SOZ070", 2008);
+      } else {
+        regions->SetFormHeaderN("01", "SOZ070", 2008);
+      }
+    }
+    if (c.edited != nullptr) {
+      TiikiData* r = regions->GetData("01");
+      (form == 1 ? static_cast<IraiEntries&>(*r->ZeimuShoushoOld)
+                 : static_cast<IraiEntries&>(*r->ZeimuShoushoNew))
+          .XoENEA_IraiTel1 = c.edited;
+    }
+    regions->Write(nullptr);
+
+    auto again = RegionTable(s, form);
+    again->Read(nullptr);
+    TiikiData* r = again->GetData("01");
+    const IraiEntries& e = form == 1 ? static_cast<const IraiEntries&>(*r->ZeimuShoushoOld)
+                                     : static_cast<const IraiEntries&>(*r->ZeimuShoushoNew);
+    EXPECT_EQ(e.XoENEA_IraiTel1, c.stored[0]);
+    EXPECT_EQ(e.XoENEA_IraiTel2, c.stored[1]);
+    EXPECT_EQ(e.XoENEA_IraiTel3, c.stored[2]);
+    EXPECT_EQ(e.IraiTel1Flag, c.flags[0]);
+    EXPECT_EQ(e.IraiTel3Flag, c.flags[2]);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    JVTiikiAttachments, PowerOfAttorneyPhone,
+    testing::Values(
+        PhoneWriteCase{"EnteredWithoutFill", {1, 1, 1}, false, nullptr, {"011", "222", "333"}},
+        PhoneWriteCase{"MixedAfterFill", {1, 0, 2}, true, nullptr, {"011", "1111", "2222"}},
+        PhoneWriteCase{"EditedAfterFill", {1, 0, 1}, true, "099", {"099", "1111", "333"}}),
+    [](const testing::TestParamInfo<PhoneWriteCase>& info) { return info.param.name; });
 
 TEST(JVTiikiAttachments, AFailedAttachmentWriteLeavesEveryTableAsItWas) {
   struct Case {
