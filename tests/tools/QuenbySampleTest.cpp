@@ -133,6 +133,36 @@ TEST_F(QuenbySampleTest, CreatesTheSampleDataSetsWithTheirCatalogueRows) {
   }
 }
 
+// The corporation lists every asset with kind subtotals on every H19 form; its later year
+// chooses summaries, the assets acquired in the period and no subtotals.
+TEST_F(QuenbySampleTest, TheCorporationsYearsChooseTheirSchedules) {
+  ASSERT_EQ(RunTool(HomeArg(home_)).exitCode, 0);
+  struct Case {
+    const char* column;
+    long long houjin, h24;
+  };
+  const Case cases[] = {
+      {"OutputSisanSyurui", 1, 0}, {"OutputCase1601H19", 2, 1}, {"OutputCase1602H19", 2, 4},
+      {"OutputCase1604H19", 2, 1}, {"OutputCase1606H19", 2, 1}, {"OutputCase1607H19", 2, 2},
+      {"OutputCase1608H19", 2, 2}, {"CalcKessannKubun", 1, 1},  {"PRShougakuBikouKubun", 1, 1},
+  };
+  Db houjin(DataFile(home_, "SAMPLE_HOUJIN"));
+  Db h24(DataFile(home_, "SAMPLE_HOUJIN_H24"));
+  for (const Case& c : cases) {
+    const std::string sql = std::string("SELECT ") + c.column + " FROM JvHoujinzei";
+    EXPECT_EQ(houjin.Number(sql), c.houjin) << c.column;
+    EXPECT_EQ(h24.Number(sql), c.h24) << c.column;
+  }
+  // A software asset of a kind whose name is 24 bytes long: intangible, straight line.
+  EXPECT_EQ(houjin.Number("SELECT COUNT(*) FROM JvSisan s JOIN JvSisanSyurui k USING "
+                          "(SisanSyuruiNaibuCode) WHERE s.SisanCode = '1807' AND k.Code = 'A2' AND "
+                          "k.Name = 'ソフトウエア（自社利用）' AND k.BunriuKubun = 2 AND "
+                          "k.ShoukyakuHouhou = 2 AND s.ShoukyakuHouhou = 2 AND "
+                          "s.TaiyouNennsuu = 5 AND s.KaiteiSyutokugaku = 2400000 AND "
+                          "s.SyutokuNengappiYY = 19 AND s.SyutokuNengappiMM = 10"),
+            1);
+}
+
 TEST_F(QuenbySampleTest, KeepsEachYearsRegionAttachmentsInItsOwnFormsTablesOnly) {
   ASSERT_EQ(RunTool(HomeArg(home_)).exitCode, 0);
   const std::vector<std::string> oldTables = {"JvZeimuShousho", "JvZeiHou33211", "JvZeiHou33212",

@@ -92,6 +92,7 @@ struct ClientSpec {
   Ymd yearTo;
 
   Cells settings;  // client settings beyond the common ones (establishment, interim date...)
+  Cells scheduleSettings;  // schedule settings beyond the common ones (output cases...)
   std::vector<CodeSpec> offices;
   std::vector<CodeSpec> departments;
   std::vector<CodeSpec> impairmentGroups;

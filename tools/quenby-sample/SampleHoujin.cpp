@@ -64,6 +64,8 @@ ClientSpec SampleHoujin() {
   c.updated = "2008-05-26 17:42:00";
   c.yearFrom = {2007, 4, 1};
   c.yearTo = {2008, 3, 31};
+  // A kind whose name (24 bytes) is longer than a schedule row holds.
+  c.extraKinds.push_back(OwnKind("A2", "ソフトウエア（自社利用）", 2, 2, 0));
   // The tax-agent attachments of the region in the old forms: the power of attorney, the
   // statement on the prepared return (all its parts, three additional entries) and the
   // statement on the reviewed return (its head and review items only).
@@ -700,6 +702,8 @@ ClientSpec SampleHoujin() {
        "工業用地",
        "",
        {{"Suuryou", "1520.00"}, {"Tanni", "㎡"}}},
+      // Entered after the others, so its internal code follows theirs.
+      {"1807", "", "会計システム", "A2", 2, 5, {2007, 10, 1}, 2400000, "0001", "01", "", "", {}},
   };
   // Small-amount assets: code, name, kind, life, acquired, cost, department.
   c.smallAssets = {

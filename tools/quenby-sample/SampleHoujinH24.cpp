@@ -18,6 +18,13 @@ ClientSpec SampleHoujinH24() {
   c.yearFrom = {2012, 4, 1};
   c.yearTo = {2013, 3, 31};
   c.regions.front().cells.push_back({"Teisyutu", Ymd{2013, 1, 31}});
+  // The summaries of 16(1), 16(4) and 16(6), the assets acquired in the period on 16(2), and
+  // the detail lists without kind subtotals.
+  c.scheduleSettings = {{"OutputSisanSyurui", 0},
+                        {"OutputCase1601H19", 1},
+                        {"OutputCase1602H19", 4},
+                        {"OutputCase1604H19", 1},
+                        {"OutputCase1606H19", 1}};
   // The tax-agent attachments of the region in the new forms (the client setting
   // ZeimuDairiSheetFlag keeps its 0): the power of attorney in the layout with further tax
   // items, and the statement on the prepared return with one additional entry.

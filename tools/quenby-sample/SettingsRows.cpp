@@ -163,5 +163,5 @@ Cells ScheduleSettings(const ClientSpec& client) {
     cells.push_back({std::string("OutputCase") + form.suffix, form.outputCase});
     cells.push_back({std::string("NendoString") + form.suffix, form.caption});
   }
-  return cells;
+  return cells + client.scheduleSettings;
 }

@@ -18,6 +18,7 @@ struct TableRow {
 };
 std::vector<TableRow> PrintSettings(const ClientSpec& client);
 
-// The row of the schedule settings (JvHoujinzei): every H19 form lists all assets, the
-// earlier editions as their own defaults; the H19 captions are left to the program's default.
+// The row of the schedule settings (JvHoujinzei): every H19 form lists all assets with kind
+// subtotals, the earlier editions as their own defaults; the H19 captions are left to the
+// program's default. The client's own schedule settings override these.
 Cells ScheduleSettings(const ClientSpec& client);
