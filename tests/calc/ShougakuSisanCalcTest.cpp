@@ -111,6 +111,8 @@ TEST_F(ShougakuCalc, DeclarationValues) {
       // A useful life of 0 or over 100 gives nothing.
       {20060101, 100000, 0, 0, 0, 0, 0, 0},
       {20060101, 100000, 101, 0, 0, 0, 0, 0},
+      // An exact whole yen stays whole: 100,000 x (1 - 0.280 x 9 / 12) = 79,000.
+      {20070410, 100000, 7, 79000, 86000, 0, 0, 860},
       // Long held: the 5 % floor.
       {19900101, 100000, 4, 5000, 5000, 5000, 5000, 562},
   };
