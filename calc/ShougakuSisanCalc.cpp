@@ -19,8 +19,6 @@ bool Within(int ymd, int from, int to) { return from <= ymd && ymd <= to; }
 
 double Truncate(const RatedAmount& amount) { return amount.Truncated(); }
 
-bool IsZeroText(const std::string& text) { return CVellNumber(text) == CVellNumber(0); }
-
 // The internal codes of the asset's region and of its region before a move.
 std::string TiikiNaibuCode(const ShougakuSisanData* data) { return NaibuCodeOf(data->TiikiPtr); }
 std::string TiikiNaibuCodeZenkai(const ShougakuSisanData* data) {
@@ -146,13 +144,17 @@ void CShougakuSisanCalc::CalcJigyouSenyouWariai(ShougakuSisanData* data) {
 }
 
 double CShougakuSisanCalc::BusinessShare(const ShougakuSisanData* data, double amount) {
-  const std::string& numerator = data->JigyouSenyouWariaiBunsi;
-  const std::string& denominator = data->JigyouSenyouWariaiBunbo;
-  if (IsZeroText(denominator) || CVellNumber(numerator) == CVellNumber(denominator)) {
+  const CVellNumber numerator(data->JigyouSenyouWariaiBunsi);
+  const CVellNumber denominator(data->JigyouSenyouWariaiBunbo);
+  // No share given (an empty denominator reads 0), the whole of it, or one that is no share
+  // of the amount (a denominator below 0, a negative numerator, above one): the full amount.
+  if (denominator <= CVellNumber(0) || numerator < CVellNumber(0) || numerator >= denominator) {
     return amount;
   }
   int flag = ChangeBcdMode(Kanyosaki().HasuuSyoukyaku);
-  return ReadNumberText(NumberMulDiv(amount, numerator, denominator).GetString(flag));
+  return ReadNumberText(
+      NumberMulDiv(amount, data->JigyouSenyouWariaiBunsi, data->JigyouSenyouWariaiBunbo)
+          .GetString(flag));
 }
 
 void CShougakuSisanCalc::CalcToukiShoukyakugaku(ShougakuSisanData* data) {

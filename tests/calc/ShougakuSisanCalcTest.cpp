@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "calc/ShougakuSisanCalc.h"
 #include "data/JVData.h"
 #include "data/assets/ShougakuSisanData.h"
@@ -82,6 +84,22 @@ TEST_F(ShougakuCalc, ExpenseOfTheYearAndBusinessUse) {
     if (c.kind == 1) {
       EXPECT_EQ(a.JigyouSenyouWariaiBunsi, "");
     }
+  }
+}
+
+// A business-use share that is no share of the cost (above one, or with a negative
+// numerator or denominator) takes the full cost, as no share does.
+TEST_F(ShougakuCalc, ShareThatIsNoShareTakesTheFullCost) {
+  Client(2);
+  const char* shares[][2] = {{"3", "2"}, {"1", "-1"}, {"-1", "2"}, {"-1", "-2"}};
+  for (const auto& share : shares) {
+    SCOPED_TRACE(std::string(share[0]) + "/" + share[1]);
+    ShougakuSisanData a = Asset(20070615, 240000, 3);
+    a.JigyouSenyouWariaiBunsi = share[0];
+    a.JigyouSenyouWariaiBunbo = share[1];
+    calc_.CalcAll(&a);
+    EXPECT_EQ(a.ToukiShoukyakugaku, 240000);
+    EXPECT_EQ(a.SinkokuSyutokukakaku, 240000);
   }
 }
 
