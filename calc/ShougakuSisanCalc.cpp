@@ -1,6 +1,7 @@
 #include "calc/ShougakuSisanCalc.h"
 
 #include "calc/RateTables.h"
+#include "calc/RatedAmount.h"
 #include "calc/Rounding.h"
 #include "data/JVData.h"
 #include "data/assets/ShougakuSisanData.h"
@@ -16,14 +17,7 @@ constexpr int kNoAcquisition = 18010101;  // an acquisition date left empty
 
 bool Within(int ymd, int from, int to) { return from <= ymd && ymd <= to; }
 
-// factor^exponent, a negative exponent counting as none.
-double Power(double factor, int exponent) {
-  double result = 1.0;
-  for (int i = 0; i < exponent; ++i) result *= factor;
-  return result;
-}
-
-bool IsZeroText(const std::string& text) { return CVellNumber(text) == CVellNumber(0); }
+double Truncate(const RatedAmount& amount) { return amount.Truncated(); }
 
 // The internal codes of the asset's region and of its region before a move.
 std::string TiikiNaibuCode(const ShougakuSisanData* data) { return NaibuCodeOf(data->TiikiPtr); }
@@ -150,13 +144,17 @@ void CShougakuSisanCalc::CalcJigyouSenyouWariai(ShougakuSisanData* data) {
 }
 
 double CShougakuSisanCalc::BusinessShare(const ShougakuSisanData* data, double amount) {
-  const std::string& numerator = data->JigyouSenyouWariaiBunsi;
-  const std::string& denominator = data->JigyouSenyouWariaiBunbo;
-  if (IsZeroText(denominator) || CVellNumber(numerator) == CVellNumber(denominator)) {
+  const CVellNumber numerator(data->JigyouSenyouWariaiBunsi);
+  const CVellNumber denominator(data->JigyouSenyouWariaiBunbo);
+  // No share given (an empty denominator reads 0), the whole of it, or one that is no share
+  // of the amount (a denominator below 0, a negative numerator, above one): the full amount.
+  if (denominator <= CVellNumber(0) || numerator < CVellNumber(0) || numerator >= denominator) {
     return amount;
   }
   int flag = ChangeBcdMode(Kanyosaki().HasuuSyoukyaku);
-  return ReadNumberText(NumberMulDiv(amount, numerator, denominator).GetString(flag));
+  return ReadNumberText(
+      NumberMulDiv(amount, data->JigyouSenyouWariaiBunsi, data->JigyouSenyouWariaiBunbo)
+          .GetString(flag));
 }
 
 void CShougakuSisanCalc::CalcToukiShoukyakugaku(ShougakuSisanData* data) {
@@ -285,14 +283,15 @@ void CShougakuSisanCalc::CalcValue(ShougakuSisanData* data, const std::string& t
     *value = 0.0;
     return;
   }
-  const double r = CSisanRateTables::GetKyuTeirituShoukyakuritu(life) / 1000.0;
-  const double q1 = CSisanRateTables::GetZanzonrituSyonendo(life) / 1000.0;
-  const double q = CSisanRateTables::GetZanzonritu(life) / 1000.0;
+  const int r = CSisanRateTables::GetKyuTeirituShoukyakuritu(life);
+  const int q1 = CSisanRateTables::GetZanzonrituSyonendo(life);
+  const int q = CSisanRateTables::GetZanzonritu(life);
   const double c = data->SinkokuSyutokukakaku;
   const int ymd = data->SyutokuNengappi.YMD;
   const int f = (ymd % 10000 == 101) ? 1 : 12 - (ymd / 100 % 100) + 1;
   const int n = GetZennenSyutokuKuKubun(&data->SyutokuNengappi);
-  const double firstYear = c * (1 - f * r / 12);
+  // C x (1 - f x r / 12), r per mille: the book value after the first year.
+  const RatedAmount firstYear = RatedAmount(c).Times(12000 - f * r, 12000);
 
   bool given = false;  // a value the user entered takes no floor
   double result = 0.0;
@@ -302,11 +301,11 @@ void CShougakuSisanCalc::CalcValue(ShougakuSisanData* data, const std::string& t
         given = true;
         result = data->ToukiChouboInputKingaku;
       } else if (k == 3) {
-        result = RoundAmount(firstYear, VN_FIXED_TRUNCATE);
+        result = Truncate(firstYear);
       } else if (data->ZenChouboInputKubun == 1) {
-        result = RoundAmount(q * data->ZenChouboInputKingaku, VN_FIXED_TRUNCATE);
+        result = Truncate(RatedAmount(data->ZenChouboInputKingaku).Times(q, 1000));
       } else {
-        result = RoundAmount(firstYear * Power(1 - r, n - 1), VN_FIXED_TRUNCATE);
+        result = Truncate(RatedAmount(firstYear).Times(1000 - r, 1000, n - 1));
       }
       break;
     case ValueStep::kChouboZenki:
@@ -314,20 +313,20 @@ void CShougakuSisanCalc::CalcValue(ShougakuSisanData* data, const std::string& t
         given = true;
         result = data->ZenChouboInputKingaku;
       } else {
-        result = RoundAmount(firstYear * (k == 1 ? Power(1 - r, n - 2) : 1.0), VN_FIXED_TRUNCATE);
+        result = Truncate(RatedAmount(firstYear).Times(1000 - r, 1000, k == 1 ? n - 2 : 0));
       }
       break;
     case ValueStep::kHyouka:
-      data->SikokuZanzonritu = static_cast<int>((k == 3 ? q1 : q) * 1000 + 0.5);
+      data->SikokuZanzonritu = k == 3 ? q1 : q;
       if (data->ToukiHyoukaInputKubun == 1) {
         given = true;
         result = data->ToukiHyoukaInputKingaku;
       } else if (k == 3) {
-        result = RoundAmount(q1 * c, VN_FIXED_TRUNCATE);
+        result = Truncate(RatedAmount(c).Times(q1, 1000));
       } else if (data->ZenHyoukaInputKubun == 1) {
-        result = RoundAmount(q * data->ZenHyoukaInputKingaku, VN_FIXED_TRUNCATE);
+        result = Truncate(RatedAmount(data->ZenHyoukaInputKingaku).Times(q, 1000));
       } else {
-        result = RoundAmount(q1 * c * Power(q, n - 1), VN_FIXED_TRUNCATE);
+        result = Truncate(RatedAmount(c).Times(q1, 1000).Times(q, 1000, n - 1));
       }
       break;
     case ValueStep::kHyoukaZenki:
@@ -335,7 +334,7 @@ void CShougakuSisanCalc::CalcValue(ShougakuSisanData* data, const std::string& t
         given = true;
         result = data->ZenHyoukaInputKingaku;
       } else {
-        result = RoundAmount(q1 * c * (k == 1 ? Power(q, n - 2) : 1.0), VN_FIXED_TRUNCATE);
+        result = Truncate(RatedAmount(c).Times(q1, 1000).Times(q, 1000, k == 1 ? n - 2 : 0));
       }
       break;
   }

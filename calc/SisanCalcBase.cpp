@@ -208,7 +208,10 @@ void CSisanCalc::CalcSansyutuShoukyakugaku(SisanData* data, int dataCase) {
           return;
         case 6: {
           if (life == 0) return;
-          CVellNumber x = CVellNumber(tukisuu) * CVellNumber(kiso) / CVellNumber(life);
+          // months x base / life, shared by the months of use of the span when they differ:
+          // one fraction, divided once, so an exact amount stays exact.
+          CVellNumber x = CVellNumber(tukisuu) * CVellNumber(kiso);
+          CVellNumber divisor(life);
           if (data->ShoukyakuTukisuuInputKubun == 1) {
             const int k =
                 GetKikanKubun(data, KeisanSiteibi, EffectiveStart(), End(), CalcKessannKubun);
@@ -216,10 +219,11 @@ void CSisanCalc::CalcSansyutuShoukyakugaku(SisanData* data, int dataCase) {
             const int u = CalcSiyouTukisuu(data);
             if (u != p) {
               if (p == 0) return;
-              x = CVellNumber(u) * x / CVellNumber(p);
+              x = x * CVellNumber(u);
+              divisor = divisor * CVellNumber(p);
             }
           }
-          amount = RoundShoukyaku(x);
+          amount = RoundShoukyaku(x / divisor);
           break;
         }
         case 7:

@@ -3,11 +3,10 @@
 // the book value on the declaration (declining balance counted in calendar months).
 #include <algorithm>
 
-#include "calc/Rounding.h"
+#include "calc/RatedAmount.h"
 #include "calc/SisanCalc.h"
 #include "data/assets/SisanData.h"
 #include "data/client/KanyosakiData.h"
-#include "platform/number/VellNumber.h"
 
 namespace {
 
@@ -15,16 +14,15 @@ bool IsValuedCase(int dataCase) {
   return dataCase == 1 || dataCase == 2 || dataCase == 8 || dataCase == 9;
 }
 
-double Truncate(double amount) { return RoundAmount(amount, VN_FIXED_TRUNCATE); }
+double Truncate(const RatedAmount& amount) { return amount.Truncated(); }
 
 // Months of the first declaration year: from the acquisition month to December; an asset
 // acquired on 1 January counts one.
 int FirstYearMonths(int ymd) { return ymd % 10000 == 101 ? 1 : 13 - ymd / 100 % 100; }
 
-double Power(double base, int times) {
-  double value = 1;
-  for (int i = 0; i < times; ++i) value *= base;
-  return value;
+// amount x (1 - rate x months / 12), the rate per mille: the first declaration year.
+RatedAmount FirstYear(double amount, int rate, int months) {
+  return RatedAmount(amount).Times(12000 - rate * months, 12000);
 }
 
 }  // namespace
@@ -94,10 +92,9 @@ void CSisanCalc::CalcTaxValue(SisanData* data, const std::string& tiiki, TaxStep
   const double c = data->SinkokuSyutokukakaku;
   const int q1 = CSisanRateTables::GetZanzonrituSyonendo(life);
   const int q = CSisanRateTables::GetZanzonritu(life);
-  const double r = CSisanRateTables::GetKyuTeirituShoukyakuritu(life) / 1000.0;
+  const int r = CSisanRateTables::GetKyuTeirituShoukyakuritu(life);
   const int m = FirstYearMonths(Syutoku(data));
   const int n = GetSisanKeikaNensuu(&data->SyutokuNengappi);
-  const double firstYear = c * (1 - r * m / 12);
   const bool kojinGiven = IsKojin() && data->KisyuchoubokakakuInputKubun == 1;
 
   bool given = false;  // a value the user entered takes no floor
@@ -109,14 +106,12 @@ void CSisanCalc::CalcTaxValue(SisanData* data, const std::string& tiiki, TaxStep
         given = true;
         result = data->ToukiHyoukaInputKingaku;
       } else if (k == 3 && !(kojinGiven && data->ZenHyoukaInputKubun == 1)) {
-        result = Truncate(q1 * c / 1000);
+        result = Truncate(RatedAmount(c).Times(q1, 1000));
       } else if (data->ZenHyoukaInputKubun == 1) {
         data->SikokuZanzonritu = q;
-        result = Truncate(q * data->ZenHyoukaInputKingaku / 1000);
+        result = Truncate(RatedAmount(data->ZenHyoukaInputKingaku).Times(q, 1000));
       } else {
-        double v = q1 * c / 1000;
-        for (int i = 0; i < n - 1; ++i) v = q * v / 1000;
-        result = Truncate(v);
+        result = Truncate(RatedAmount(c).Times(q1, 1000).Times(q, 1000, n - 1));
       }
       break;
     case TaxStep::kHyoukaZenki:
@@ -124,11 +119,7 @@ void CSisanCalc::CalcTaxValue(SisanData* data, const std::string& tiiki, TaxStep
         given = true;
         result = data->ZenHyoukaInputKingaku;
       } else {
-        double v = q1 * c / 1000;
-        if (k == 1) {
-          for (int i = 0; i < n - 2; ++i) v = q * v / 1000;
-        }
-        result = Truncate(v);
+        result = Truncate(RatedAmount(c).Times(q1, 1000).Times(q, 1000, k == 1 ? n - 2 : 0));
       }
       break;
     case TaxStep::kChoubo:
@@ -139,11 +130,11 @@ void CSisanCalc::CalcTaxValue(SisanData* data, const std::string& tiiki, TaxStep
         result = data->ToukiChouboInputKingaku;
       } else if (k == 3) {
         const bool fromZen = kojinGiven && data->ZenChouboInputKubun == 1;
-        result = Truncate((fromZen ? data->ZenChouboInputKingaku : c) * (1 - r * m / 12));
+        result = Truncate(FirstYear(fromZen ? data->ZenChouboInputKingaku : c, r, m));
       } else if (data->ZenChouboInputKubun == 1) {
-        result = Truncate(q * data->ZenChouboInputKingaku / 1000);
+        result = Truncate(RatedAmount(data->ZenChouboInputKingaku).Times(q, 1000));
       } else {
-        result = Truncate(firstYear * Power(1 - r, n - 1));
+        result = Truncate(FirstYear(c, r, m).Times(1000 - r, 1000, n - 1));
       }
       break;
     case TaxStep::kChouboZenki:
@@ -153,7 +144,7 @@ void CSisanCalc::CalcTaxValue(SisanData* data, const std::string& tiiki, TaxStep
         given = true;
         result = data->ZenChouboInputKingaku;
       } else {
-        result = Truncate(firstYear * (k == 1 ? Power(1 - r, n - 2) : 1.0));
+        result = Truncate(FirstYear(c, r, m).Times(1000 - r, 1000, k == 1 ? n - 2 : 0));
       }
       break;
   }
@@ -178,27 +169,28 @@ bool CSisanCalc::UsesNewBookRules(const SisanData* data, int nendo) const {
 double CSisanCalc::_CalcSinkokuHosyougaku(const SisanData* data, int life) {
   const int rate = CSisanRateTables::GetHosyouritu(life, data->SyutokuNengappi,
                                                    data->KeikasotiKubun, data->Keikasoti);
-  return Truncate(rate * data->SinkokuSyutokukakaku / 100000);
+  return Truncate(RatedAmount(data->SinkokuSyutokukakaku).Times(rate, 100000));
 }
 
 double CSisanCalc::_CalcSinkokuKaiteiSyutokukakaku(const SisanData* data, int life) {
-  const double t = CSisanRateTables::GetTeirituShoukyakuritu(life, data->SyutokuNengappi,
-                                                             data->KeikasotiKubun, data->Keikasoti);
+  const int t = CSisanRateTables::GetTeirituShoukyakuritu(life, data->SyutokuNengappi,
+                                                          data->KeikasotiKubun, data->Keikasoti);
   const int m = FirstYearMonths(Syutoku(data));
-  double b = data->SinkokuSyutokukakaku;
-  b -= Truncate(t * b / 1000 * m / 12);
+  const double c = data->SinkokuSyutokukakaku;
+  // The first year of m months, then whole years (each takes t per mille of the book value,
+  // unrounded) while a year's amount reaches the guarantee amount.
+  RatedAmount book(c - Truncate(RatedAmount(c).Times(t * m, 12000)));
   const double guarantee = _CalcSinkokuHosyougaku(data, life);
-  double x = t * b / 1000;
-  while (x >= guarantee) {
-    if (x <= 1) return 0;
-    b -= x;
-    x = t * b / 1000;
+  for (RatedAmount x = RatedAmount(book).Times(t, 1000); x.Compare(guarantee) >= 0;
+       x = RatedAmount(book).Times(t, 1000)) {
+    if (x.Compare(1) <= 0) return 0;
+    book.Times(1000 - t, 1000);
   }
-  return Truncate(b);
+  return Truncate(book);
 }
 
 double CSisanCalc::_CalcSinkoku5Per(const SisanData* data) {
-  return Truncate(data->SinkokuSyutokukakaku * 5 / 100);
+  return Truncate(RatedAmount(data->SinkokuSyutokukakaku).Times(5, 100));
 }
 
 double CSisanCalc::ChouboKagakuH19(SisanData* data, int k, int life, bool zenki, bool* given) {
@@ -211,11 +203,10 @@ double CSisanCalc::ChouboKagakuH19(SisanData* data, int k, int life, bool zenki,
       life, data->SyutokuNengappi, data->KeikasotiKubun, data->Keikasoti);
   const int kaiteiRate = CSisanRateTables::GetKaiteiShoukyakuritu(
       life, data->SyutokuNengappi, data->KeikasotiKubun, data->Keikasoti);
-  const double r = (isNew ? teiritu : CSisanRateTables::GetKyuTeirituShoukyakuritu(life)) / 1000.0;
+  const int r = isNew ? teiritu : CSisanRateTables::GetKyuTeirituShoukyakuritu(life);
   const int m = FirstYearMonths(Syutoku(data));
   const int n = GetSisanKeikaNensuu(&data->SyutokuNengappi);
   const double c = data->SinkokuSyutokukakaku;
-  const double f1 = 1 - m * r / 12;
   const int givenKubun = zenki ? data->ZenChouboInputKubun : data->ToukiChouboInputKubun;
   const double givenValue = zenki ? data->ZenChouboInputKingaku : data->ToukiChouboInputKingaku;
   const int years = zenki ? n - 2 : n - 1;
@@ -230,49 +221,49 @@ double CSisanCalc::ChouboKagakuH19(SisanData* data, int k, int life, bool zenki,
         IsKojin() && data->KisyuchoubokakakuInputKubun == 1 && data->ZenChouboInputKubun == 1
             ? data->ZenChouboInputKingaku
             : c;
-    const double rate = zenki ? r : teiritu / 1000.0;
-    return floor1(Truncate(b * (1 - m * rate / 12)));
+    return floor1(Truncate(FirstYear(b, zenki ? r : teiritu, m)));
   }
   if (!zenki && data->ZenChouboInputKubun == 1) {
     const double v = data->ZenChouboInputKingaku;
     if (isNew) {
       const double kaitei = _CalcSinkokuKaiteiSyutokukakaku(data, life);
       // The residual rate follows the asset's own declining-balance rate.
-      if (v > kaitei) return floor1(Truncate((1000 - teiritu) * v / 1000));
-      return floor1(v - Truncate(kaiteiRate * kaitei / 1000));
+      if (v > kaitei) return floor1(Truncate(RatedAmount(v).Times(1000 - teiritu, 1000)));
+      return floor1(v - Truncate(RatedAmount(kaitei).Times(kaiteiRate, 1000)));
     }
     const double x = _CalcSinkoku5Per(data);
     if (v > x) {
-      return std::max(Truncate(CSisanRateTables::GetZanzonritu(life) * v / 1000),
+      return std::max(Truncate(RatedAmount(v).Times(CSisanRateTables::GetZanzonritu(life), 1000)),
                       ChouboHyoukaLimit(data));
     }
-    return floor1(v - Truncate((x - 1) * 12 / 60));
+    return floor1(v - Truncate(RatedAmount(x - 1).Times(12, 60)));
   }
+  // C x (1 - m r / 12) x (1 - r)^i, the book value after the first year and i more.
+  RatedAmount book = FirstYear(c, r, m);
   if (isNew) {
-    double p = 1;
+    const double guarantee = _CalcSinkokuHosyougaku(data, life);
+    double a = Truncate(book);
     for (int i = 0; i < years; ++i) {
-      const double a = Truncate(c * f1 * p);
-      p *= 1 - r;
-      const double b = Truncate(c * f1 * p);
-      if (_CalcSinkokuHosyougaku(data, life) > a - b) {
+      const double b = Truncate(book.Times(1000 - r, 1000));
+      if (guarantee > a - b) {
         const double kaitei = _CalcSinkokuKaiteiSyutokukakaku(data, life);
+        const double yearly = Truncate(RatedAmount(kaitei).Times(kaiteiRate, 1000));
         double value = a;
-        for (int j = i; j < years; ++j) value -= Truncate(kaiteiRate * kaitei / 1000);
+        for (int j = i; j < years; ++j) value -= yearly;
         return floor1(value);
       }
+      a = b;
     }
-    return floor1(Truncate(c * f1 * p));
+    return floor1(a);
   }
   const double x = _CalcSinkoku5Per(data);
-  double p = 1;
-  double value = Truncate(c * f1);
+  double value = Truncate(book);
   for (int i = 0; i < years; ++i) {
-    p *= 1 - r;
-    value = Truncate(c * f1 * p);
+    value = Truncate(book.Times(1000 - r, 1000));
     if (value <= x) {
       if (i + 1 == years) return x;
       const int t = std::min(nendo - 20, years - i - 1);
-      return floor1(x - t * Truncate((x - 1) * 12 / 60));
+      return floor1(x - t * Truncate(RatedAmount(x - 1).Times(12, 60)));
     }
   }
   return value;

@@ -157,11 +157,13 @@ double CSisanCalc::CalcToukiShoukyakuGendoGakuTypeHikiate(SisanData* data, int d
     const bool waitsForWriteOff = IsOldAsset(data) && data->Sashihikikagaku5PerAsyuku >= opening &&
                                   EffectiveStart() < kNewRulesYMD && End() >= kNewRulesYMD;
     // rate x X x months / divisor, with the increased share on top; divided by 12 instead of
-    // the divisor when asked (a life above 100).
+    // the divisor when asked (a life above 100). Each amount is one fraction divided once, so
+    // an exact amount stays exact.
     auto formula = [&](double x, int mainDivisor) -> double {
       if (divisor == 0 || mainDivisor == 0) return 0.0;
       const CVellNumber yearly = rate * CVellNumber(std::max(x, 0.0)) / CVellNumber(1000) * months;
-      const double z = RoundShoukyaku(yearly / CVellNumber(divisor) * warimasi / CVellNumber(100));
+      const double z =
+          RoundShoukyaku(yearly * warimasi / (CVellNumber(divisor) * CVellNumber(100)));
       return RoundShoukyaku(yearly / CVellNumber(mainDivisor) + CVellNumber(z) + extra);
     };
     auto decliningBalance = [&]() -> double {
@@ -206,9 +208,9 @@ double CSisanCalc::CalcToukiShoukyakuGendoGakuTypeHikiate(SisanData* data, int d
         const int life = data->TaiyouNennsuu;
         if (life == 0) return 0.0;
         const double x = std::max(data->ChouboSyutokukakaku - data->ZanzonInputKingaku_Asyuku, 0.0);
-        const CVellNumber part = months * CVellNumber(x) / CVellNumber(life);
-        const double z = RoundShoukyaku(part * warimasi / CVellNumber(100));
-        return RoundShoukyaku(part + CVellNumber(z) + extra);
+        const CVellNumber spread = months * CVellNumber(x);
+        const double z = RoundShoukyaku(spread * warimasi / (CVellNumber(life) * CVellNumber(100)));
+        return RoundShoukyaku(spread / CVellNumber(life) + CVellNumber(z) + extra);
       }
       case 6:
         return RoundShoukyaku(CVellNumber(base) - CVellNumber(data->ShoukyakuKanouGendogakuAsyuku) +

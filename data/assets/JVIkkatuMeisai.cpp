@@ -244,8 +244,12 @@ void CJVIkkatuMeisai::CalcSyutokukakaku(IkkatuMeisaiData* data) const {
       return;
     }
     int flag = m_Rounding.ChangeBcdMode(client.HasuuSyoukyaku);
-    // Without a ratio, or with a zero denominator, the asset is taken at its full cost.
-    if (!RatioGiven(*data) || CVellNumber(data->JigyouSenyouWariaiBunbo) == CVellNumber(0)) {
+    // Without a ratio, or with one that is no share of the cost (a denominator of 0 or below,
+    // a negative numerator, a share above one), the asset is taken at its full cost.
+    const CVellNumber numerator(data->JigyouSenyouWariaiBunsi);
+    const CVellNumber denominator(data->JigyouSenyouWariaiBunbo);
+    if (!RatioGiven(*data) || denominator <= CVellNumber(0) || numerator < CVellNumber(0) ||
+        numerator > denominator) {
       data->SyutokukakakuKeisan = data->Syutokukakaku;
       return;
     }

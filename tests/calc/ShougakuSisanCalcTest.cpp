@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "calc/ShougakuSisanCalc.h"
 #include "data/JVData.h"
 #include "data/assets/ShougakuSisanData.h"
@@ -85,6 +87,22 @@ TEST_F(ShougakuCalc, ExpenseOfTheYearAndBusinessUse) {
   }
 }
 
+// A business-use share that is no share of the cost (above one, or with a negative
+// numerator or denominator) takes the full cost, as no share does.
+TEST_F(ShougakuCalc, ShareThatIsNoShareTakesTheFullCost) {
+  Client(2);
+  const char* shares[][2] = {{"3", "2"}, {"1", "-1"}, {"-1", "2"}, {"-1", "-2"}};
+  for (const auto& share : shares) {
+    SCOPED_TRACE(std::string(share[0]) + "/" + share[1]);
+    ShougakuSisanData a = Asset(20070615, 240000, 3);
+    a.JigyouSenyouWariaiBunsi = share[0];
+    a.JigyouSenyouWariaiBunbo = share[1];
+    calc_.CalcAll(&a);
+    EXPECT_EQ(a.ToukiShoukyakugaku, 240000);
+    EXPECT_EQ(a.SinkokuSyutokukakaku, 240000);
+  }
+}
+
 TEST_F(ShougakuCalc, SharesThatDoNotAddUpGiveNothing) {
   ShougakuSisanData a = Asset(20070615, 150000, 3);
   a.HanbaikanrihiBunsi = "50";
@@ -111,6 +129,8 @@ TEST_F(ShougakuCalc, DeclarationValues) {
       // A useful life of 0 or over 100 gives nothing.
       {20060101, 100000, 0, 0, 0, 0, 0, 0},
       {20060101, 100000, 101, 0, 0, 0, 0, 0},
+      // An exact whole yen stays whole: 100,000 x (1 - 0.280 x 9 / 12) = 79,000.
+      {20070410, 100000, 7, 79000, 86000, 0, 0, 860},
       // Long held: the 5 % floor.
       {19900101, 100000, 4, 5000, 5000, 5000, 5000, 562},
   };

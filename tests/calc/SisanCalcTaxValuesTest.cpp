@@ -77,6 +77,30 @@ TEST(SisanCalcTaxValues, BookValueByThe2007Rules) {
   EXPECT_DOUBLE_EQ(d.ZenChouboKagaku, 800000);
 }
 
+// An exact whole yen stays whole: old declining balance (rate 0.280 for 7 years) on 100,000
+// acquired 2006-04-10: 100,000 x (1 - 0.280 x 9 / 12) = 79,000 in its first declaration year,
+// and 79,000 x 0.720 = 56,880 the year after.
+TEST(SisanCalcTaxValues, ExactBookValuesAreNotCutBelowTheirWholeYen) {
+  struct Year {
+    int from, to;
+    double choubo, zenChoubo;
+  };
+  const Year years[] = {{20060401, 20070331, 79000, 0}, {20070401, 20080331, 56880, 79000}};
+  for (const Year& y : years) {
+    SCOPED_TRACE(y.from);
+    Period period;
+    period.from = y.from;
+    period.to = y.to;
+    SisanCalcEnv env(period);
+    SisanData d = env.Asset(1, 20060410, 100000, 7);
+    d.TiikiNaibuCode = "001";
+    d.Kisyuchoubokakaku = 79000;
+    env.calc.CalcAll(&d);
+    EXPECT_EQ(d.ToukiChouboKagaku, y.choubo);
+    EXPECT_EQ(d.ZenChouboKagaku, y.zenChoubo);
+  }
+}
+
 }  // namespace
 
 namespace {

@@ -115,13 +115,15 @@ TEST_F(IkkatuMeisaiTest, BusinessUseRatioAndCost) {
       {2, 1, "1", "1", 80000, "100", 100, 80000, "1"},
       {2, 1, "1", "64", 64000, "1.5", 1.5, 1000, "1"},  // 1.5625 keeps one decimal
       {2, 1, "1", "8", 80000, "12", 12, 10000, "1"},    // 12.5 has no room for a decimal
-      // Above 100% the ratio stays unset; the share is still applied.
-      {2, 1, "3", "2", 150000, "", 0, 225000, "3"},
-      // No ratio, or a zero denominator: the full cost, no percentage, no division.
+      // No ratio, a zero denominator, or one that is no share of the cost (above 100 %,
+      // negative): the full cost, no percentage, no division.
       {2, 1, "", "", 150000, "", 0, 150000, ""},
       {2, 1, "1", "", 150000, "", 0, 150000, "1"},
       {2, 1, "1", "0", 150000, "", 0, 150000, "1"},
-      {2, 1, "1", "-1", 150000, "", 0, -150000, "1"},
+      {2, 1, "3", "2", 150000, "", 0, 150000, "3"},
+      {2, 1, "1", "-1", 150000, "", 0, 150000, "1"},
+      {2, 1, "-1", "2", 150000, "", 0, 150000, "-1"},
+      {2, 1, "-1", "-2", 150000, "", 0, 150000, "-1"},
       // A corporation has no business-use ratio.
       {1, 1, "1", "2", 150000, "", 0, 150000, ""},
   };
