@@ -22,7 +22,7 @@ const SisanData& CJVBeppyou1601::KeyData(const BeppyouItem* row) const {
 std::string CJVBeppyou1601::MethodKey(const BeppyouItem* row) {
   const int method = KeyData(row).ShoukyakuHouhou;
   if (!IsFormMethod(method)) ThrowHouhouError();
-  return StrFormat("%d", method);
+  return std::to_string(method);
 }
 
 void CJVBeppyou1601::AddMeisaihyou(BeppyouItem* row, int) {

@@ -21,6 +21,19 @@ constexpr char kStatusError[] = "DATA STATUS ERROR [DEFAULT]";
 constexpr char kLookupError[] = "LOOKUP ERROR GOUKEI MAP";
 constexpr char kSougoukeiKey[] = "総計";
 
+// "%02d" and "%08ld" of a value, made without a format call: keys are made for every row.
+std::string TwoDigits(int value) {
+  if (value < 0 || value > 99) return StrFormat("%02d", value);
+  return {static_cast<char>('0' + value / 10), static_cast<char>('0' + value % 10)};
+}
+std::string EightDigits(long value) {
+  if (value < 0 || value > 99999999) return StrFormat("%08ld", value);
+  std::string text(8, '0');
+  for (int i = 7; i >= 0 && value > 0; --i, value /= 10)
+    text[i] = static_cast<char>('0' + value % 10);
+  return text;
+}
+
 // Blank rows that make the row at the index the last of its page.
 int SpaceToPageEnd(int index, int pageRows) {
   return (pageRows - (index + 1) % pageRows) % pageRows;
@@ -37,9 +50,12 @@ CJVBeppyouSisan::~CJVBeppyouSisan() = default;
 // ---- Settings and set-up ----
 
 BepInfoBlockA* CJVBeppyouSisan::GetBlock() {
-  BepInfoBlockA* block = m_pOwner->GetHoujinzei()->GetBlockA(GetBeppyouKubun());
-  if (block == nullptr) Throw("BEPPYOU_KUBUN ERROR");
-  return block;
+  // The settings keep their blocks for the life of the data set: looked up once.
+  if (m_pBlock == nullptr) {
+    m_pBlock = m_pOwner->GetHoujinzei()->GetBlockA(GetBeppyouKubun());
+    if (m_pBlock == nullptr) Throw("BEPPYOU_KUBUN ERROR");
+  }
+  return m_pBlock;
 }
 
 const KanyosakiData& CJVBeppyouSisan::Kanyosaki() const {
@@ -119,7 +135,7 @@ void CJVBeppyouSisan::SetHouhouGoukeiFlag(BeppyouItem* row) {
 std::string CJVBeppyouSisanH19::MethodKey(const BeppyouItem* row) {
   const SisanData& data = KeyData(row);
   if (!IsFormMethod(data.ShoukyakuHouhou)) ThrowHouhouError();
-  return StrFormat("%02d", ShinkyuKubunCode(data));
+  return TwoDigits(ShinkyuKubunCode(data));
 }
 
 int CJVBeppyouSisanH19::_fnIsHjJyokyakubiJyokyaku(BeppyouItem* row) {
@@ -297,9 +313,9 @@ std::string CJVBeppyouSisan::MakeSortKey(const BeppyouItem* row) {
     if (ByMethod(*block)) key += MethodKey(row);
     if (block->OptionA[3] == 1 && data.SisanSyuruiPtr != nullptr) key += data.SisanSyuruiPtr->Code;
     if (block->OptionA[2] == 2) {
-      key += StrFormat("%08ld", 40000000L - data.SyutokuNengappi.YMD);
+      key += EightDigits(40000000L - data.SyutokuNengappi.YMD);
     } else if (block->OptionA[2] == 3) {
-      key += StrFormat("%08ld", static_cast<long>(data.SyutokuNengappi.YMD));
+      key += EightDigits(data.SyutokuNengappi.YMD);
     }
     key += data.SisanCode;
     key += data.SisanBukatuCode;

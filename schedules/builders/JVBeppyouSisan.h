@@ -112,6 +112,7 @@ class CJVBeppyouSisan : public CJVBeppyou {
   BeppyouItem* LookupGoukei(int list, const std::string& key);
   CSisanCopyStore& Store() const;
   CSisanCopyStore::SetUp m_SetUp;
+  BepInfoBlockA* m_pBlock = nullptr;
 };
 
 // The method group of the H19 asset forms: the method × 10, plus 1 for an acquisition
