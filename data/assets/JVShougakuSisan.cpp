@@ -4,7 +4,6 @@
 
 #include "data/assets/AssetCodes.h"
 #include "data/assets/RowColumns.h"
-#include "data/base/OutsideObject.h"
 #include "data/codes/CodeLinks.h"
 #include "data/codes/CodeMasterData.h"
 #include "data/codes/JVBumon.h"
@@ -12,6 +11,7 @@
 #include "data/codes/JVSisanSyurui.h"
 #include "data/regions/JVTiiki.h"
 #include "data/store/JVDB.h"
+#include "data/store/SessionRows.h"
 #include "data/store/WriteTransaction.h"
 #include "platform/text/Cp932.h"
 #include "platform/text/Format.h"
@@ -101,21 +101,16 @@ int CJVShougakuSisan::Insert(const std::string& code, const std::string& name) {
 void CJVShougakuSisan::Read(CTraxWndProcessingMsg* progress) {
   Traced("Read()", [&] {
     CProgressCtrl* bar = BeginProgress(progress, "少額減価償却資産情報を読込んでいます。");
-    COutsideObject<CTraxDBAQuery> query;
-    COutsideObject<CTraxDBARowset> rowset;
-    m_pDB->GetSession()->CreateQuery(query.ReleaseInterface());
-    if (query &&
-        query->OpenRowset(
-            rowset.ReleaseInterface(),
-            StrFormat("SELECT * FROM JvShougakuSisan WHERE Q7DataKey=%ld", m_pDB->GetDataKey()), 1,
-            0) &&
-        rowset) {
-      CTraxDBARowset* rs = rowset.Get();
+    {
+      TableRows rows(
+          *this, m_pDB, GetTableName(),
+          StrFormat("SELECT * FROM JvShougakuSisan WHERE Q7DataKey=%ld", m_pDB->GetDataKey()));
+      CTraxDBARowset* rs = rows.Get();
       CJVDB* db = m_pDB;
       auto text = [&](const std::string& column, int width) {
         return Cp932Cut(db->GetText(rs, column), width);
       };
-      for (; !rs->IsEOF(); rs->MoveNext()) {
+      for (; rows.HasRow(); rows.Next()) {
         auto record = std::make_unique<D>();
         InitStruct(record.get());
         D& d = *record;
@@ -193,8 +188,6 @@ void CJVShougakuSisan::Read(CTraxWndProcessingMsg* progress) {
         StepProgress(bar);
       }
     }
-    rowset.ReleaseInterface();
-    query.ReleaseInterface();
     // The asset-code length is that of the first row in the store's order.
     if (GetDataCount() > 0) {
       SetCodeLengthRaw(Cp932Length(GetDataFromIndex(0)->SisanCode));
