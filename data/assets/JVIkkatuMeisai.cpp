@@ -95,8 +95,8 @@ void CJVIkkatuMeisai::Read(CTraxWndProcessingMsg* progress) {
         auto record = std::make_unique<IkkatuMeisaiData>();
         InitStruct(record.get());
         IkkatuMeisaiData& d = *record;
-        d.Code = Cp932Cut(TrimRightBlanks(m_pDB->GetText(rs, "SisanCode")),
-                          IkkatuMeisaiData::kSisanCode);
+        d.Code = TrimRightBlanks(m_pDB->GetText(rs, "SisanCode"));
+        CheckReadCode(d.Code);
         d.SisanCode = d.Code;
         d.NaibuCode = m_pDB->GetText(rs, "SisanNaibuCode");
         d.ShoukyakuHousiki = m_pDB->GetByte(rs, "ShoukyakuHousiki");

@@ -115,7 +115,8 @@ void CJVShougakuSisan::Read(CTraxWndProcessingMsg* progress) {
         InitStruct(record.get());
         D& d = *record;
         d.NaibuCode = db->GetText(rs, "SisanNaibuCode");
-        d.SisanCode = Cp932Cut(TrimRightBlanks(db->GetText(rs, "SisanCode")), D::kSisanCode);
+        d.SisanCode = TrimRightBlanks(db->GetText(rs, "SisanCode"));
+        CheckReadCode(d.SisanCode);
         d.SisanBukatuCode =
             Cp932Cut(TrimRightBlanks(db->GetText(rs, "SisanBukatuCode")), D::kSisanBukatuCode);
         d.Code = AssetCode(d.SisanCode, d.SisanBukatuCode);

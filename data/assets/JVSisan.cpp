@@ -56,7 +56,10 @@ void ReadColumns(CJVDB* db, CTraxDBARowset* rowset, SisanData* data) {
     data->*column.field = db->GetDouble(rowset, column.name);
   }
   for (const auto& column : SisanTextColumns()) {
-    data->*column.field = Cp932Cut(db->GetText(rowset, column.name), column.width);
+    std::string text = db->GetText(rowset, column.name);
+    // The asset code is held whole, to be checked: cut, it could merge with another code.
+    data->*column.field =
+        column.field == &SisanData::SisanCode ? std::move(text) : Cp932Cut(text, column.width);
   }
   for (const auto& column : SisanDateColumns()) {
     WarekiYMD& date = data->*column.field;
@@ -248,6 +251,7 @@ void CJVSisan::Read(CTraxWndProcessingMsg* progress) {
         InitStruct(record.get());
         SisanData& data = record->Data;
         ReadColumns(m_pDB, rowset, &data);
+        CheckReadCode(data.SisanCode);
         record->NaibuCode = TrimRight(m_pDB->GetText(rowset, "SisanNaibuCode"));
         record->Code = data.SisanCode + StrFormat("%02d", std::atoi(data.SisanBukatuCode.c_str()));
         LinkRecord(&data);
@@ -262,8 +266,8 @@ void CJVSisan::Read(CTraxWndProcessingMsg* progress) {
         StepProgress(bar);
       }
     }
-    // The code length is that of the first asset read into the table, as stored: the read
-    // does not refuse a length outside the bounds.
+    // The code length is that of the first asset read into the table, as stored: within the
+    // longest length, the read does not refuse a length outside the bounds.
     if (GetDataCount() > 0) SetCodeLengthRaw(Cp932Length(DataAt(0).SisanCode));
     SortGaibuCode();
     RemakeMapTable();

@@ -182,4 +182,37 @@ TEST_P(LoadOfABrokenTable, AMissingTableStopsTheLoad) {
 INSTANTIATE_TEST_SUITE_P(Assets, LoadOfABrokenTable, ::testing::ValuesIn(kAssetTables));
 INSTANTIATE_TEST_SUITE_P(Regions, LoadOfABrokenTable, ::testing::ValuesIn(kRegionTables));
 
+// An asset code longer than the eight bytes a code may have stops the load: cut to eight bytes
+// it would merge with every code that shares those bytes.
+struct LongCode {
+  const char* table;
+  const char* columns;  // besides the data key, the code and the internal code
+  const char* values;
+};
+
+void PrintTo(const LongCode& c, std::ostream* out) { *out << c.table; }
+
+class LoadOfALongCode : public LoadPass, public ::testing::WithParamInterface<LongCode> {};
+
+TEST_P(LoadOfALongCode, StopsTheLoad) {
+  // Nine CP932 bytes each: four full-width letters and a digit.
+  for (const char* code : {"'ＡＢＣＤ1', '00000001'", "'ＡＢＣＤ2', '00000002'"}) {
+    set_.Exec(std::string("INSERT INTO ") + GetParam().table +
+              " (Q7DataKey, SisanCode, SisanNaibuCode, " + GetParam().columns + ") VALUES (1, " +
+              code + ", " + GetParam().values + ")");
+  }
+  try {
+    Load();
+    ADD_FAILURE() << "the load went on";
+  } catch (CJVException& e) {
+    EXPECT_EQ(e.GetMessage(), "CODE LENGTH ERROR([9])<<HIGH[8] LOW[4]>>");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AssetTables, LoadOfALongCode,
+    ::testing::Values(LongCode{"JvSisan", "SisanSyuruiNaibuCode", "'00000001'"},
+                      LongCode{"JvShougakuSisan", "SisanSyuruiNaibuCode", "'00000001'"},
+                      LongCode{"JvIkkatuMeisai", "ShoukyakuHousiki", "1"}));
+
 }  // namespace
