@@ -12,6 +12,7 @@
 #include "data/codes/CodeMasterData.h"
 #include "data/codes/JVBumon.h"
 #include "data/codes/JVHonsiten.h"
+#include "data/codes/SortRecords.h"
 #include "data/era/JVYMDCalc.h"
 #include "data/store/JVDB.h"
 #include "data/store/SessionRows.h"
@@ -53,8 +54,7 @@ void CJVIkkatuMeisai::ClearData() {
 
 void CJVIkkatuMeisai::SortGaibuCode() {
   Traced("SortGaibuCode()", [&] {
-    std::stable_sort(Records().begin(), Records().end(),
-                     [](const auto& a, const auto& b) { return a->Code < b->Code; });
+    StableSortRecords(Records(), [](const CodeRecord& r) { return CodeSortKey(r.Code); });
   });
 }
 

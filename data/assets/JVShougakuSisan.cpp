@@ -9,6 +9,7 @@
 #include "data/codes/JVBumon.h"
 #include "data/codes/JVHonsiten.h"
 #include "data/codes/JVSisanSyurui.h"
+#include "data/codes/SortRecords.h"
 #include "data/regions/JVTiiki.h"
 #include "data/store/JVDB.h"
 #include "data/store/SessionRows.h"
@@ -70,16 +71,14 @@ void CJVShougakuSisan::_fnSort(int kind) {
     if (kind != 1 && kind != 2) {
       Traced("_fnSortCompara()", [&] { Throw("[SISAN_SORT_KUBUN]の内容が不正です。"); });
     }
-    auto& records = Records();
-    auto byCode = [](const auto& a, const auto& b) { return a->Code < b->Code; };
     if (kind == 1) {
-      std::stable_sort(records.begin(), records.end(), byCode);
+      StableSortRecords(Records(), [](const CodeRecord& r) { return CodeSortKey(r.Code); });
       return;
     }
-    std::stable_sort(records.begin(), records.end(), [&](const auto& a, const auto& b) {
-      int ya = static_cast<const D&>(*a).SyutokuNengappi.YMD;
-      int yb = static_cast<const D&>(*b).SyutokuNengappi.YMD;
-      return ya != yb ? ya > yb : byCode(a, b);
+    // The newest acquisition first, one date by code.
+    StableSortRecords(Records(), [](const CodeRecord& r) {
+      const long long acquired = static_cast<const D&>(r).SyutokuNengappi.YMD;
+      return std::make_pair(-acquired, CodeSortKey(r.Code));
     });
   });
 }
