@@ -5,10 +5,10 @@
 
 #include "calc/Rounding.h"
 #include "data/assets/JVIkkatuMeisai.h"
-#include "data/base/OutsideObject.h"
 #include "data/client/JVKanyosaki.h"
 #include "data/era/JVYMDCalc.h"
 #include "data/store/JVDB.h"
+#include "data/store/SessionRows.h"
 #include "platform/date/DateData.h"
 #include "platform/text/Format.h"
 
@@ -39,17 +39,12 @@ const KanyosakiData& CJVIkkatuGoukei::Client() const {
 void CJVIkkatuGoukei::Read() {
   Traced("Read()", [&] {
     ClearData();
-    COutsideObject<CTraxDBAQuery> query;
-    COutsideObject<CTraxDBARowset> rowset;
-    m_pDB->GetSession()->CreateQuery(query.ReleaseInterface());
-    if (query &&
-        query->OpenRowset(
-            rowset.ReleaseInterface(),
-            StrFormat("SELECT * FROM JvIkkatuGoukei WHERE Q7DataKey=%ld", m_pDB->GetDataKey()), 1,
-            0) &&
-        rowset) {
-      CTraxDBARowset* rs = rowset.Get();
-      for (; !rs->IsEOF(); rs->MoveNext()) {
+    {
+      TableRows rows(
+          *this, m_pDB, "JvIkkatuGoukei",
+          StrFormat("SELECT * FROM JvIkkatuGoukei WHERE Q7DataKey=%ld", m_pDB->GetDataKey()));
+      CTraxDBARowset* rs = rows.Get();
+      for (; rows.HasRow(); rows.Next()) {
         auto row = std::make_unique<IkkatuGoukeiData>();
         row->ShoukyakuHousiki = m_pDB->GetByte(rs, "ShoukyakuHousiki");
         row->NendoFrom = m_pDB->GetDate(rs, "NendoFrom");
@@ -72,8 +67,6 @@ void CJVIkkatuGoukei::Read() {
         }
       }
     }
-    rowset.ReleaseInterface();
-    query.ReleaseInterface();
     DataSort(1);
     DataSort(2);
     for (int group : {1, 2}) {

@@ -6,15 +6,16 @@
 #include "data/assets/AssetCodes.h"
 #include "data/assets/RowColumns.h"
 #include "data/base/NumberMulDiv.h"
-#include "data/base/OutsideObject.h"
 #include "data/base/RatioText.h"
 #include "data/client/JVKanyosaki.h"
 #include "data/codes/CodeLinks.h"
 #include "data/codes/CodeMasterData.h"
 #include "data/codes/JVBumon.h"
 #include "data/codes/JVHonsiten.h"
+#include "data/codes/SortRecords.h"
 #include "data/era/JVYMDCalc.h"
 #include "data/store/JVDB.h"
+#include "data/store/SessionRows.h"
 #include "data/store/WriteTransaction.h"
 #include "platform/text/Cp932.h"
 #include "platform/text/Format.h"
@@ -53,8 +54,7 @@ void CJVIkkatuMeisai::ClearData() {
 
 void CJVIkkatuMeisai::SortGaibuCode() {
   Traced("SortGaibuCode()", [&] {
-    std::stable_sort(Records().begin(), Records().end(),
-                     [](const auto& a, const auto& b) { return a->Code < b->Code; });
+    StableSortRecords(Records(), [](const CodeRecord& r) { return CodeSortKey(r.Code); });
   });
 }
 
@@ -81,27 +81,22 @@ int CJVIkkatuMeisai::Update(const std::string& oldCode, const std::string& newCo
 void CJVIkkatuMeisai::Read(CTraxWndProcessingMsg* progress) {
   Traced("Read()", [&] {
     CProgressCtrl* bar = BeginProgress(progress, "一括資産情報を読込んでいます。");
-    COutsideObject<CTraxDBAQuery> query;
-    COutsideObject<CTraxDBARowset> rowset;
-    m_pDB->GetSession()->CreateQuery(query.ReleaseInterface());
     std::string lastCode;
     bool readAny = false;
-    if (query &&
-        query->OpenRowset(
-            rowset.ReleaseInterface(),
-            StrFormat("SELECT * FROM JvIkkatuMeisai WHERE Q7DataKey=%ld", m_pDB->GetDataKey()), 1,
-            0) &&
-        rowset) {
-      CTraxDBARowset* rs = rowset.Get();
+    {
+      TableRows rows(
+          *this, m_pDB, GetTableName(),
+          StrFormat("SELECT * FROM JvIkkatuMeisai WHERE Q7DataKey=%ld", m_pDB->GetDataKey()));
+      CTraxDBARowset* rs = rows.Get();
       auto text = [&](const char* column, int width) {
         return Cp932Cut(m_pDB->GetText(rs, column), width);
       };
-      for (; !rs->IsEOF(); rs->MoveNext()) {
+      for (; rows.HasRow(); rows.Next()) {
         auto record = std::make_unique<IkkatuMeisaiData>();
         InitStruct(record.get());
         IkkatuMeisaiData& d = *record;
-        d.Code = Cp932Cut(TrimRightBlanks(m_pDB->GetText(rs, "SisanCode")),
-                          IkkatuMeisaiData::kSisanCode);
+        d.Code = TrimRightBlanks(m_pDB->GetText(rs, "SisanCode"));
+        CheckReadCode(d.Code);
         d.SisanCode = d.Code;
         d.NaibuCode = m_pDB->GetText(rs, "SisanNaibuCode");
         d.ShoukyakuHousiki = m_pDB->GetByte(rs, "ShoukyakuHousiki");

@@ -4,14 +4,15 @@
 
 #include "data/assets/AssetCodes.h"
 #include "data/assets/RowColumns.h"
-#include "data/base/OutsideObject.h"
 #include "data/codes/CodeLinks.h"
 #include "data/codes/CodeMasterData.h"
 #include "data/codes/JVBumon.h"
 #include "data/codes/JVHonsiten.h"
 #include "data/codes/JVSisanSyurui.h"
+#include "data/codes/SortRecords.h"
 #include "data/regions/JVTiiki.h"
 #include "data/store/JVDB.h"
+#include "data/store/SessionRows.h"
 #include "data/store/WriteTransaction.h"
 #include "platform/text/Cp932.h"
 #include "platform/text/Format.h"
@@ -70,16 +71,14 @@ void CJVShougakuSisan::_fnSort(int kind) {
     if (kind != 1 && kind != 2) {
       Traced("_fnSortCompara()", [&] { Throw("[SISAN_SORT_KUBUN]の内容が不正です。"); });
     }
-    auto& records = Records();
-    auto byCode = [](const auto& a, const auto& b) { return a->Code < b->Code; };
     if (kind == 1) {
-      std::stable_sort(records.begin(), records.end(), byCode);
+      StableSortRecords(Records(), [](const CodeRecord& r) { return CodeSortKey(r.Code); });
       return;
     }
-    std::stable_sort(records.begin(), records.end(), [&](const auto& a, const auto& b) {
-      int ya = static_cast<const D&>(*a).SyutokuNengappi.YMD;
-      int yb = static_cast<const D&>(*b).SyutokuNengappi.YMD;
-      return ya != yb ? ya > yb : byCode(a, b);
+    // The newest acquisition first, one date by code.
+    StableSortRecords(Records(), [](const CodeRecord& r) {
+      const long long acquired = static_cast<const D&>(r).SyutokuNengappi.YMD;
+      return std::make_pair(-acquired, CodeSortKey(r.Code));
     });
   });
 }
@@ -101,26 +100,22 @@ int CJVShougakuSisan::Insert(const std::string& code, const std::string& name) {
 void CJVShougakuSisan::Read(CTraxWndProcessingMsg* progress) {
   Traced("Read()", [&] {
     CProgressCtrl* bar = BeginProgress(progress, "少額減価償却資産情報を読込んでいます。");
-    COutsideObject<CTraxDBAQuery> query;
-    COutsideObject<CTraxDBARowset> rowset;
-    m_pDB->GetSession()->CreateQuery(query.ReleaseInterface());
-    if (query &&
-        query->OpenRowset(
-            rowset.ReleaseInterface(),
-            StrFormat("SELECT * FROM JvShougakuSisan WHERE Q7DataKey=%ld", m_pDB->GetDataKey()), 1,
-            0) &&
-        rowset) {
-      CTraxDBARowset* rs = rowset.Get();
+    {
+      TableRows rows(
+          *this, m_pDB, GetTableName(),
+          StrFormat("SELECT * FROM JvShougakuSisan WHERE Q7DataKey=%ld", m_pDB->GetDataKey()));
+      CTraxDBARowset* rs = rows.Get();
       CJVDB* db = m_pDB;
       auto text = [&](const std::string& column, int width) {
         return Cp932Cut(db->GetText(rs, column), width);
       };
-      for (; !rs->IsEOF(); rs->MoveNext()) {
+      for (; rows.HasRow(); rows.Next()) {
         auto record = std::make_unique<D>();
         InitStruct(record.get());
         D& d = *record;
         d.NaibuCode = db->GetText(rs, "SisanNaibuCode");
-        d.SisanCode = Cp932Cut(TrimRightBlanks(db->GetText(rs, "SisanCode")), D::kSisanCode);
+        d.SisanCode = TrimRightBlanks(db->GetText(rs, "SisanCode"));
+        CheckReadCode(d.SisanCode);
         d.SisanBukatuCode =
             Cp932Cut(TrimRightBlanks(db->GetText(rs, "SisanBukatuCode")), D::kSisanBukatuCode);
         d.Code = AssetCode(d.SisanCode, d.SisanBukatuCode);
@@ -193,8 +188,6 @@ void CJVShougakuSisan::Read(CTraxWndProcessingMsg* progress) {
         StepProgress(bar);
       }
     }
-    rowset.ReleaseInterface();
-    query.ReleaseInterface();
     // The asset-code length is that of the first row in the store's order.
     if (GetDataCount() > 0) {
       SetCodeLengthRaw(Cp932Length(GetDataFromIndex(0)->SisanCode));

@@ -12,6 +12,7 @@
 #include "data/codes/JVSisanSyurui.h"
 #include "data/regions/JVTiiki.h"
 #include "data/store/JVDB.h"
+#include "data/store/SessionRows.h"
 #include "data/store/WriteTransaction.h"
 #include "platform/text/Cp932.h"
 #include "platform/text/Format.h"
@@ -55,7 +56,10 @@ void ReadColumns(CJVDB* db, CTraxDBARowset* rowset, SisanData* data) {
     data->*column.field = db->GetDouble(rowset, column.name);
   }
   for (const auto& column : SisanTextColumns()) {
-    data->*column.field = Cp932Cut(db->GetText(rowset, column.name), column.width);
+    std::string text = db->GetText(rowset, column.name);
+    // The asset code is held whole, to be checked: cut, it could merge with another code.
+    data->*column.field =
+        column.field == &SisanData::SisanCode ? std::move(text) : Cp932Cut(text, column.width);
   }
   for (const auto& column : SisanDateColumns()) {
     WarekiYMD& date = data->*column.field;
@@ -238,42 +242,32 @@ void CJVSisan::LinkRecord(SisanData* d) const {
 void CJVSisan::Read(CTraxWndProcessingMsg* progress) {
   Traced("Read()", [&] {
     CProgressCtrl* bar = BeginProgress(progress, "資産情報を読込んでいます。");
-    CTraxDBAQuery* query = nullptr;
-    CTraxDBARowset* rowset = nullptr;
-    try {
-      m_pDB->GetSession()->CreateQuery(&query);
-      const std::string sql =
-          StrFormat("SELECT * FROM JvSisan WHERE Q7DataKey=%ld", m_pDB->GetDataKey());
-      if (query != nullptr && query->OpenRowset(&rowset, sql, 1, 0) && rowset != nullptr) {
-        for (; !rowset->IsEOF(); rowset->MoveNext()) {
-          auto record = std::make_unique<SisanRecord>();
-          InitStruct(record.get());
-          SisanData& data = record->Data;
-          ReadColumns(m_pDB, rowset, &data);
-          record->NaibuCode = TrimRight(m_pDB->GetText(rowset, "SisanNaibuCode"));
-          record->Code =
-              data.SisanCode + StrFormat("%02d", std::atoi(data.SisanBukatuCode.c_str()));
-          LinkRecord(&data);
-          // An asset without its kind cannot be calculated or shown; the load stops rather
-          // than lose it without a word.
-          if (data.SisanSyuruiPtr == nullptr) {
-            Throw(StrFormat("固定資産[%s]の資産種類[%s]が存在しません。", record->Code.c_str(),
-                            data.SisanSyuruiNaibuCode.c_str()));
-          }
-          CorrectRead(&data);
-          AppendRecord(std::move(record));
-          StepProgress(bar);
+    {
+      TableRows rows(*this, m_pDB, GetTableName(),
+                     StrFormat("SELECT * FROM JvSisan WHERE Q7DataKey=%ld", m_pDB->GetDataKey()));
+      for (; rows.HasRow(); rows.Next()) {
+        CTraxDBARowset* rowset = rows.Get();
+        auto record = std::make_unique<SisanRecord>();
+        InitStruct(record.get());
+        SisanData& data = record->Data;
+        ReadColumns(m_pDB, rowset, &data);
+        CheckReadCode(data.SisanCode);
+        record->NaibuCode = TrimRight(m_pDB->GetText(rowset, "SisanNaibuCode"));
+        record->Code = data.SisanCode + StrFormat("%02d", std::atoi(data.SisanBukatuCode.c_str()));
+        LinkRecord(&data);
+        // An asset without its kind cannot be calculated or shown; the load stops rather
+        // than lose it without a word.
+        if (data.SisanSyuruiPtr == nullptr) {
+          Throw(StrFormat("固定資産[%s]の資産種類[%s]が存在しません。", record->Code.c_str(),
+                          data.SisanSyuruiNaibuCode.c_str()));
         }
+        CorrectRead(&data);
+        AppendRecord(std::move(record));
+        StepProgress(bar);
       }
-    } catch (CJVException&) {
-      ReleaseBaseClassInstance(rowset);
-      ReleaseBaseClassInstance(query);
-      throw;
     }
-    ReleaseBaseClassInstance(rowset);
-    ReleaseBaseClassInstance(query);
-    // The code length is that of the first asset read into the table, as stored: the read
-    // does not refuse a length outside the bounds.
+    // The code length is that of the first asset read into the table, as stored: within the
+    // longest length, the read does not refuse a length outside the bounds.
     if (GetDataCount() > 0) SetCodeLengthRaw(Cp932Length(DataAt(0).SisanCode));
     SortGaibuCode();
     RemakeMapTable();

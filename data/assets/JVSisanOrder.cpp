@@ -6,35 +6,39 @@
 
 #include "data/assets/JVSisan.h"
 #include "data/codes/JVSisanSyurui.h"
-#include "platform/text/Cp932.h"
+#include "data/codes/SortRecords.h"
 #include "platform/text/Format.h"
 
 namespace {
 
-// What the sorts compare of one asset, taken once per sort.
+// What the sorts compare of one asset, taken once per sort: the codes as CP932 bytes.
 struct SortKey {
-  const std::string* code;
-  const std::string* kindCode;  // null: no asset kind
-  int acquired;                 // yyyymmdd of the acquisition date
+  std::string code;
+  std::string kindCode;
+  bool hasKind;  // false: no asset kind
+  int acquired;  // yyyymmdd of the acquisition date
 };
 
 SortKey KeyOf(const SisanRecord& record) {
   const SisanData& d = record.Data;
-  return {&record.Code, d.SisanSyuruiPtr != nullptr ? &d.SisanSyuruiPtr->Code : nullptr,
-          d.SyutokuNengappi.YMD};
+  const bool hasKind = d.SisanSyuruiPtr != nullptr;
+  return {CodeSortKey(record.Code), hasKind ? CodeSortKey(d.SisanSyuruiPtr->Code) : std::string(),
+          hasKind, d.SyutokuNengappi.YMD};
 }
 
 // -1, 0 or 1 as a orders before, with or after b on one criterion of the kind.
-int ByCode(const SortKey& a, const SortKey& b) { return Cp932Compare(*a.code, *b.code); }
+int ByBytes(const std::string& a, const std::string& b) {
+  const int order = a.compare(b);  // unsigned bytes
+  return order < 0 ? -1 : (order > 0 ? 1 : 0);
+}
+int ByCode(const SortKey& a, const SortKey& b) { return ByBytes(a.code, b.code); }
 int ByDateDescending(const SortKey& a, const SortKey& b) {
   return a.acquired > b.acquired ? -1 : (a.acquired < b.acquired ? 1 : 0);
 }
 // An asset without a kind sorts after every asset with one.
 int ByKindCode(const SortKey& a, const SortKey& b) {
-  if (a.kindCode == nullptr || b.kindCode == nullptr) {
-    return (a.kindCode == nullptr) - (b.kindCode == nullptr);
-  }
-  return Cp932Compare(*a.kindCode, *b.kindCode);
+  if (!a.hasKind || !b.hasKind) return (!a.hasKind) - (!b.hasKind);
+  return ByBytes(a.kindCode, b.kindCode);
 }
 
 // Whether a orders strictly before b under the sort kind 1 to 4.
@@ -70,19 +74,12 @@ void CJVSisan::DataSort(int narabijyun, int byKind) {
 
 void CJVSisan::_fnSort(int kind) {
   Traced("_fnSort()", [&] {
-    auto& records = Records();
-    if (records.size() < 2) return;
+    if (Records().size() < 2) return;
     if (kind < 1 || kind > 4) _fnSortCompara(0, 1, kind);  // raises the kind error
-    // Stable: assets that compare equal keep their order. Keys are taken once.
-    std::vector<std::pair<SortKey, std::unique_ptr<CodeRecord>>> keyed;
-    keyed.reserve(records.size());
-    for (auto& record : records) {
-      keyed.emplace_back(KeyOf(static_cast<const SisanRecord&>(*record)), std::move(record));
-    }
-    std::stable_sort(keyed.begin(), keyed.end(), [kind](const auto& a, const auto& b) {
-      return Before(a.first, b.first, kind);
-    });
-    for (size_t i = 0; i < keyed.size(); ++i) records[i] = std::move(keyed[i].second);
+    // Stable: assets that compare equal keep their order.
+    StableSortRecords(
+        Records(), [](const CodeRecord& r) { return KeyOf(static_cast<const SisanRecord&>(r)); },
+        [kind](const SortKey& a, const SortKey& b) { return Before(a, b, kind); });
   });
 }
 

@@ -4,9 +4,9 @@
 #include <functional>
 #include <type_traits>
 
-#include "data/base/OutsideObject.h"
 #include "data/client/KanyosakiColumns.h"
 #include "data/store/JVDB.h"
+#include "data/store/SessionRows.h"
 #include "platform/datastore/DataStore.h"
 #include "platform/date/DateData.h"
 #include "platform/text/Cp932.h"
@@ -19,15 +19,10 @@ namespace {
 bool ReadFirstRow(const CComObject& owner, CJVDB* db, const char* table,
                   const std::function<void(CTraxDBARowset*)>& read) {
   if (db == nullptr) owner.Throw("LPTRAXDBA_SESSION NULL POINTER ERROR");
-  const std::string error = StrFormat("[%s] READ ERROR", table);
-  COutsideObject<CTraxDBAQuery> query;
-  if (!db->GetSession()->CreateQuery(ReleaseInterface(query)) || !query) owner.Throw(error);
-  COutsideObject<CTraxDBARowset> rowset;
-  const std::string sql =
-      StrFormat("SELECT * FROM %s WHERE Q7DataKey=%ld", table, db->GetDataKey());
-  if (!query->OpenRowset(ReleaseInterface(rowset), sql, 1, 0) || !rowset) owner.Throw(error);
-  if (rowset->IsEOF()) return false;
-  read(rowset.Get());
+  TableRows rows(owner, db, table,
+                 StrFormat("SELECT * FROM %s WHERE Q7DataKey=%ld", table, db->GetDataKey()));
+  if (!rows.HasRow()) return false;
+  read(rows.Get());
   return true;
 }
 

@@ -51,11 +51,18 @@ void CJVCodeData::RemakeMapTable() {
 
 void CJVCodeData::SetCodeLength(int length) {
   Traced("SetCodeLength()", [&] {
-    if (length < m_Lower || length > m_Upper) {
-      Throw(StrFormat("CODE LENGTH ERROR([%d])<<HIGH[%d] LOW[%d]>>", length, m_Upper, m_Lower));
-    }
+    if (length < m_Lower || length > m_Upper) ThrowCodeLength(length);
     m_CodeLength = length;
   });
+}
+
+void CJVCodeData::ThrowCodeLength(int length) const {
+  Throw(StrFormat("CODE LENGTH ERROR([%d])<<HIGH[%d] LOW[%d]>>", length, m_Upper, m_Lower));
+}
+
+void CJVCodeData::CheckReadCode(const std::string& code) const {
+  const int length = Cp932Length(code);
+  if (length > m_Upper) ThrowCodeLength(length);
 }
 
 int CJVCodeData::IsExist(const std::string& code) const { return m_CodeMap.count(code) ? 1 : 0; }

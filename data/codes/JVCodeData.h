@@ -77,6 +77,10 @@ class CJVCodeData : public CComObject {
   // After a read: the code length from the last code read (the lower bound when the read
   // added no row to a table that held records), then the maps.
   void FinishRead(const std::string& lastCodeRead, bool readAny);
+  // A code read from the store (trailing white space removed) that is longer than the
+  // longest code length stops the read with the code-length error: held cut, it would merge
+  // with every code that starts with the same bytes.
+  void CheckReadCode(const std::string& code) const;
   // Appends a record the table then owns.
   void AppendRecord(std::unique_ptr<CodeRecord> record);
   // Removes and frees the record of the code ("NOT EXIST DELETE DATA ERROR" when no record
@@ -100,6 +104,7 @@ class CJVCodeData : public CComObject {
 
  private:
   void Widen(int oldLength, int newLength, int where, int position);
+  [[noreturn]] void ThrowCodeLength(int length) const;
 
   int m_CodeLength = 0;
   int m_FixedLength;

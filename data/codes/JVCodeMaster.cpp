@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <memory>
 
-#include "data/base/OutsideObject.h"
 #include "data/codes/PRFlagFields.h"
 #include "data/store/JVDB.h"
+#include "data/store/SessionRows.h"
 #include "data/store/WriteTransaction.h"
 #include "platform/text/Format.h"
 
@@ -30,22 +30,16 @@ void CJVCodeMaster::Read(CTraxWndProcessingMsg* progress) {
     std::string sql = StrFormat(m_Texts.selectSql, m_pDB->GetDataKey());
     if (m_Texts.orderedByCounter) sql += StrFormat(" ORDER BY %s ASC", "DataCounter");
 
-    COutsideObject<CTraxDBAQuery> query;
-    COutsideObject<CTraxDBARowset> rowset;
-    m_pDB->GetSession()->CreateQuery(ReleaseInterface(query));
-    // Nothing is read from a row set that did not open.
-    if (!query || !query->OpenRowset(ReleaseInterface(rowset), sql, 1, 0) || !rowset) {
-      Throw("[" + GetTableName() + "] READ ERROR");
-    }
+    TableRows rows(*this, m_pDB, GetTableName(), sql);
     std::string lastCode;
     bool readAny = false;
-    for (; !rowset->IsEOF(); rowset->MoveNext()) {
+    for (; rows.HasRow(); rows.Next()) {
       auto record = std::make_unique<CodeMasterData>();
       InitStruct(record.get());
-      record->NaibuCode = m_pDB->GetText(rowset.Get(), m_Texts.naibuColumn);
-      record->Code = TrimRight(m_pDB->GetText(rowset.Get(), "Code"));
-      record->Name = m_pDB->GetText(rowset.Get(), "Name");
-      ReadPRFlags(m_pDB, rowset.Get(), record.get());
+      record->NaibuCode = m_pDB->GetText(rows.Get(), m_Texts.naibuColumn);
+      record->Code = TrimRight(m_pDB->GetText(rows.Get(), "Code"));
+      record->Name = m_pDB->GetText(rows.Get(), "Name");
+      ReadPRFlags(m_pDB, rows.Get(), record.get());
       lastCode = record->Code;
       readAny = true;
       AppendRecord(std::move(record));

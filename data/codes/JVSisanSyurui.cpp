@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "data/base/OutsideObject.h"
 #include "data/codes/PRFlagFields.h"
 #include "data/store/JVDB.h"
+#include "data/store/SessionRows.h"
 #include "data/store/WriteTransaction.h"
 #include "platform/text/Cp932.h"
 #include "platform/text/Format.h"
@@ -81,17 +81,11 @@ void CJVSisanSyurui::Read(CTraxWndProcessingMsg* progress) {
     CProgressCtrl* bar = BeginProgress(progress, "資産種類情報を読込んでいます。");
     std::string sql =
         StrFormat(kSelectSql, m_pDB->GetDataKey()) + StrFormat(" ORDER BY %s ASC", "DataCounter");
-    COutsideObject<CTraxDBAQuery> query;
-    COutsideObject<CTraxDBARowset> rowset;
-    m_pDB->GetSession()->CreateQuery(ReleaseInterface(query));
-    // Nothing is read from a row set that did not open.
-    if (!query || !query->OpenRowset(ReleaseInterface(rowset), sql, 1, 0) || !rowset) {
-      Throw("[JvSisanSyurui] READ ERROR");
-    }
+    TableRows rows(*this, m_pDB, GetTableName(), sql);
     std::string lastCode;
     bool readAny = false;
-    for (; !rowset->IsEOF(); rowset->MoveNext()) {
-      CTraxDBARowset* row = rowset.Get();
+    for (; rows.HasRow(); rows.Next()) {
+      CTraxDBARowset* row = rows.Get();
       auto record = std::make_unique<SisanSyuruiData>();
       InitStruct(record.get());
       record->NaibuCode = m_pDB->GetText(row, "SisanSyuruiNaibuCode");

@@ -116,7 +116,7 @@ void CJVTiiki::ReadRegions(CTraxWndProcessingMsg* progress) {
   std::string lastCode;
   bool readAny = false;
   {
-    SessionRows rows(m_pDB, sql, 1);
+    TableRows rows(*this, m_pDB, GetTableName(), sql);
     for (; rows.HasRow(); rows.Next()) {
       CTraxDBARowset* row = rows.Get();
       auto record = std::make_unique<TiikiData>();

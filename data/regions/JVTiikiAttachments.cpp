@@ -27,8 +27,8 @@ void ReadAttachments(CJVTiiki& table, CTraxWndProcessingMsg* progress, const cha
   CJVDB* db = table.GetDB();
   std::vector<std::string> found;
   {
-    SessionRows rows(
-        db, StrFormat("SELECT * FROM %s WHERE Q7DataKey=%ld", tableName, db->GetDataKey()), 1);
+    TableRows rows(table, db, tableName,
+                   StrFormat("SELECT * FROM %s WHERE Q7DataKey=%ld", tableName, db->GetDataKey()));
     for (; rows.HasRow(); rows.Next()) {
       auto object = std::make_unique<Attachment>();
       object->SetDB(db);

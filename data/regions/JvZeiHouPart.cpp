@@ -20,10 +20,10 @@ bool CJvZeiHouPart::Read(CTraxDBARowset* rows) {
 bool CJvZeiHouSection::ReadTiiki(const std::string&, const std::string& tiikiNaibuCode,
                                  CTraxWndProcessingMsg*) {
   return Traced("Read()", [&] {
-    SessionRows rows(m_pDB,
-                     StrFormat("SELECT * FROM %s WHERE Q7DataKey=%ld AND TiikiNaibuCode=?",
-                               GetTableName().c_str(), m_pDB->GetDataKey()),
-                     1, {tiikiNaibuCode});
+    TableRows rows(*this, m_pDB, GetTableName(),
+                   StrFormat("SELECT * FROM %s WHERE Q7DataKey=%ld AND TiikiNaibuCode=?",
+                             GetTableName().c_str(), m_pDB->GetDataKey()),
+                   {tiikiNaibuCode});
     if (rows.HasRow()) Read(rows.Get());
     return true;
   });

@@ -44,7 +44,7 @@ class CJvZeiHouStatement : public CComObject {
       std::string sql = StrFormat("SELECT * FROM %s WHERE Q7DataKey=%ld AND TiikiNaibuCode=?",
                                   RowTable().c_str(), m_pDB->GetDataKey());
       sql += StrFormat(" ORDER BY %s ASC", "DataCounter");
-      SessionRows rows(m_pDB, sql, 1, {tiikiNaibuCode});
+      TableRows rows(*this, m_pDB, RowTable(), sql, {tiikiNaibuCode});
       Rows.clear();
       for (; rows.HasRow(); rows.Next()) {
         Rows.push_back(NewRow());

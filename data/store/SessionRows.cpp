@@ -17,6 +17,19 @@ SessionRows::~SessionRows() {
   ReleaseBaseClassInstance(m_Query);
 }
 
+TableRows::TableRows(const CComObject& reader, CJVDB* db, const std::string& table,
+                     const std::string& sql, const std::vector<DBParam>& params)
+    : m_Reader(reader), m_Table(table), m_Rows(db, sql, 1, params) {
+  if (m_Rows.Get() == nullptr) Fail();
+}
+
+void TableRows::Next() {
+  m_Rows.Next();
+  if (m_Rows.Get()->StepFailed()) Fail();
+}
+
+void TableRows::Fail() const { m_Reader.Throw("[" + m_Table + "] READ ERROR"); }
+
 RegionRowAdder::RegionRowAdder(const CComObject& owner, CJVDB* db, const std::string& table)
     : m_Owner(owner),
       m_pDB(db),

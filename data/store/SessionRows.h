@@ -27,6 +27,31 @@ class SessionRows {
   CTraxDBARowset* m_Rows = nullptr;
 };
 
+// The rows a table reader reads from its SELECT, under the one rule of every reader: a SELECT
+// that cannot be opened (a missing table, a damaged file) and a step that fails before the
+// end of the rows (a damaged page) raise "[<table>] READ ERROR" through the reader, so that a
+// damaged data set never loads in part. The records read before the failure stay read.
+class TableRows {
+ public:
+  TableRows(const CComObject& reader, CJVDB* db, const std::string& table, const std::string& sql,
+            const std::vector<DBParam>& params = {});
+  TableRows(const TableRows&) = delete;
+  TableRows& operator=(const TableRows&) = delete;
+
+  CTraxDBARowset* Get() const { return m_Rows.Get(); }
+  // True while the row set stands on a row.
+  bool HasRow() const { return m_Rows.HasRow(); }
+  // Moves to the next row or to the end of the rows; a failed step raises the read error.
+  void Next();
+
+ private:
+  [[noreturn]] void Fail() const;
+
+  const CComObject& m_Reader;
+  std::string m_Table;
+  SessionRows m_Rows;
+};
+
 // Adds the rows of one region attachment table for the data set: each row starts with the
 // key columns Q7DataKey, TiikiNaibuCode, DataCounter and Code. A table that cannot be opened
 // or a row that cannot be stored raises "[<table>] WRITE ERROR" through the owner.

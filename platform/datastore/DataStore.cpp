@@ -214,6 +214,7 @@ CTraxDBARowset::~CTraxDBARowset() { sqlite3_finalize(stmt_); }
 
 int CTraxDBARowset::Step() {
   int rc = sqlite3_step(stmt_);
+  step_ = rc;
   if (rc == SQLITE_ROW) {
     eof_ = false;
     return 1;
@@ -225,6 +226,10 @@ int CTraxDBARowset::Step() {
 }
 
 int CTraxDBARowset::IsEOF() const { return eof_ ? 1 : 0; }
+
+int CTraxDBARowset::StepFailed() const {
+  return step_ != 0 && step_ != SQLITE_ROW && step_ != SQLITE_DONE ? 1 : 0;
+}
 
 int CTraxDBARowset::MoveNext() {
   if (mode_ != 1 || eof_) return 0;

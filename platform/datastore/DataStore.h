@@ -49,9 +49,16 @@ class CTraxDBARowset {
   virtual ~CTraxDBARowset();
   virtual void Release() { delete this; }
 
-  // 1 when no row is current.
+  // 1 when no row is current: after the last row, and also after a step that failed.
   virtual int IsEOF() const;
+  // 1 on the next row or at the end of the rows; 0 when the step failed (the row set then
+  // reports its end as well) or no row was current.
   virtual int MoveNext();
+  // 1 when the rows ended because a step failed (a damaged page, a read error of the file)
+  // before the SELECT had given all of its rows.
+  virtual int StepFailed() const;
+  // The SQLite result of the last step: SQLITE_ROW, SQLITE_DONE or the error; 0 before any.
+  int LastStepResult() const { return step_; }
 
   // Typed reads of the current row by column name. The null indicator is 1 for SQL NULL.
   // A column the row does not have answers 0 and sets "ESA010".
@@ -84,6 +91,7 @@ class CTraxDBARowset {
   std::shared_ptr<sqlite3> db_;
   sqlite3_stmt* stmt_ = nullptr;
   bool eof_ = true;
+  int step_ = 0;  // the SQLite result of the last step
   int mode_ = 1;
   std::string table_;
   std::vector<std::string> names_;

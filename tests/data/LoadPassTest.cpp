@@ -9,6 +9,7 @@
 #include "platform/text/Format.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ProcessingMsg.h"
+#include "support/DamagedTable.h"
 #include "support/TestDataSet.h"
 
 namespace {
@@ -114,5 +115,104 @@ TEST_F(LoadPass, AClientWithoutItsSettingsStopsTheLoad) {
     EXPECT_EQ(e.GetTraceAt(e.GetTraceCount() - 1).method, "ReadData()");
   }
 }
+
+// A table of the load and enough rows of it to fill several pages.
+struct StoredTable {
+  const char* name;
+  const char* columns;
+  const char* rows;  // a SELECT of the columns over the numbers i from 1 to 400
+};
+
+void PrintTo(const StoredTable& table, std::ostream* out) { *out << table.name; }
+
+constexpr char kAssetColumns[] =
+    "Q7DataKey, DataCounter, SisanCode, SisanBukatuCode, SisanNaibuCode, SisanSyuruiNaibuCode,"
+    " SisanMeishou";
+constexpr char kAssetRows[] =
+    "SELECT 1, i, printf('%04d', i), '00', printf('%08d', i), '00000001', '事務用の机と椅子'";
+
+const StoredTable kAssetTables[] = {
+    {"JvSisan", kAssetColumns, kAssetRows},
+    {"JvShougakuSisan", kAssetColumns, kAssetRows},
+    {"JvIkkatuMeisai",
+     "Q7DataKey, DataCounter, SisanCode, ShoukyakuHousiki, SisanNaibuCode, SisanMeishou",
+     "SELECT 1, i, printf('%04d', i), 1, printf('%08d', i), '事務用の机と椅子'"},
+    {"JvIkkatuGoukei",
+     "Q7DataKey, ShoukyakuHousiki, NendoFrom, NendoTo, Zenkikurikosi, KisyuMisannyugaku",
+     "SELECT 1, 1, '2006-04-01', '2007-03-31', i * 1000.5, i * 2000.5"},
+};
+const StoredTable kRegionTables[] = {
+    {"JvTiiki", "Q7DataKey, DataCounter, TiikiNaibuCode, Code, Name",
+     "SELECT 1, i, printf('%08d', i), printf('%03d', i % 1000), '札幌市中央区北一条西'"},
+    {"JvZeimuShousho", "Q7DataKey, DataCounter, TiikiNaibuCode, Code, Zeimusyo",
+     "SELECT 1, i, printf('%08d', i), '001', '札幌中税務署'"},
+};
+
+// A table that the load cannot read whole stops it with the table's read error: a damaged
+// data set never loads in part.
+class LoadOfABrokenTable : public LoadPass, public ::testing::WithParamInterface<StoredTable> {
+ protected:
+  void Fill() {
+    set_.Exec(
+        std::string("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400)"
+                    " INSERT INTO ") +
+        GetParam().name + " (" + GetParam().columns + ") " + GetParam().rows + " FROM n");
+  }
+  void ExpectReadError() {
+    try {
+      Load();
+      ADD_FAILURE() << "the load went on";
+    } catch (CJVException& e) {
+      EXPECT_EQ(e.GetMessage(), std::string("[") + GetParam().name + "] READ ERROR");
+    }
+  }
+};
+
+TEST_P(LoadOfABrokenTable, ADamagedPageStopsTheLoad) {
+  Fill();
+  DamageMiddleLeafPage(set_.File(), GetParam().name);
+  ExpectReadError();
+}
+
+TEST_P(LoadOfABrokenTable, AMissingTableStopsTheLoad) {
+  RenameTableAway(set_.File(), GetParam().name);
+  ExpectReadError();
+}
+
+INSTANTIATE_TEST_SUITE_P(Assets, LoadOfABrokenTable, ::testing::ValuesIn(kAssetTables));
+INSTANTIATE_TEST_SUITE_P(Regions, LoadOfABrokenTable, ::testing::ValuesIn(kRegionTables));
+
+// An asset code longer than the eight bytes a code may have stops the load: cut to eight bytes
+// it would merge with every code that shares those bytes.
+struct LongCode {
+  const char* table;
+  const char* columns;  // besides the data key, the code and the internal code
+  const char* values;
+};
+
+void PrintTo(const LongCode& c, std::ostream* out) { *out << c.table; }
+
+class LoadOfALongCode : public LoadPass, public ::testing::WithParamInterface<LongCode> {};
+
+TEST_P(LoadOfALongCode, StopsTheLoad) {
+  // Nine CP932 bytes each: four full-width letters and a digit.
+  for (const char* code : {"'ＡＢＣＤ1', '00000001'", "'ＡＢＣＤ2', '00000002'"}) {
+    set_.Exec(std::string("INSERT INTO ") + GetParam().table +
+              " (Q7DataKey, SisanCode, SisanNaibuCode, " + GetParam().columns + ") VALUES (1, " +
+              code + ", " + GetParam().values + ")");
+  }
+  try {
+    Load();
+    ADD_FAILURE() << "the load went on";
+  } catch (CJVException& e) {
+    EXPECT_EQ(e.GetMessage(), "CODE LENGTH ERROR([9])<<HIGH[8] LOW[4]>>");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AssetTables, LoadOfALongCode,
+    ::testing::Values(LongCode{"JvSisan", "SisanSyuruiNaibuCode", "'00000001'"},
+                      LongCode{"JvShougakuSisan", "SisanSyuruiNaibuCode", "'00000001'"},
+                      LongCode{"JvIkkatuMeisai", "ShoukyakuHousiki", "1"}));
 
 }  // namespace

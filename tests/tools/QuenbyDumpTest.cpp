@@ -18,6 +18,7 @@
 
 #include "platform/datamanager/Catalog.h"
 #include "platform/datamanager/ServerFolder.h"
+#include "support/DamagedTable.h"
 #include "support/SampleHome.h"
 
 extern char** environ;
@@ -377,6 +378,35 @@ TEST_F(QuenbyDump, ADataSetHeldByAnotherProcessIsRefused) {
   holder.Kill();
   DumpRun after({"--home", home.string(), "SAMPLE_HOUJIN"});
   EXPECT_EQ(after.Wait(), 0) << after.Err();
+}
+
+// A data set that cannot be read whole is refused with the table it could not read, and
+// nothing of it is printed.
+TEST_F(QuenbyDump, ADataSetThatCannotBeReadWholeIsRefused) {
+  struct Case {
+    const char* fault;
+    const char* table;
+    void (*make)(const std::filesystem::path& file, const std::string& table);
+  };
+  const Case cases[] = {
+      {"a damaged page", "JvSisan", DamageMiddleLeafPage},
+      {"a missing table", "JvSisan", RenameTableAway},
+      {"a missing table", "JvTiiki", RenameTableAway},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.fault) + " of " + c.table);
+    // A copy of the sample home, so the other tests keep their sound data sets.
+    const std::filesystem::path home = FreshTestHome() / "home";
+    std::filesystem::copy(*home_, home, std::filesystem::copy_options::recursive);
+    const CatalogDataSet dataSet = SampleDataSet(home, "SAMPLE_HOUJIN");
+    c.make(DataSetPath(home / "server", dataSet.DataName), c.table);
+
+    DumpRun run({"--home", home.string(), "SAMPLE_HOUJIN"});
+    EXPECT_EQ(run.Wait(), 1);
+    EXPECT_NE(run.Err().find(std::string("[") + c.table + "] READ ERROR"), std::string::npos)
+        << run.Err();
+    EXPECT_TRUE(run.Out().empty());
+  }
 }
 
 }  // namespace

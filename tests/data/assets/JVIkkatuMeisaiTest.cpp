@@ -275,4 +275,12 @@ TEST_F(IkkatuMeisaiTest, SortGaibuCodeComparesBytes) {
   EXPECT_EQ(Codes(), (std::vector<std::string>{"1001", "A002", "A010", "B001"}));
 }
 
+// Codes order by their CP932 bytes: full-width letters before kanji before half-width
+// katakana, which UTF-8 orders otherwise.
+TEST_F(IkkatuMeisaiTest, SortGaibuCodeComparesCp932Bytes) {
+  for (const char* code : {"ｱ001", "亜001", "Ａ001"}) table.Insert(code, "");
+  table.SortGaibuCode();
+  EXPECT_EQ(Codes(), (std::vector<std::string>{"Ａ001", "亜001", "ｱ001"}));
+}
+
 }  // namespace

@@ -244,6 +244,21 @@ TEST_F(ShougakuSisanTest, DataSortByCodeOrDate) {
   EXPECT_EQ(MessageOf([&] { table._fnSort(3); }), "[SISAN_SORT_KUBUN]の内容が不正です。");
 }
 
+// Codes order by their CP932 bytes, as the platform they come from compares them: full-width
+// letters (0x82...) before kanji (0x88...) before half-width katakana (0xB1...), which UTF-8
+// orders otherwise.
+TEST_F(ShougakuSisanTest, CodesSortByTheirCp932Bytes) {
+  for (const char* code : {"ｱ001", "亜001", "Ａ001"}) {
+    table.Insert(code, "");
+    table.GetData(code)->SyutokuNengappi.YMD = 20070101;
+  }
+  const std::vector<std::string> cp932Order = {"Ａ001", "亜001", "ｱ001"};
+  table.DataSort(1, 0);
+  EXPECT_EQ(Codes(), cp932Order);
+  table.DataSort(2, 0);  // one date: by code
+  EXPECT_EQ(Codes(), cp932Order);
+}
+
 TEST_F(ShougakuSisanTest, EditsAndWideningsKeepSisanCodeInStep) {
   Store("A001", "7");
   table.Read(nullptr);
