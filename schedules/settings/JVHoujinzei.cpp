@@ -70,10 +70,10 @@ void CJVHoujinzei::Read() {
     std::array<int32_t, kBeppyouKubunOrder.size()> cases{};
     std::array<std::string, kBeppyouKubunOrder.size()> captions;
     {
-      SessionRows rows(
-          m_pDB, StrFormat("SELECT * FROM JvHoujinzei WHERE Q7DataKey=%ld", m_pDB->GetDataKey()),
-          1);
-      if (rows.Get() == nullptr) Throw("[JvHoujinzei] READ ERROR");
+      // A select that cannot be opened or a failing step raises "[JvHoujinzei] READ ERROR".
+      TableRows rows(
+          *this, m_pDB, "JvHoujinzei",
+          StrFormat("SELECT * FROM JvHoujinzei WHERE Q7DataKey=%ld", m_pDB->GetDataKey()));
       if (rows.HasRow()) {
         CTraxDBARowset* row = rows.Get();
         jyouken.KeisanSiteibi = m_pDB->GetDate(row, "KeisanSiteibi");
