@@ -13,6 +13,7 @@
 #include "data/codes/JVHonsiten.h"
 #include "data/codes/JVSisanSyurui.h"
 #include "data/regions/JVTiiki.h"
+#include "platform/text/Cp932.h"
 #include "platform/ui/ProcessingMsg.h"
 #include "support/TestDataSet.h"
 
@@ -395,6 +396,48 @@ TEST_F(JVSisanTest, ReadCorrectsTheStoredValues) {
     ASSERT_EQ(table.GetDataCount(), 1);
     c.check(table.GetDataFromIndex(0)->Data);
   }
+}
+
+// The read binds the columns once and reads every row by index: each number column lands in
+// its own field, each text is cut to its field's width without splitting a character (the
+// codes trimmed), each date takes its own four columns.
+TEST_F(JVSisanTest, EveryColumnLandsInItsFieldCutToItsWidth) {
+  Row row{{"SisanNaibuCode", "'7'"}};
+  int n = 0;
+  for (const auto& column : SisanLongColumns()) row[column.name] = std::to_string(1000 + ++n);
+  for (const auto& column : SisanDoubleColumns()) row[column.name] = std::to_string(++n) + ".25";
+  for (const auto& column : SisanDateColumns()) {
+    for (int part = 0; part < 4; ++part) row[column.parts[part]] = std::to_string(++n % 60);
+  }
+  // Texts wider than their fields, a double-byte character across each cut.
+  auto text = [](int i) {
+    return "a" + std::to_string(i) + "平成年月日平成年月日平成年月日平成年月日  ";
+  };
+  for (const auto& column : SisanTextColumns()) row[column.name] = Quote(text(++n));
+  AddRow(row);
+  sisan_.Read(nullptr);
+  ASSERT_EQ(sisan_.GetDataCount(), 1);
+  const SisanData& d = sisan_.GetDataFromIndex(0)->Data;
+  n = 0;
+  for (const auto& column : SisanLongColumns())
+    EXPECT_EQ(d.*column.field, 1000 + ++n) << column.name;
+  for (const auto& column : SisanDoubleColumns()) {
+    EXPECT_EQ(d.*column.field, ++n + 0.25) << column.name;
+  }
+  for (const auto& column : SisanDateColumns()) {
+    const WarekiYMD& date = d.*column.field;
+    for (int part : {date.Gengou, date.YY, date.MM, date.DD}) {
+      EXPECT_EQ(part, ++n % 60) << column.name;
+    }
+  }
+  for (const auto& column : SisanTextColumns()) {
+    std::string expected = Cp932Cut(text(++n), column.width);
+    if (column.name == "SisanCode" || column.name == "SisanBukatuCode") {
+      expected.erase(expected.find_last_not_of(' ') + 1);
+    }
+    EXPECT_EQ(d.*column.field, expected) << column.name;
+  }
+  EXPECT_EQ(sisan_.GetDataFromIndex(0)->NaibuCode, "7");
 }
 
 TEST_F(JVSisanTest, AnAssetWithoutItsKindStopsTheReadNamingIt) {
