@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
@@ -521,6 +522,58 @@ TEST_F(JVSisanTest, SortKindsAreStableAndOrderAsTheScreensAsk) {
   EXPECT_EQ(sisan_._fnSortCompara(1, 0, 2), 1);  // same date: by code
   EXPECT_EQ(MessageOf([&] { sisan_.DataSort(3, 0); }), "[NARABIJYUN]の内容が不正です。");
   EXPECT_EQ(MessageOf([&] { sisan_._fnSort(5); }), "[SISAN_SORT_KUBUN]の内容が不正です。");
+}
+
+// The sorts order codes by their CP932 bytes, which differ from the UTF-8 order for half-width
+// katakana, circled digits and the extended kanji: every kind orders as a stable sort that
+// compares the texts in CP932 does, from any order the assets come in.
+TEST_F(JVSisanTest, SortsCompareTheCodesInCp932) {
+  const SortAsset assets[] = {
+      {"髙1", "20", 20080401}, {"ｱ1", "10", 20050101}, {"①1", nullptr, 20080401},
+      {"ア1", "20", 20050101}, {"A1", "10", 20100101}, {"ｱ1", "20", 20080401},
+      {"髙", "10", 20050101},  {"①1", "10", 20080401},
+  };
+  int n = 0;
+  for (const SortAsset& a : assets) {
+    sisan_.Insert("x" + std::to_string(++n), "");
+    SisanRecord* record = sisan_.GetDataFromIndex(n - 1);
+    record->Code = a.code;  // codes held twice, as a read may bring them
+    record->Data.SyutokuNengappi.YMD = a.acquired;
+    record->Data.SisanSyuruiPtr = a.kind != nullptr ? sisanSyurui_.GetData(a.kind) : nullptr;
+  }
+  auto before = [](const SisanRecord* a, const SisanRecord* b, int kind) {
+    const SisanData& x = a->Data;
+    const SisanData& y = b->Data;
+    if (kind >= 3 && (x.SisanSyuruiPtr == nullptr) != (y.SisanSyuruiPtr == nullptr)) {
+      return y.SisanSyuruiPtr == nullptr;
+    }
+    if (kind >= 3 && x.SisanSyuruiPtr != nullptr) {
+      const int order = Cp932Compare(x.SisanSyuruiPtr->Code, y.SisanSyuruiPtr->Code);
+      if (order != 0) return order < 0;
+    }
+    if ((kind == 2 || kind == 4) && x.SyutokuNengappi.YMD != y.SyutokuNengappi.YMD) {
+      return x.SyutokuNengappi.YMD > y.SyutokuNengappi.YMD;
+    }
+    return Cp932Compare(a->Code, b->Code) < 0;
+  };
+  auto order = [&] {
+    std::vector<const SisanRecord*> records;
+    for (int i = 0; i < sisan_.GetDataCount(); ++i) records.push_back(sisan_.GetDataFromIndex(i));
+    return records;
+  };
+  for (int kind = 1; kind <= 4; ++kind) {
+    for (int startKind : {0, 2, 3}) {  // 0: as the sorts before left them
+      SCOPED_TRACE(testing::Message() << kind << " from " << startKind);
+      if (startKind != 0) sisan_._fnSort(startKind);
+      std::vector<const SisanRecord*> expected = order();
+      std::stable_sort(expected.begin(), expected.end(),
+                       [&](const auto* a, const auto* b) { return before(a, b, kind); });
+      sisan_._fnSort(kind);
+      EXPECT_EQ(order(), expected);
+      sisan_._fnSort(kind);  // in order already: left as it is
+      EXPECT_EQ(order(), expected);
+    }
+  }
 }
 
 TEST_F(JVSisanTest, WideningsWidenSisanCodeToo) {
