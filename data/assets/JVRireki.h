@@ -1,9 +1,9 @@
 #pragma once
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 #include "data/base/ComObject.h"
+#include "data/base/TextSet.h"
 
 class CJVSisan;
 class CJVIkkatuMeisai;
@@ -35,7 +35,7 @@ class CJVRireki : public CComObject {
   // Appends a value read from an asset to list k and to the kind's list.
   void AddHistory(const std::string& value, int k, const std::string& kindCode);
 
-  std::unordered_set<std::string> m_Sets[kLists];
+  TextSet m_Sets[kLists];
   std::vector<std::string> m_Lists[kLists];
   CJVSisan* m_pSisan = nullptr;
   CJVIkkatuMeisai* m_pIkkatuMeisai = nullptr;

@@ -11,6 +11,7 @@
 #include "data/codes/JVHonsiten.h"
 #include "data/codes/JVSisanSyurui.h"
 #include "data/regions/JVTiiki.h"
+#include "data/store/ColumnAt.h"
 #include "data/store/JVDB.h"
 #include "data/store/SessionRows.h"
 #include "data/store/WriteTransaction.h"
@@ -32,6 +33,12 @@ std::string TrimRight(std::string text) {
   return text;
 }
 
+// A code column read into its field with the trailing white space removed.
+void ReadCode(CTraxDBARowset* rowset, int column, std::string* code) {
+  TextAt(rowset, column, 255, code);
+  *code = TrimRight(std::move(*code));
+}
+
 // The record of the internal code in a linked table, or null: no table, an empty code, or a
 // code that names no record.
 template <class Record>
@@ -46,37 +53,52 @@ void SetLink(Record* found, int codeWidth, Record** ptr, std::string* code, std:
   *naibu = NaibuCodeOf(found);
 }
 
-void ReadColumns(CJVDB* db, CTraxDBARowset* rowset, SisanData* data) {
-  for (const auto& column : SisanByteColumns())
-    data->*column.field = db->GetByte(rowset, column.name);
-  for (const auto& column : SisanLongColumns()) {
-    data->*column.field = static_cast<int>(db->GetLong(rowset, column.name));
+// A text column read whole, as far as the store's reads go (255 bytes).
+constexpr int kWholeText = 255;
+
+void ReadColumns(const SisanColumnIndexes& at, CTraxDBARowset* rowset, SisanData* data) {
+  const auto& bytes = SisanByteColumns();
+  for (size_t i = 0; i < bytes.size(); ++i) data->*bytes[i].field = ByteAt(rowset, at.bytes[i]);
+  const auto& longs = SisanLongColumns();
+  for (size_t i = 0; i < longs.size(); ++i) {
+    data->*longs[i].field = static_cast<int>(LongAt(rowset, at.longs[i]));
   }
-  for (const auto& column : SisanDoubleColumns()) {
-    data->*column.field = db->GetDouble(rowset, column.name);
+  const auto& doubles = SisanDoubleColumns();
+  for (size_t i = 0; i < doubles.size(); ++i) {
+    data->*doubles[i].field = DoubleAt(rowset, at.doubles[i]);
   }
-  for (const auto& column : SisanTextColumns()) {
-    std::string text = db->GetText(rowset, column.name);
+  const auto& texts = SisanTextColumns();
+  for (size_t i = 0; i < texts.size(); ++i) {
     // The asset code is held whole, to be checked: cut, it could merge with another code.
-    data->*column.field =
-        column.field == &SisanData::SisanCode ? std::move(text) : Cp932Cut(text, column.width);
+    const bool code = texts[i].field == &SisanData::SisanCode;
+    TextAt(rowset, at.texts[i], code ? kWholeText : texts[i].width, &(data->*texts[i].field));
   }
-  for (const auto& column : SisanDateColumns()) {
-    WarekiYMD& date = data->*column.field;
+  const auto& dates = SisanDateColumns();
+  for (size_t i = 0; i < dates.size(); ++i) {
+    WarekiYMD& date = data->*dates[i].field;
     date = WarekiYMD{};
-    date.Gengou = db->GetByte(rowset, column.parts[0]);
-    date.YY = db->GetByte(rowset, column.parts[1]);
-    date.MM = db->GetByte(rowset, column.parts[2]);
-    date.DD = db->GetByte(rowset, column.parts[3]);
+    date.Gengou = ByteAt(rowset, at.dates[i][0]);
+    date.YY = ByteAt(rowset, at.dates[i][1]);
+    date.MM = ByteAt(rowset, at.dates[i][2]);
+    date.DD = ByteAt(rowset, at.dates[i][3]);
   }
-  data->SisanCode = TrimRight(data->SisanCode);
-  data->SisanBukatuCode = TrimRight(data->SisanBukatuCode);
-  data->HonsitenNaibuCode = TrimRight(db->GetText(rowset, "HonsitenNaibuCode"));
-  data->BumonNaibuCode = TrimRight(db->GetText(rowset, "BumonNaibuCode"));
-  data->GensonGroupNaibuCode = TrimRight(db->GetText(rowset, "GensonGroupNaibuCode"));
-  data->TiikiNaibuCode = TrimRight(db->GetText(rowset, "TiikiNaibuCode"));
-  data->TiikiNaibuCodeZenkai = TrimRight(db->GetText(rowset, "TiikiNaibuCodeZenkai"));
-  data->SisanSyuruiNaibuCode = TrimRight(db->GetText(rowset, "SisanSyuruiNaibuCode"));
+  data->SisanCode = TrimRight(std::move(data->SisanCode));
+  data->SisanBukatuCode = TrimRight(std::move(data->SisanBukatuCode));
+  ReadCode(rowset, at.HonsitenNaibuCode, &data->HonsitenNaibuCode);
+  ReadCode(rowset, at.BumonNaibuCode, &data->BumonNaibuCode);
+  ReadCode(rowset, at.GensonGroupNaibuCode, &data->GensonGroupNaibuCode);
+  ReadCode(rowset, at.TiikiNaibuCode, &data->TiikiNaibuCode);
+  ReadCode(rowset, at.TiikiNaibuCodeZenkai, &data->TiikiNaibuCodeZenkai);
+  ReadCode(rowset, at.SisanSyuruiNaibuCode, &data->SisanSyuruiNaibuCode);
+}
+
+// The code of an asset: SisanCode followed by its sub-number in at least two digits.
+std::string AssetCode(const SisanData& data) {
+  const int number = std::atoi(data.SisanBukatuCode.c_str());
+  std::string code = data.SisanCode;
+  if (number >= 0 && number < 10) code += '0';
+  code += std::to_string(number);
+  return code;
 }
 
 void ClearRetirement(SisanData* d) {
@@ -245,25 +267,28 @@ void CJVSisan::Read(CTraxWndProcessingMsg* progress) {
     {
       TableRows rows(*this, m_pDB, GetTableName(),
                      StrFormat("SELECT * FROM JvSisan WHERE Q7DataKey=%ld", m_pDB->GetDataKey()));
-      for (; rows.HasRow(); rows.Next()) {
-        CTraxDBARowset* rowset = rows.Get();
-        auto record = std::make_unique<SisanRecord>();
-        InitStruct(record.get());
-        SisanData& data = record->Data;
-        ReadColumns(m_pDB, rowset, &data);
-        CheckReadCode(data.SisanCode);
-        record->NaibuCode = TrimRight(m_pDB->GetText(rowset, "SisanNaibuCode"));
-        record->Code = data.SisanCode + StrFormat("%02d", std::atoi(data.SisanBukatuCode.c_str()));
-        LinkRecord(&data);
-        // An asset without its kind cannot be calculated or shown; the load stops rather
-        // than lose it without a word.
-        if (data.SisanSyuruiPtr == nullptr) {
-          Throw(StrFormat("固定資産[%s]の資産種類[%s]が存在しません。", record->Code.c_str(),
-                          data.SisanSyuruiNaibuCode.c_str()));
+      if (rows.HasRow()) {
+        const SisanColumnIndexes columns(*rows.Get());
+        for (; rows.HasRow(); rows.Next()) {
+          CTraxDBARowset* rowset = rows.Get();
+          auto record = std::make_unique<SisanRecord>();
+          InitStruct(record.get());
+          SisanData& data = record->Data;
+          ReadColumns(columns, rowset, &data);
+          CheckReadCode(data.SisanCode);
+          ReadCode(rowset, columns.SisanNaibuCode, &record->NaibuCode);
+          record->Code = AssetCode(data);
+          LinkRecord(&data);
+          // An asset without its kind cannot be calculated or shown; the load stops rather
+          // than lose it without a word.
+          if (data.SisanSyuruiPtr == nullptr) {
+            Throw(StrFormat("固定資産[%s]の資産種類[%s]が存在しません。", record->Code.c_str(),
+                            data.SisanSyuruiNaibuCode.c_str()));
+          }
+          CorrectRead(&data);
+          AppendRecord(std::move(record));
+          StepProgress(bar);
         }
-        CorrectRead(&data);
-        AppendRecord(std::move(record));
-        StepProgress(bar);
       }
     }
     // The code length is that of the first asset read into the table, as stored: within the

@@ -1,8 +1,11 @@
 #pragma once
+#include <array>
 #include <string>
 #include <vector>
 
 #include "data/assets/SisanData.h"
+
+class CTraxDBARowset;
 
 // The columns of JvSisan that hold a field of SisanData of the same name, by storage type, in
 // table order. A date field is stored as four byte columns: its name followed by Gengou, YY,
@@ -34,3 +37,22 @@ const std::vector<SisanFieldColumn<int>>& SisanLongColumns();
 const std::vector<SisanFieldColumn<double>>& SisanDoubleColumns();
 const std::vector<SisanTextColumn>& SisanTextColumns();
 const std::vector<SisanDateColumn>& SisanDateColumns();
+
+// The columns the fixed-asset table reads, bound to their indexes in one row set (-1 for a
+// column it lacks): those of the lists above in list order, then the table's own.
+struct SisanColumnIndexes {
+  explicit SisanColumnIndexes(const CTraxDBARowset& rowset);
+
+  std::vector<int> bytes;
+  std::vector<int> longs;
+  std::vector<int> doubles;
+  std::vector<int> texts;
+  std::vector<std::array<int, 4>> dates;
+  int SisanNaibuCode;
+  int HonsitenNaibuCode;
+  int BumonNaibuCode;
+  int GensonGroupNaibuCode;
+  int TiikiNaibuCode;
+  int TiikiNaibuCodeZenkai;
+  int SisanSyuruiNaibuCode;
+};

@@ -4,8 +4,7 @@
 #include "data/codes/JVCodeData.h"
 
 CodeRecord* FindLinked(const CJVCodeData* table, const std::string& naibuCode) {
-  if (table == nullptr || !table->IsExistFromNaibuCode(naibuCode)) return nullptr;
-  return table->GetDataPtrFromNaibuCD(naibuCode);
+  return table == nullptr ? nullptr : table->FindFromNaibuCD(naibuCode);
 }
 
 CodeRecord* RequireLinked(const CComObject& reader, const CJVCodeData* table,

@@ -215,6 +215,11 @@ CodeRecord* CJVCodeData::GetDataPtrFromNaibuCD(const std::string& naibuCode) con
   });
 }
 
+CodeRecord* CJVCodeData::FindFromNaibuCD(const std::string& naibuCode) const {
+  auto it = m_NaibuMap.find(naibuCode);
+  return it == m_NaibuMap.end() ? nullptr : it->second;
+}
+
 CodeRecord* CJVCodeData::GetDataPtrFromIndex(int index) const {
   return Traced("GetDataPtrFromIndex()", [&] {
     if (index < 0) throw std::invalid_argument("CJVCodeData::GetDataPtrFromIndex");

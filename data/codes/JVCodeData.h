@@ -61,6 +61,9 @@ class CJVCodeData : public CComObject {
   long GetDataCountDB();
   CodeRecord* GetDataPtr(const std::string& code) const;
   CodeRecord* GetDataPtrFromNaibuCD(const std::string& naibuCode) const;
+  // The record of the internal code, or null: one lookup where IsExistFromNaibuCode and
+  // GetDataPtrFromNaibuCD take two.
+  CodeRecord* FindFromNaibuCD(const std::string& naibuCode) const;
   // An index at or past the end raises "INDEX ERROR[ ARRAY SIZE OVER ]"; a negative one
   // throws std::invalid_argument.
   CodeRecord* GetDataPtrFromIndex(int index) const;

@@ -186,7 +186,7 @@ SisanSyuruiData* CJVSisanSyurui::ListTarget(std::string* value, int list,
   *value = TrimRight(std::move(*value));
   if (value->empty() || !IsExist(kindCode)) return nullptr;
   SisanSyuruiData* record = GetData(kindCode);
-  return record->ValueSets[list].count(*value) ? nullptr : record;
+  return record->ValueSets[list].contains(*value) ? nullptr : record;
 }
 
 void CJVSisanSyurui::AddListValue(const std::string& value, int list, const std::string& kindCode) {
@@ -210,5 +210,5 @@ int CJVSisanSyurui::IsExistListValue(const std::string& value, int list,
                                      const std::string& kindCode) const {
   std::string trimmed = TrimRight(value);
   if (trimmed.empty() || !IsExist(kindCode)) return 0;
-  return GetData(kindCode)->ValueSets[list].count(trimmed) ? 1 : 0;
+  return GetData(kindCode)->ValueSets[list].contains(trimmed) ? 1 : 0;
 }

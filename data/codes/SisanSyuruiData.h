@@ -2,8 +2,8 @@
 #include <array>
 #include <deque>
 #include <string>
-#include <unordered_set>
 
+#include "data/base/TextSet.h"
 #include "data/codes/CodeRecord.h"
 
 // One asset kind of the client: its classification, its depreciation settings, the shares in
@@ -44,6 +44,6 @@ struct SisanSyuruiData : CodeRecord {
   int SeibutuKubun = 0;  // 1 for living assets
 
   // List k holds its values in list order; set k the same values, for the duplicate test.
-  std::array<std::unordered_set<std::string>, kListCount> ValueSets;
+  std::array<TextSet, kListCount> ValueSets;
   std::array<std::deque<std::string>, kListCount> ValueLists;
 };

@@ -273,6 +273,29 @@ int ReadInteger(sqlite3_stmt* stmt, int column, T* value, int* isNull) {
   return 1;
 }
 
+int ReadDouble(sqlite3_stmt* stmt, int column, double* value, int* isNull) {
+  if (sqlite3_column_type(stmt, column) == SQLITE_NULL) {
+    if (isNull) *isNull = 1;
+    return 1;
+  }
+  if (isNull) *isNull = 0;
+  if (value) *value = sqlite3_column_double(stmt, column);
+  return 1;
+}
+
+int ReadString(sqlite3_stmt* stmt, int column, std::string* value, int* isNull) {
+  if (sqlite3_column_type(stmt, column) == SQLITE_NULL) {
+    if (isNull) *isNull = 1;
+    if (value) value->clear();
+    return 1;
+  }
+  if (isNull) *isNull = 0;
+  const unsigned char* text = sqlite3_column_text(stmt, column);
+  int size = sqlite3_column_bytes(stmt, column);
+  if (value) value->assign(reinterpret_cast<const char*>(text), size);
+  return 1;
+}
+
 }  // namespace
 
 #define QUENBY_ROWSET_COLUMN(name)  \
@@ -303,27 +326,12 @@ int CTraxDBARowset::GetLong(const std::string& name, long* value, int* isNull) {
 
 int CTraxDBARowset::GetDouble(const std::string& name, double* value, int* isNull) {
   QUENBY_ROWSET_COLUMN(name)
-  if (sqlite3_column_type(stmt_, column) == SQLITE_NULL) {
-    if (isNull) *isNull = 1;
-    return 1;
-  }
-  if (isNull) *isNull = 0;
-  if (value) *value = sqlite3_column_double(stmt_, column);
-  return 1;
+  return ReadDouble(stmt_, column, value, isNull);
 }
 
 int CTraxDBARowset::GetString(const std::string& name, std::string* value, int* isNull) {
   QUENBY_ROWSET_COLUMN(name)
-  if (sqlite3_column_type(stmt_, column) == SQLITE_NULL) {
-    if (isNull) *isNull = 1;
-    if (value) value->clear();
-    return 1;
-  }
-  if (isNull) *isNull = 0;
-  const unsigned char* text = sqlite3_column_text(stmt_, column);
-  int size = sqlite3_column_bytes(stmt_, column);
-  if (value) value->assign(reinterpret_cast<const char*>(text), size);
-  return 1;
+  return ReadString(stmt_, column, value, isNull);
 }
 
 int CTraxDBARowset::GetDate(const std::string& name, COleDateTime* value, int* isNull) {
@@ -348,6 +356,44 @@ int CTraxDBARowset::GetDate(const std::string& name, COleDateTime* value, int* i
 }
 
 #undef QUENBY_ROWSET_COLUMN
+
+int CTraxDBARowset::ColumnOf(const std::string& name) const {
+  auto it = index_.find(name);
+  return it == index_.end() ? -1 : it->second;
+}
+
+// As QUENBY_ROWSET_COLUMN, for a column given by its index.
+#define QUENBY_ROWSET_AT(column)                                 \
+  if (mode_ != 1 || eof_) {                                      \
+    SetLastErrorCode(kErrNoRow);                                 \
+    return 0;                                                    \
+  }                                                              \
+  if (column < 0 || column >= static_cast<int>(names_.size())) { \
+    SetLastErrorCode(kErrTextRead);                              \
+    return 0;                                                    \
+  }
+
+int CTraxDBARowset::GetByteAt(int column, unsigned char* value, int* isNull) {
+  QUENBY_ROWSET_AT(column)
+  return ReadInteger(stmt_, column, value, isNull);
+}
+
+int CTraxDBARowset::GetLongAt(int column, long* value, int* isNull) {
+  QUENBY_ROWSET_AT(column)
+  return ReadInteger(stmt_, column, value, isNull);
+}
+
+int CTraxDBARowset::GetDoubleAt(int column, double* value, int* isNull) {
+  QUENBY_ROWSET_AT(column)
+  return ReadDouble(stmt_, column, value, isNull);
+}
+
+int CTraxDBARowset::GetStringAt(int column, std::string* value, int* isNull) {
+  QUENBY_ROWSET_AT(column)
+  return ReadString(stmt_, column, value, isNull);
+}
+
+#undef QUENBY_ROWSET_AT
 
 int CTraxDBARowset::AddNew() {
   if (mode_ != 0) return 0;

@@ -70,6 +70,14 @@ class CTraxDBARowset {
   // A stored text that is not a valid date reads as an invalid date, not as NULL.
   virtual int GetDate(const std::string& name, COleDateTime* value, int* isNull);
 
+  // The index of a column by name, -1 when the row set has none. A reader of many rows binds
+  // its columns once and reads every row by index, as the reads by name do.
+  int ColumnOf(const std::string& name) const;
+  int GetByteAt(int column, unsigned char* value, int* isNull);
+  int GetLongAt(int column, long* value, int* isNull);
+  int GetDoubleAt(int column, double* value, int* isNull);
+  int GetStringAt(int column, std::string* value, int* isNull);
+
   // Add-row mode: AddNew starts a row, the setters fill it, Update stores it.
   virtual int AddNew();
   virtual int SetString(const std::string& name, const std::string& value, int isNull);

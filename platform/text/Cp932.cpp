@@ -184,6 +184,8 @@ std::string Cp932Cut(const std::string& utf8, int bytes) {
   return utf8.substr(0, CutPosition(utf8, bytes));
 }
 
+size_t Cp932CutSize(const std::string& utf8, int bytes) { return CutPosition(utf8, bytes); }
+
 std::string Cp932Rest(const std::string& utf8, int bytes) {
   return utf8.substr(CutPosition(utf8, bytes));
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 
 // The program keeps text as UTF-8 but measures, cuts and orders it the way the files and
@@ -34,6 +35,9 @@ int Cp932CharCount(const std::string& utf8);
 // The longest prefix of at most `bytes` CP932 bytes that splits no character: a cut that
 // would fall inside a double-byte character moves left. A count of 0 or less gives "".
 std::string Cp932Cut(const std::string& utf8, int bytes);
+// The UTF-8 bytes of that same prefix: Cp932Cut(s, n) == s.substr(0, Cp932CutSize(s, n)), for
+// cutting a text in place.
+size_t Cp932CutSize(const std::string& utf8, int bytes);
 // What follows that same cut: Cp932Cut(s, n) + Cp932Rest(s, n) == s.
 std::string Cp932Rest(const std::string& utf8, int bytes);
 // Orders two texts by their CP932 bytes, unsigned, the shorter text first when one is a

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "platform/text/Cp932.h"
@@ -122,12 +123,14 @@ TEST(Cp932Text, CutNeverSplitsACharacter) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(c.cut, Cp932Cut(c.utf8, c.bytes)) << c.utf8 << " " << c.bytes;
+    EXPECT_EQ(strlen(c.cut), Cp932CutSize(c.utf8, c.bytes)) << c.utf8 << " " << c.bytes;
   }
   const std::string text = "Aｱ平成\xFF😀b";
   for (int n = -1; n <= Cp932Length(text) + 1; ++n) {
     const std::string cut = Cp932Cut(text, n);
     EXPECT_LE(Cp932Length(cut), std::max(n, 0)) << n;
     EXPECT_EQ(text, cut + Cp932Rest(text, n)) << n;
+    EXPECT_EQ(cut.size(), Cp932CutSize(text, n)) << n;
   }
   EXPECT_EQ("成16年", Cp932Rest("平成16年", 3));
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
@@ -13,6 +14,7 @@
 #include "data/codes/JVHonsiten.h"
 #include "data/codes/JVSisanSyurui.h"
 #include "data/regions/JVTiiki.h"
+#include "platform/text/Cp932.h"
 #include "platform/ui/ProcessingMsg.h"
 #include "support/TestDataSet.h"
 
@@ -397,6 +399,51 @@ TEST_F(JVSisanTest, ReadCorrectsTheStoredValues) {
   }
 }
 
+// The read binds the columns once and reads every row by index: each number column lands in
+// its own field, each text is cut to its field's width without splitting a character (the
+// codes trimmed), each date takes its own four columns.
+TEST_F(JVSisanTest, EveryColumnLandsInItsFieldCutToItsWidth) {
+  Row row{{"SisanNaibuCode", "'7'"}};
+  int n = 0;
+  for (const auto& column : SisanLongColumns()) row[column.name] = std::to_string(1000 + ++n);
+  for (const auto& column : SisanDoubleColumns()) row[column.name] = std::to_string(++n) + ".25";
+  for (const auto& column : SisanDateColumns()) {
+    for (int part = 0; part < 4; ++part) row[column.parts[part]] = std::to_string(++n % 60);
+  }
+  // Texts wider than their fields, a double-byte character across each cut.
+  auto text = [](int i) {
+    return "a" + std::to_string(i) + "平成年月日平成年月日平成年月日平成年月日  ";
+  };
+  for (const auto& column : SisanTextColumns()) row[column.name] = Quote(text(++n));
+  // The asset code is checked whole and refused beyond 8 bytes: it gets a code that fits.
+  row["SisanCode"] = Quote("A1  ");
+  AddRow(row);
+  sisan_.Read(nullptr);
+  ASSERT_EQ(sisan_.GetDataCount(), 1);
+  const SisanData& d = sisan_.GetDataFromIndex(0)->Data;
+  n = 0;
+  for (const auto& column : SisanLongColumns())
+    EXPECT_EQ(d.*column.field, 1000 + ++n) << column.name;
+  for (const auto& column : SisanDoubleColumns()) {
+    EXPECT_EQ(d.*column.field, ++n + 0.25) << column.name;
+  }
+  for (const auto& column : SisanDateColumns()) {
+    const WarekiYMD& date = d.*column.field;
+    for (int part : {date.Gengou, date.YY, date.MM, date.DD}) {
+      EXPECT_EQ(part, ++n % 60) << column.name;
+    }
+  }
+  for (const auto& column : SisanTextColumns()) {
+    std::string expected = column.name == "SisanCode" ? "A1" : Cp932Cut(text(++n), column.width);
+    if (column.name == "SisanCode") ++n;
+    if (column.name == "SisanCode" || column.name == "SisanBukatuCode") {
+      expected.erase(expected.find_last_not_of(' ') + 1);
+    }
+    EXPECT_EQ(d.*column.field, expected) << column.name;
+  }
+  EXPECT_EQ(sisan_.GetDataFromIndex(0)->NaibuCode, "7");
+}
+
 TEST_F(JVSisanTest, AnAssetWithoutItsKindStopsTheReadNamingIt) {
   AddRow({{"SisanCode", "'1001'"}});
   AddRow({{"SisanCode", "'1002'"},
@@ -478,6 +525,58 @@ TEST_F(JVSisanTest, SortKindsAreStableAndOrderAsTheScreensAsk) {
   EXPECT_EQ(sisan_._fnSortCompara(1, 0, 2), 1);  // same date: by code
   EXPECT_EQ(MessageOf([&] { sisan_.DataSort(3, 0); }), "[NARABIJYUN]の内容が不正です。");
   EXPECT_EQ(MessageOf([&] { sisan_._fnSort(5); }), "[SISAN_SORT_KUBUN]の内容が不正です。");
+}
+
+// The sorts order codes by their CP932 bytes, which differ from the UTF-8 order for half-width
+// katakana, circled digits and the extended kanji: every kind orders as a stable sort that
+// compares the texts in CP932 does, from any order the assets come in.
+TEST_F(JVSisanTest, SortsCompareTheCodesInCp932) {
+  const SortAsset assets[] = {
+      {"髙1", "20", 20080401}, {"ｱ1", "10", 20050101}, {"①1", nullptr, 20080401},
+      {"ア1", "20", 20050101}, {"A1", "10", 20100101}, {"ｱ1", "20", 20080401},
+      {"髙", "10", 20050101},  {"①1", "10", 20080401},
+  };
+  int n = 0;
+  for (const SortAsset& a : assets) {
+    sisan_.Insert("x" + std::to_string(++n), "");
+    SisanRecord* record = sisan_.GetDataFromIndex(n - 1);
+    record->Code = a.code;  // codes held twice, as a read may bring them
+    record->Data.SyutokuNengappi.YMD = a.acquired;
+    record->Data.SisanSyuruiPtr = a.kind != nullptr ? sisanSyurui_.GetData(a.kind) : nullptr;
+  }
+  auto before = [](const SisanRecord* a, const SisanRecord* b, int kind) {
+    const SisanData& x = a->Data;
+    const SisanData& y = b->Data;
+    if (kind >= 3 && (x.SisanSyuruiPtr == nullptr) != (y.SisanSyuruiPtr == nullptr)) {
+      return y.SisanSyuruiPtr == nullptr;
+    }
+    if (kind >= 3 && x.SisanSyuruiPtr != nullptr) {
+      const int order = Cp932Compare(x.SisanSyuruiPtr->Code, y.SisanSyuruiPtr->Code);
+      if (order != 0) return order < 0;
+    }
+    if ((kind == 2 || kind == 4) && x.SyutokuNengappi.YMD != y.SyutokuNengappi.YMD) {
+      return x.SyutokuNengappi.YMD > y.SyutokuNengappi.YMD;
+    }
+    return Cp932Compare(a->Code, b->Code) < 0;
+  };
+  auto order = [&] {
+    std::vector<const SisanRecord*> records;
+    for (int i = 0; i < sisan_.GetDataCount(); ++i) records.push_back(sisan_.GetDataFromIndex(i));
+    return records;
+  };
+  for (int kind = 1; kind <= 4; ++kind) {
+    for (int startKind : {0, 2, 3}) {  // 0: as the sorts before left them
+      SCOPED_TRACE(testing::Message() << kind << " from " << startKind);
+      if (startKind != 0) sisan_._fnSort(startKind);
+      std::vector<const SisanRecord*> expected = order();
+      std::stable_sort(expected.begin(), expected.end(),
+                       [&](const auto* a, const auto* b) { return before(a, b, kind); });
+      sisan_._fnSort(kind);
+      EXPECT_EQ(order(), expected);
+      sisan_._fnSort(kind);  // in order already: left as it is
+      EXPECT_EQ(order(), expected);
+    }
+  }
 }
 
 TEST_F(JVSisanTest, WideningsWidenSisanCodeToo) {

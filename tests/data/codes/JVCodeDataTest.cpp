@@ -57,6 +57,21 @@ TEST(JVCodeData, InternalCodesAndSort) {
   EXPECT_THROW(table.GetDataPtrFromIndex(-1), std::invalid_argument);
 }
 
+// The one-lookup find answers what the test for the internal code and the throwing lookup
+// answer together: the record, or null where the test says no.
+TEST(JVCodeData, FindFromNaibuCDAnswersAsTheTestAndTheLookup) {
+  CMemoryTable table(2, 5);
+  for (const char* code : {"10", "9"}) table.Insert(code, "n");
+  table.Delete("10");
+  for (const char* naibu : {"00000001", "00000002", "00000003", "", "2"}) {
+    SCOPED_TRACE(naibu);
+    CodeRecord* found = table.FindFromNaibuCD(naibu);
+    ASSERT_EQ(found != nullptr, table.IsExistFromNaibuCode(naibu) == 1);
+    if (found != nullptr) EXPECT_EQ(found, table.GetDataPtrFromNaibuCD(naibu));
+  }
+  EXPECT_EQ(table.FindFromNaibuCD("00000002")->Code, "9");
+}
+
 TEST(JVCodeData, CodeLengthRules) {
   CMemoryTable bumon(2, 5);
   CMemoryTable honsiten(4, 8);

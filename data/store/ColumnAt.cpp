@@ -1,0 +1,48 @@
+#include "data/store/ColumnAt.h"
+
+#include <algorithm>
+
+#include "platform/datastore/DataStore.h"
+#include "platform/text/Cp932.h"
+
+namespace {
+
+// The most a text read from the store keeps, in CP932 bytes.
+constexpr int kTextBufferBytes = 255;
+
+}  // namespace
+
+unsigned char ByteAt(CTraxDBARowset* rowset, int column) {
+  unsigned char value = 0;
+  int isNull = 0;
+  rowset->GetByteAt(column, &value, &isNull);
+  return isNull ? 0 : value;
+}
+
+long LongAt(CTraxDBARowset* rowset, int column) {
+  long value = 0;
+  int isNull = 0;
+  rowset->GetLongAt(column, &value, &isNull);
+  return isNull ? 0 : value;
+}
+
+double DoubleAt(CTraxDBARowset* rowset, int column) {
+  double value = 0.0;
+  int isNull = 0;
+  rowset->GetDoubleAt(column, &value, &isNull);
+  return isNull ? 0.0 : value;
+}
+
+void TextAt(CTraxDBARowset* rowset, int column, int width, std::string* text) {
+  int isNull = 0;
+  if (!rowset->GetStringAt(column, text, &isNull) || isNull) {
+    text->clear();
+    return;
+  }
+  // One cut at the narrower width equals the read's cut followed by the field's; a UTF-8
+  // byte never takes more than two CP932 bytes, so a short text needs no measuring.
+  const int bytes = std::min(width, kTextBufferBytes);
+  if (text->size() * 2 > static_cast<size_t>(std::max(bytes, 0))) {
+    text->resize(Cp932CutSize(*text, bytes));
+  }
+}
