@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "bench/BareRead.h"
+#include "bench/SampleHomes.h"
 #include "calc/SisanCalc.h"
 #include "data/JVData.h"
 #include "data/assets/JVSisan.h"
@@ -27,43 +28,6 @@
 #include "platform/datamanager/ServerFolder.h"
 
 namespace {
-
-// The sample homes made so far, by asset count, removed when the program ends.
-class SampleHomes {
- public:
-  ~SampleHomes() {
-    std::error_code ec;
-    for (const auto& [assets, folder] : folders_) std::filesystem::remove_all(folder, ec);
-  }
-
-  // A home with SAMPLE_LARGE of the given size, made once by quenby-sample (built beside
-  // the benchmarks: <build>/tools/quenby-sample); empty when it cannot be made.
-  std::filesystem::path With(long assets) {
-    auto found = folders_.find(assets);
-    if (found != folders_.end()) return found->second / "home";
-    std::string pattern = (std::filesystem::temp_directory_path() / "quenby-bench-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) return {};
-    folders_[assets] = pattern;
-    const std::filesystem::path home = std::filesystem::path(pattern) / "home";
-    const std::filesystem::path tool =
-        std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "tools" /
-        "quenby-sample";
-    // Built by appending: GCC 12 warns falsely on "text" + std::string temporaries.
-    std::string command = "'";
-    command += tool.string();
-    command += "' --home '";
-    command += home.string();
-    command += "' --assets ";
-    command += std::to_string(assets);
-    command += " >/dev/null";
-    const int status = std::system(command.c_str());
-    if (status == -1 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return {};
-    return home;
-  }
-
- private:
-  std::map<long, std::filesystem::path> folders_;
-};
 
 // Gives the memory that earlier passes freed back to the system, outside the timing: each
 // pass then touches fresh pages as in a new process, and the passes compared pay alike.
@@ -79,11 +43,6 @@ long MinorFaults() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   return usage.ru_minflt;
-}
-
-SampleHomes& Homes() {
-  static SampleHomes homes;
-  return homes;
 }
 
 // SAMPLE_LARGE as the catalogue of the home lists it; DataKey 0 when it is not there.
