@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 
 #include "data/codes/CodeRecord.h"
@@ -300,4 +301,9 @@ struct SisanData {
 // asset.
 struct SisanRecord : CodeRecord {
   SisanData Data;
+
+  // A register holds its records by the hundred thousand: they come from blocks of a pool
+  // (see BlockPool) instead of one allocation each.
+  static void* operator new(size_t size);
+  static void operator delete(void* record, size_t size);
 };

@@ -12,30 +12,28 @@ constexpr int kTextBufferBytes = 255;
 
 }  // namespace
 
+// Without a null indicator a NULL reads as 0 or "", as CJVDB makes of it.
+
 unsigned char ByteAt(CTraxDBARowset* rowset, int column) {
   unsigned char value = 0;
-  int isNull = 0;
-  rowset->GetByteAt(column, &value, &isNull);
-  return isNull ? 0 : value;
+  rowset->GetByteAt(column, &value, nullptr);
+  return value;
 }
 
 long LongAt(CTraxDBARowset* rowset, int column) {
   long value = 0;
-  int isNull = 0;
-  rowset->GetLongAt(column, &value, &isNull);
-  return isNull ? 0 : value;
+  rowset->GetLongAt(column, &value, nullptr);
+  return value;
 }
 
 double DoubleAt(CTraxDBARowset* rowset, int column) {
   double value = 0.0;
-  int isNull = 0;
-  rowset->GetDoubleAt(column, &value, &isNull);
-  return isNull ? 0.0 : value;
+  rowset->GetDoubleAt(column, &value, nullptr);
+  return value;
 }
 
 void TextAt(CTraxDBARowset* rowset, int column, int width, std::string* text) {
-  int isNull = 0;
-  if (!rowset->GetStringAt(column, text, &isNull) || isNull) {
+  if (!rowset->GetStringAt(column, text, nullptr)) {
     text->clear();
     return;
   }

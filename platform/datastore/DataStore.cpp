@@ -373,24 +373,42 @@ int CTraxDBARowset::ColumnOf(const std::string& name) const {
     return 0;                                                    \
   }
 
+// SQLite reads a NULL as 0, 0.0 and no text, so a read without a null indicator takes the
+// value alone.
+
 int CTraxDBARowset::GetByteAt(int column, unsigned char* value, int* isNull) {
   QUENBY_ROWSET_AT(column)
-  return ReadInteger(stmt_, column, value, isNull);
+  if (isNull != nullptr) return ReadInteger(stmt_, column, value, isNull);
+  if (value) *value = static_cast<unsigned char>(sqlite3_column_int64(stmt_, column));
+  return 1;
 }
 
 int CTraxDBARowset::GetLongAt(int column, long* value, int* isNull) {
   QUENBY_ROWSET_AT(column)
-  return ReadInteger(stmt_, column, value, isNull);
+  if (isNull != nullptr) return ReadInteger(stmt_, column, value, isNull);
+  if (value) *value = static_cast<long>(sqlite3_column_int64(stmt_, column));
+  return 1;
 }
 
 int CTraxDBARowset::GetDoubleAt(int column, double* value, int* isNull) {
   QUENBY_ROWSET_AT(column)
-  return ReadDouble(stmt_, column, value, isNull);
+  if (isNull != nullptr) return ReadDouble(stmt_, column, value, isNull);
+  if (value) *value = sqlite3_column_double(stmt_, column);
+  return 1;
 }
 
 int CTraxDBARowset::GetStringAt(int column, std::string* value, int* isNull) {
   QUENBY_ROWSET_AT(column)
-  return ReadString(stmt_, column, value, isNull);
+  if (isNull != nullptr) return ReadString(stmt_, column, value, isNull);
+  if (value) {
+    const unsigned char* text = sqlite3_column_text(stmt_, column);
+    if (text == nullptr) {
+      value->clear();
+    } else {
+      value->assign(reinterpret_cast<const char*>(text), sqlite3_column_bytes(stmt_, column));
+    }
+  }
+  return 1;
 }
 
 #undef QUENBY_ROWSET_AT

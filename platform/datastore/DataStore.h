@@ -71,7 +71,8 @@ class CTraxDBARowset {
   virtual int GetDate(const std::string& name, COleDateTime* value, int* isNull);
 
   // The index of a column by name, -1 when the row set has none. A reader of many rows binds
-  // its columns once and reads every row by index, as the reads by name do.
+  // its columns once and reads every row by index, as the reads by name do; without a null
+  // indicator a NULL reads as 0 or "", which spares the store a look at the value's type.
   int ColumnOf(const std::string& name) const;
   int GetByteAt(int column, unsigned char* value, int* isNull);
   int GetLongAt(int column, long* value, int* isNull);

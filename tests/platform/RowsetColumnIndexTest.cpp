@@ -10,8 +10,9 @@
 namespace {
 
 // A reader binds its columns once and reads every row by index: each read by index answers
-// as the read of the same column by name, NULL included, and an index the row set lacks or a
-// read without a current row fails as a missing column and a finished row set do.
+// as the read of the same column by name, NULL included (as 0 or "" without a null
+// indicator), and an index the row set lacks or a read without a current row fails as a
+// missing column and a finished row set do.
 TEST(RowsetColumnIndex, ReadsByIndexAnswerAsReadsByName) {
   auto db = OpenSqliteFile((FreshTestHome() / "index.sqlite").string(), true);
   ASSERT_TRUE(db);
@@ -45,6 +46,16 @@ TEST(RowsetColumnIndex, ReadsByIndexAnswerAsReadsByName) {
               rows->GetString("S", &textByName, &nullByName));
     EXPECT_EQ(std::make_pair(textAt, nullAt), std::make_pair(textByName, nullByName));
     EXPECT_EQ(nullAt, row == 0 ? 1 : 0);
+    // Without a null indicator a NULL reads as 0, 0.0 and "".
+    byteAt = 9, longAt = 9, doubleAt = 9, textAt = "old";
+    EXPECT_EQ(rows->GetByteAt(n, &byteAt, nullptr), 1);
+    EXPECT_EQ(rows->GetLongAt(n, &longAt, nullptr), 1);
+    EXPECT_EQ(rows->GetDoubleAt(r, &doubleAt, nullptr), 1);
+    EXPECT_EQ(rows->GetStringAt(s, &textAt, nullptr), 1);
+    EXPECT_EQ(byteAt, row == 0 ? 0 : byteByName);
+    EXPECT_EQ(longAt, row == 0 ? 0 : longByName);
+    EXPECT_EQ(doubleAt, row == 0 ? 0.0 : doubleByName);
+    EXPECT_EQ(textAt, row == 0 ? "" : textByName);
     for (int missing : {-1, 3}) {
       SetLastErrorCode("");
       EXPECT_EQ(rows->GetLongAt(missing, &longAt, &nullAt), 0);
