@@ -22,6 +22,8 @@ void BM_BuildSchedules(benchmark::State& state) {
     if (builder->IsBuilt()) builders.push_back(builder);
   }
   std::size_t rows = 0;
+  rusage before{};
+  getrusage(RUSAGE_SELF, &before);
   for (auto _ : state) {
     data.GetSisanCopyStore()->Clear();
     rows = 0;
@@ -33,6 +35,8 @@ void BM_BuildSchedules(benchmark::State& state) {
   state.counters["rows"] = static_cast<double>(rows);
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
+  state.counters["page_faults"] = benchmark::Counter(
+      static_cast<double>(usage.ru_minflt - before.ru_minflt), benchmark::Counter::kAvgIterations);
   state.counters["peak_rss_mb"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
   data.GetDB()->ReleaseLock();
 }

@@ -1,12 +1,52 @@
 #include "schedules/builders/SisanCopyStore.h"
 
+#include <memory>
+
 #include "calc/SisanCalc.h"
 #include "data/assets/SisanData.h"
+#include "platform/sys/BlockPool.h"
+
+namespace {
+
+// Copies come by the hundred thousand: each with its count in one slot of a pool of 2 MiB
+// blocks, so that making them does not fault in a fresh page every second copy.
+template <class T>
+struct CopyAllocator {
+  using value_type = T;
+  CopyAllocator() = default;
+  template <class U>
+  CopyAllocator(const CopyAllocator<U>&) {}
+  T* allocate(std::size_t n) {
+    return n == 1 ? static_cast<T*>(Pool().Allocate()) : std::allocator<T>().allocate(n);
+  }
+  void deallocate(T* p, std::size_t n) {
+    if (n == 1) {
+      Pool().Free(p);
+    } else {
+      std::allocator<T>().deallocate(p, n);
+    }
+  }
+  // Left to the end of the process: copies held by rows may outlive any owner.
+  static BlockPool& Pool() {
+    static BlockPool* pool = new BlockPool(sizeof(T));
+    return *pool;
+  }
+  template <class U>
+  bool operator==(const CopyAllocator<U>&) const {
+    return true;
+  }
+};
+
+std::shared_ptr<SisanData> NewCopy(const SisanData& source) {
+  return std::allocate_shared<SisanData>(CopyAllocator<SisanData>(), source);
+}
+
+}  // namespace
 
 std::shared_ptr<SisanData> CSisanCopyStore::Take(std::size_t index, const SisanRecord* source,
                                                  CSisanCalc& calc, const SetUp& setUp) {
   if (m_Private) {
-    auto copy = std::make_shared<SisanData>(source->Data);
+    auto copy = NewCopy(source->Data);
     calc.CalcAll(copy.get());
     return copy;
   }
@@ -18,7 +58,7 @@ std::shared_ptr<SisanData> CSisanCopyStore::Take(std::size_t index, const SisanR
   if (index >= m_Entries.size()) m_Entries.resize(index + 1);
   Entry& entry = m_Entries[index];
   if (entry.Copy == nullptr || entry.Source != source) {
-    auto copy = std::make_shared<SisanData>(source->Data);
+    auto copy = NewCopy(source->Data);
     // Twice, as every builder recalculates its copies once more after taking them.
     calc.CalcAll(copy.get());
     calc.CalcAll(copy.get());
