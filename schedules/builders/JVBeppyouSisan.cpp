@@ -277,17 +277,27 @@ void CJVBeppyouSisan::MakeGoukeiMap(int list) {
   Traced("MakeGoukeiMap()", [&] {
     const BepInfoBlockA* block = GetBlock();
     const RowLayout& layout = GetLayout();
+    const bool byMethod = ByMethod(*block) && block->OptionA[8] == 1;
+    const bool byKind = block->OptionA[3] == 1 && block->OptionA[5] == 1;
+    // The rows come sorted, so a row mostly adds into the totals of the row before it: the
+    // last total of each kind is kept instead of being looked up again.
+    struct Last {
+      std::string Key;
+      BeppyouItem* Total = nullptr;
+    };
+    auto add = [&](Last& last, std::string key, const BeppyouItem& row) {
+      if (last.Total == nullptr || key != last.Key) {
+        last.Total = GoukeiItem(list, key, layout);
+        last.Key = std::move(key);
+      }
+      last.Total->AddGoukeiKingaku(row);
+    };
+    Last method, kind, sougoukei;
     try {
       for (BeppyouItem* row : m_List[list]) {
-        if (ByMethod(*block) && block->OptionA[8] == 1) {
-          GoukeiItem(list, MethodKey(row), layout)->AddGoukeiKingaku(*row);
-        }
-        if (block->OptionA[3] == 1 && block->OptionA[5] == 1) {
-          GoukeiItem(list, SyuruiKey(row), layout)->AddGoukeiKingaku(*row);
-        }
-        if (block->OptionA[1] == 1) {
-          GoukeiItem(list, kSougoukeiKey, layout)->AddGoukeiKingaku(*row);
-        }
+        if (byMethod) add(method, MethodKey(row), *row);
+        if (byKind) add(kind, SyuruiKey(row), *row);
+        if (block->OptionA[1] == 1) add(sougoukei, kSougoukeiKey, *row);
       }
     } catch (CJVException&) {
       // A method outside the form's stops the totals here; the selection keeps such rows out.
