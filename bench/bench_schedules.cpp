@@ -1,6 +1,6 @@
-// The schedule builders on a large client: every built form of SAMPLE_LARGE's edition, in the
-// order the data set creates them, from an empty store of shared copies, on 10,000 and
-// 100,000 fixed assets. The data set is loaded once, outside the timing.
+// The schedule builders on a large client: all fifteen builders, every edition's, in the order
+// the data set creates them, from an empty store of shared copies, on 10,000 and 100,000
+// fixed assets. The data set is loaded once, outside the timing.
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -17,10 +17,7 @@ namespace {
 void BM_BuildSchedules(benchmark::State& state) {
   CJVData data;
   if (!LoadLarge(state, &data)) return;
-  std::vector<CJVBeppyou*> builders;
-  for (CJVBeppyou* builder : EditionBeppyou(data, DataEditionYear(data))) {
-    if (builder->IsBuilt()) builders.push_back(builder);
-  }
+  const std::vector<CJVBeppyou*> builders = AllBeppyou(data);
   std::size_t rows = 0;
   rusage before{};
   getrusage(RUSAGE_SELF, &before);

@@ -12,6 +12,7 @@
 #include "data/era/JVYMDCalc.h"
 #include "platform/text/Cp932.h"
 #include "platform/text/Format.h"
+#include "schedules/builders/SortKeys.h"
 #include "schedules/settings/JVHoujinzei.h"
 
 namespace {
@@ -20,24 +21,6 @@ constexpr char kHouhouError[] = "Program Logic Error( 償却方法不正 )";
 constexpr char kStatusError[] = "DATA STATUS ERROR [DEFAULT]";
 constexpr char kLookupError[] = "LOOKUP ERROR GOUKEI MAP";
 constexpr char kSougoukeiKey[] = "総計";
-
-// "%02d" and "%08ld" of a value, made without a format call: keys are made for every row.
-std::string TwoDigits(int value) {
-  if (value < 0 || value > 99) return StrFormat("%02d", value);
-  return {static_cast<char>('0' + value / 10), static_cast<char>('0' + value % 10)};
-}
-std::string EightDigits(long value) {
-  if (value < 0 || value > 99999999) return StrFormat("%08ld", value);
-  std::string text(8, '0');
-  for (int i = 7; i >= 0 && value > 0; --i, value /= 10)
-    text[i] = static_cast<char>('0' + value % 10);
-  return text;
-}
-
-// Blank rows that make the row at the index the last of its page.
-int SpaceToPageEnd(int index, int pageRows) {
-  return (pageRows - (index + 1) % pageRows) % pageRows;
-}
 
 }  // namespace
 
@@ -58,37 +41,8 @@ BepInfoBlockA* CJVBeppyouSisan::GetBlock() {
   return m_pBlock;
 }
 
-const KanyosakiData& CJVBeppyouSisan::Kanyosaki() const {
-  return *m_pOwner->GetKanyosaki()->GetData();
-}
-
-const HoujinzeiJyouken& CJVBeppyouSisan::Jyouken() const {
-  return *m_pOwner->GetHoujinzei()->GetJyouken();
-}
-
-int CJVBeppyouSisan::CalcDate() const { return Jyouken().KeisanSiteibi.YMD; }
-
-CSisanCopyStore& CJVBeppyouSisan::Store() const { return *m_pOwner->GetSisanCopyStore(); }
-
 int CJVBeppyouSisan::GetOutPutCase() {
   return Traced("GetOutPutCase()", [&] { return GetBlock()->OutputCase; });
-}
-
-void CJVBeppyouSisan::SetKeisanSiteibi() {
-  Traced("SetKeisanSiteibi()", [&] {
-    const KanyosakiData& client = Kanyosaki();
-    m_Calc.SetDataSource(m_pOwner);
-    m_Calc.SetJigyounendoData(client.JigyonendoFrom, client.JigyonendoTo, client.SeturituYMD,
-                              client.CyuukannYMD);
-    m_Calc.SetKeisanSiteibi(CalcDate(), client.CyukanCalcKubun, Jyouken().CalcKessannKubun);
-    m_SetUp = {CalcDate(),
-               client.CyukanCalcKubun,
-               Jyouken().CalcKessannKubun,
-               client.JigyonendoFrom,
-               client.JigyonendoTo,
-               client.SeturituYMD,
-               client.CyuukannYMD};
-  });
 }
 
 int CJVBeppyouSisan::GetKikanTukisuu(int tests) const {
@@ -111,10 +65,6 @@ double CJVBeppyouSisan::ToukiShoukyakuKeijou(const SisanData& data) const {
     amount += data.GensonTSonsitu;
   }
   return amount;
-}
-
-std::string CJVBeppyouSisan::GetSourceText(const BeppyouItem& row) const {
-  return row.MotoData != nullptr ? static_cast<const SisanRecord*>(row.MotoData)->Code : "";
 }
 
 void CJVBeppyouSisan::SetGoukeiCaption(BeppyouItem* row, const std::string& caption,
@@ -168,14 +118,13 @@ int CJVBeppyouSisan::DataCopyCheck(const void* source) {
 void CJVBeppyouSisan::DataCopy() {
   Traced("DataCopy()", [&] {
     CJVSisan* table = m_pOwner->GetSisan();
-    CSisanCopyStore& store = Store();
     const int count = table->GetDataCount();
     for (int i = 0; i < count; ++i) {
       const SisanRecord* record = table->GetDataFromIndex(i);
       if (DataCopyCheck(record) != 1) continue;
       BeppyouItem* row = NewItem(0, GetLayout());
       row->MotoData = record;
-      row->Sisan = store.Take(static_cast<std::size_t>(i), record, m_Calc, m_SetUp);
+      row->Sisan = TakeCopy(static_cast<std::size_t>(i), record);
       m_List[0].push_back(row);
     }
   });
@@ -185,29 +134,12 @@ void CJVBeppyouSisan::ReCalcItem() {
   Traced("ReCalcItem()", [&] {
     // Shared copies were run twice when they were made; a private copy gets its second run
     // here, in list order.
-    if (!Store().IsPrivateCopies()) return;
+    if (!IsPrivateCopies()) return;
     for (BeppyouItem* row : m_List[0]) m_Calc.CalcAll(row->Sisan.get());
   });
 }
 
 // ---- Selection ----
-
-int CJVBeppyouSisan::ComUsedCheck(const SisanData* data) {
-  return Traced("ComUsedCheck()", [&] {
-    if (data->SyutokuNengappi.YMD > CalcDate()) return 0;
-    if (data->SihontekiSisyutuKubun == 2) return 0;
-    if (data->ZenkiJyokyakuKubun == 1) return 0;
-    if (data->Shoukyakukubun != 1) return 0;
-    if (data->YuushiUmn == 1 && data->YuushiJyokyaku.YMD < Kanyosaki().JigyonendoFrom.YMD) {
-      return 0;
-    }
-    return 1;
-  });
-}
-
-int CJVBeppyouSisan::JyokyakuKubun(BeppyouItem* row) {
-  return m_Calc.GetJyokyakuKubun(row->Sisan.get());
-}
 
 int CJVBeppyouSisan::MeisaihyouUsedCheck(BeppyouItem* row, int) {
   return Traced("MeisaihyouUsedCheck()", [&] {
@@ -327,15 +259,8 @@ std::string CJVBeppyouSisan::MakeSortKey(const BeppyouItem* row) {
 
 void CJVBeppyouSisan::SortMeisaihyou(int list) {
   Traced("SortMeisaihyou()", [&] {
-    // Each key is made once and compared as CP932 bytes; the sort is stable, so equal keys
-    // keep the table's order.
-    ItemList& rows = m_List[list];
-    std::vector<std::pair<std::string, BeppyouItem*>> keyed;
-    keyed.reserve(rows.size());
-    for (BeppyouItem* row : rows) keyed.emplace_back(Utf8ToCp932(MakeSortKey(row)), row);
-    std::stable_sort(keyed.begin(), keyed.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (std::size_t i = 0; i < rows.size(); ++i) rows[i] = keyed[i].second;
+    // Each key is made once; equal keys keep the table's order.
+    SortRowsByKey(m_List[list], [&](const BeppyouItem* row) { return MakeSortKey(row); });
   });
 }
 
@@ -352,17 +277,27 @@ void CJVBeppyouSisan::MakeGoukeiMap(int list) {
   Traced("MakeGoukeiMap()", [&] {
     const BepInfoBlockA* block = GetBlock();
     const RowLayout& layout = GetLayout();
+    const bool byMethod = ByMethod(*block) && block->OptionA[8] == 1;
+    const bool byKind = block->OptionA[3] == 1 && block->OptionA[5] == 1;
+    // The rows come sorted, so a row mostly adds into the totals of the row before it: the
+    // last total of each kind is kept instead of being looked up again.
+    struct Last {
+      std::string Key;
+      BeppyouItem* Total = nullptr;
+    };
+    auto add = [&](Last& last, std::string key, const BeppyouItem& row) {
+      if (last.Total == nullptr || key != last.Key) {
+        last.Total = GoukeiItem(list, key, layout);
+        last.Key = std::move(key);
+      }
+      last.Total->AddGoukeiKingaku(row);
+    };
+    Last method, kind, sougoukei;
     try {
       for (BeppyouItem* row : m_List[list]) {
-        if (ByMethod(*block) && block->OptionA[8] == 1) {
-          GoukeiItem(list, MethodKey(row), layout)->AddGoukeiKingaku(*row);
-        }
-        if (block->OptionA[3] == 1 && block->OptionA[5] == 1) {
-          GoukeiItem(list, SyuruiKey(row), layout)->AddGoukeiKingaku(*row);
-        }
-        if (block->OptionA[1] == 1) {
-          GoukeiItem(list, kSougoukeiKey, layout)->AddGoukeiKingaku(*row);
-        }
+        if (byMethod) add(method, MethodKey(row), *row);
+        if (byKind) add(kind, SyuruiKey(row), *row);
+        if (block->OptionA[1] == 1) add(sougoukei, kSougoukeiKey, *row);
       }
     } catch (CJVException&) {
       // A method outside the form's stops the totals here; the selection keeps such rows out.

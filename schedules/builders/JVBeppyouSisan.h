@@ -2,26 +2,18 @@
 #include <string>
 #include <vector>
 
-#include "calc/SisanCalc.h"
-#include "schedules/builders/JVBeppyou.h"
-#include "schedules/builders/SisanCopyStore.h"
+#include "schedules/builders/JVBeppyouAsset.h"
 #include "schedules/settings/BepInfoBlock.h"
-
-struct SisanData;
-struct SisanRecord;
-struct KanyosakiData;
-struct HoujinzeiJyouken;
 
 // What the one-list fixed-asset builders share: the calculator set-up, the copies of the
 // fixed assets, the selection by retirement state or by category, the sort, the totals and
 // the paging. A form adds its methods, its method groups and captions, and its row.
-class CJVBeppyouSisan : public CJVBeppyou {
+class CJVBeppyouSisan : public CJVBeppyouAsset {
  public:
   QUENBY_RUNTIME_CLASS(CJVBeppyouSisan)
   ~CJVBeppyouSisan() override;
 
   int MeisaihyouUsedCheck(BeppyouItem* row, int list) override;
-  void SetKeisanSiteibi() override;
   void ClearData() override;
   void DataCopy() override;
   int DataCopyCheck(const void* source) override;
@@ -39,17 +31,11 @@ class CJVBeppyouSisan : public CJVBeppyou {
   void InsertSpace(int count, int position, int list) override;
   void AddSpace(int count, int list) override;
 
-  // The test every asset builder applies first: acquired by the calculation date, not a
-  // capital expenditure kind 2, not retired in an earlier year, depreciable, and not retired
-  // in place before the business year.
-  int ComUsedCheck(const SisanData* data);
-  std::string GetSourceText(const BeppyouItem& row) const override;
   // The sort key of a row, as the form builds it (kept for the tests of the sort).
   std::string MakeSortKey(const BeppyouItem* row);
 
   // The form's settings block (family A).
   BepInfoBlockA* GetBlock();
-  CSisanCalc* GetCalc() { return &m_Calc; }
 
  protected:
   // ---- What a form gives ----
@@ -76,9 +62,6 @@ class CJVBeppyouSisan : public CJVBeppyou {
   void SetHouhouGoukeiFlag(BeppyouItem* row);
 
   // ---- Helpers of the fills ----
-  const KanyosakiData& Kanyosaki() const;
-  const HoujinzeiJyouken& Jyouken() const;
-  int CalcDate() const;  // the yyyymmdd of the calculation date
   // The months of the period that the months texts compare with: the business year's, unless
   // an interim calculation (with the interim method 1) counts up to the interim date. Some
   // fields skip the test of the interim method; the older 16(2) first takes the year's
@@ -89,8 +72,6 @@ class CJVBeppyouSisan : public CJVBeppyou {
   // The year's depreciation as booked: the impairment loss of this period added once the
   // impairment date is reached.
   double ToukiShoukyakuKeijou(const SisanData& data) const;
-  // The retirement state of the copy (0..5).
-  int JyokyakuKubun(BeppyouItem* row);
   // The special-depreciation and acquired-in-the-period categories by the retirement state:
   // 1 unless the asset was retired (or retired in place and disposed of) by the calculation
   // date.
@@ -100,8 +81,6 @@ class CJVBeppyouSisan : public CJVBeppyou {
   // "Program Logic Error( 償却方法不正 )".
   [[noreturn]] void ThrowHouhouError() const;
 
-  CSisanCalc m_Calc;
-
  private:
   // Adds the page-break blanks of the rows and fills the last page; the option words for the
   // grand total and the blanks in front of a method total come from the detail or the
@@ -110,8 +89,6 @@ class CJVBeppyouSisan : public CJVBeppyou {
   void AppendSpace(ItemList& rows, int count, int list);
   int _fnUsedCheckShoukyauHouhou(int list);
   BeppyouItem* LookupGoukei(int list, const std::string& key);
-  CSisanCopyStore& Store() const;
-  CSisanCopyStore::SetUp m_SetUp;
   BepInfoBlockA* m_pBlock = nullptr;
 };
 

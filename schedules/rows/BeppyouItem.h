@@ -8,6 +8,8 @@
 #include "schedules/rows/RowLayout.h"
 
 struct SisanData;
+struct IkkatuGoukeiData;
+struct ShougakuSisanData;
 
 // One row of a schedule: a detail row (one source record), a total row (subtotal, method
 // total or grand total) or a blank row that pads a page. Every row begins with the same head;
@@ -23,6 +25,10 @@ struct BeppyouItem {
   // builders that took the same asset under the same calculator set-up. Never written by a
   // builder.
   std::shared_ptr<SisanData> Sisan;
+  // The row's own copy of a lump-sum year row (recalculated) or of a small-amount asset (as
+  // loaded), on the detail rows of those forms.
+  std::shared_ptr<IkkatuGoukeiData> Ikkatu;
+  std::shared_ptr<ShougakuSisanData> Shougaku;
   // On a total row: the key it is held under in its list's total map, and what it totals.
   std::string GoukeiKey;
   enum GoukeiRole : int32_t { kNoGoukei = 0, kHouhouGoukei = 1, kSyuruiGoukei = 2, kSougoukei = 3 };

@@ -29,6 +29,11 @@ class RowWriter {
   void Text(FieldRef<Layout, FieldType::Text> f, const std::string& text) {
     m_Row.Texts[f.Slot] = Cp932Cut(text, f.Width - 1);
   }
+  // Texts the program makes (dates, captions) are never cut: a cut figure would be a wrong
+  // figure.
+  void MadeText(FieldRef<Layout, FieldType::Text> f, const std::string& text) {
+    m_Row.Texts[f.Slot] = text;
+  }
   void Amount(FieldRef<Layout, FieldType::Double> f, double value) {
     m_Row.Amounts[f.Slot] = value;
   }

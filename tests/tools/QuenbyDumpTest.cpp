@@ -20,6 +20,7 @@
 #include "platform/datamanager/ServerFolder.h"
 #include "support/DamagedTable.h"
 #include "support/SampleHome.h"
+#include "support/TestCatalog.h"
 
 extern char** environ;
 
@@ -476,4 +477,80 @@ TEST_F(QuenbyDump, AnUnknownFormIsRefusedWithTheKnownOnes) {
   EXPECT_TRUE(run.Out().empty());
   DumpRun alone({"--home", home_->string(), "SAMPLE_HOUJIN", "--form", "160109"});
   EXPECT_EQ(alone.Wait(), 2);
+}
+
+namespace {
+
+// Every schedule code, as --form arguments.
+std::vector<std::string> AllForms() {
+  std::vector<std::string> args;
+  for (const char* code :
+       {"160100", "160200", "160500", "160600", "160108", "160208", "160508", "160608", "160708",
+        "160109", "160209", "160409", "160609", "160709", "160809"}) {
+    args.push_back("--form");
+    args.push_back(code);
+  }
+  return args;
+}
+
+}  // namespace
+
+TEST_F(QuenbyDump, EveryFormOfEverySampleDataSet) {
+  for (const char* name : {"SAMPLE_HOUJIN", "SAMPLE_KOJIN", "SAMPLE_HOUJIN_H24"}) {
+    SCOPED_TRACE(name);
+    std::vector<std::string> args = {"--home", home_->string(), name, "--rows"};
+    const std::vector<std::string> forms = AllForms();
+    args.insert(args.end(), forms.begin(), forms.end());
+    DumpRun run(args);
+    ASSERT_EQ(run.Wait(), 0) << run.Err();
+    const RowsOutput out = ParseRows(run.Out());
+    // In the order the data set creates the builders, every edition.
+    std::vector<std::string> codes;
+    for (const auto& form : out.forms) codes.push_back(form.at("form"));
+    EXPECT_EQ(codes, (std::vector<std::string>{"160100", "160200", "160500", "160600", "160108",
+                                               "160208", "160508", "160608", "160708", "160109",
+                                               "160209", "160409", "160609", "160709", "160809"}));
+    for (const auto& form : out.forms) {
+      const std::string& code = form.at("form");
+      SCOPED_TRACE(code);
+      const bool twoLists = code == "160500" || code == "160508" || code == "160609";
+      const bool shougaku = code == "160608" || code == "160709";
+      EXPECT_EQ(form.count("rows1"), twoLists ? 1u : 0u);
+      EXPECT_EQ(form.count("ShougakuGoukei"), shougaku ? 1u : 0u);
+      const auto& rows = out.rows.at(code);
+      int lists[2] = {0, 0};
+      for (const auto& row : rows) ++lists[row.at("list") == "1" ? 1 : 0];
+      EXPECT_EQ(std::to_string(lists[0]), form.at("rows"));
+      if (twoLists) EXPECT_EQ(std::to_string(lists[1]), form.at("rows1"));
+    }
+  }
+
+  // The corporation's small-amount total, and the source of a lump-sum year row.
+  DumpRun run({"--home", home_->string(), "SAMPLE_HOUJIN", "--rows", "--form", "160709", "--form",
+               "160809"});
+  ASSERT_EQ(run.Wait(), 0) << run.Err();
+  const RowsOutput out = ParseRows(run.Out());
+  ASSERT_EQ(out.forms.size(), 2u);
+  EXPECT_EQ(out.forms[0].at("ShougakuGoukei"), "1167000");
+  EXPECT_EQ(out.rows.at("160809").front().at("source"), "1:20050401");
+  EXPECT_EQ(out.rows.at("160709").front().at("source"), "S00400");
+}
+
+// A deferred asset retired in place during the year cannot go on the deferred-asset form: the
+// build is refused with the program's message and trace, and nothing more is printed.
+TEST(QuenbyDumpRefusal, DeferredAssetRetiredInPlaceInTheYear) {
+  const std::filesystem::path home = MakeSampleHome();
+  ASSERT_FALSE(home.empty());
+  const CatalogDataSet dataSet = SampleDataSet(home, "SAMPLE_HOUJIN");
+  ASSERT_TRUE(ExecSql(DataSetPath(home / "server", dataSet.DataName),
+                      "UPDATE JvSisan SET JyokyakuKubun=0, YuushiUmn=1, YuushiJyokyakuGengou=4,"
+                      " YuushiJyokyakuYY=20, YuushiJyokyakuMM=1, YuushiJyokyakuDD=31,"
+                      " YuushiKeisanhouhou=2 WHERE SisanCode='1905'"));
+  DumpRun run({"--home", home.string(), "SAMPLE_HOUJIN", "--rows", "--form", "160609"});
+  EXPECT_EQ(run.Wait(), 1);
+  const std::string err = run.Err();
+  EXPECT_NE(err.find("quenby-dump: DATA STATUS ERROR [DEFAULT]\n"), std::string::npos) << err;
+  EXPECT_NE(err.find("  at CJVBeppyou1606H19::MeisaihyouUsedCheck()\n"), std::string::npos) << err;
+  EXPECT_NE(err.find("  at CJVBeppyou1606H19::ReCalcData()\n"), std::string::npos) << err;
+  EXPECT_TRUE(run.Out().empty()) << run.Out();
 }

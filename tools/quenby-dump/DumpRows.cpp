@@ -50,7 +50,10 @@ void WriteRow(std::string& out, int form, int list, int index, const CJVBeppyou&
 }  // namespace
 
 void DumpRows(const CJVData& data, LineSink& sink, const std::vector<int>& forms) {
-  for (CJVBeppyou* each : EditionBeppyou(data, DataEditionYear(data))) {
+  // The forms of the data set's edition; the forms asked for, of whatever edition.
+  const std::vector<CJVBeppyou*> builders =
+      forms.empty() ? EditionBeppyou(data, DataEditionYear(data)) : AllBeppyou(data);
+  for (CJVBeppyou* each : builders) {
     CJVBeppyou& builder = *each;
     const int kubun = builder.GetBeppyouKubun();
     if (!builder.IsBuilt()) continue;
@@ -66,6 +69,9 @@ void DumpRows(const CJVData& data, LineSink& sink, const std::vector<int>& forms
       line.Add("rows", static_cast<int>(builder.GetMeisaiArray(0).size()));
       if (builder.GetListCount() == 2) {
         line.Add("rows1", static_cast<int>(builder.GetMeisaiArray(1).size()));
+      }
+      if (const auto* shougaku = dynamic_cast<const CJVBeppyouShougaku*>(&builder)) {
+        line.Add("ShougakuGoukei", shougaku->GetShougakuGoukei());
       }
       line.Add("pages", builder.GetPageCount());
       line.End();

@@ -704,6 +704,20 @@ ClientSpec SampleHoujin() {
        {{"Suuryou", "1520.00"}, {"Tanni", "㎡"}}},
       // Entered after the others, so its internal code follows theirs.
       {"1807", "", "会計システム", "A2", 2, 5, {2007, 10, 1}, 2400000, "0001", "01", "", "", {}},
+      // A deferred asset retired in the year, amortised up to the retirement date.
+      {"1905",
+       "",
+       "共同施設負担金",
+       "B0",
+       3,
+       60,
+       {2005, 4, 1},
+       1500000,
+       "0001",
+       "01",
+       "負担金",
+       "",
+       Retired({2008, 1, 31}, 2, 1, 0)},
   };
   // Small-amount assets: code, name, kind, life, acquired, cost, department.
   c.smallAssets = {
@@ -720,6 +734,8 @@ ClientSpec SampleHoujin() {
        150000,
        "04",
        {{"GenshouSisanKubun", 1}, {"GenshouNengappi", Ymd{2008, 2, 15}}}},
+      // Of the kind whose name is longer than a line of the small-amount form.
+      {"S007", "給与計算ソフト", "A2", 5, {2007, 12, 1}, 180000, "01", {}},
   };
   // Lump-sum assets: code, name, group, acquired, cost, quantity, unit, department.
   c.lumpAssets = {

@@ -152,4 +152,82 @@ TEST_F(SampleSchedules, TheLaterYearListsTheAssetsAcquiredInItWithoutSubtotals) 
   }
 }
 
+// What a row of a deferred-asset list shows: "D:<asset>", "T:<second caption piece>" or "-".
+std::vector<std::string> KurinobeRows(const CJVBeppyou& b, int list) {
+  std::vector<std::string> out;
+  for (const BeppyouItem* row : b.GetMeisaiArray(list)) {
+    out.push_back(row->ItemKubun == BeppyouItem::kGoukei
+                      ? "T:" + TextOf(*row, list == 0 ? 10005500 : 10020500)
+                      : RowText(b, *row));
+  }
+  return out;
+}
+
+TEST_F(SampleSchedules, DeferredAssetsOfTheCorporation) {
+  auto data = Load("SAMPLE_HOUJIN");
+  // 1905, retired in the year, stays on the list of every asset; 1804 (goodwill, method 6)
+  // is of an intangible kind and on neither list.
+  const std::vector<std::string> equal = {"D:190100", "D:190200", "D:190500", "-", "T:      合計"};
+  const std::vector<std::string> atOnce = {"D:190300", "D:190400", "-", "-", "T:      合計"};
+  for (CJVBeppyou* b : std::vector<CJVBeppyou*>{data->GetBeppyou1606H19(), data->GetBeppyou1605(),
+                                                data->GetBeppyou1605H18()}) {
+    SCOPED_TRACE(b->GetRuntimeClassName());
+    b->ReCalcData();
+    EXPECT_EQ(KurinobeRows(*b, 0), equal);
+    EXPECT_EQ(KurinobeRows(*b, 1), atOnce);
+  }
+  const BeppyouItem& retired = *data->GetBeppyou1606H19()->GetMeisaiArray(0)[2];
+  EXPECT_EQ(TextOf(retired, 10005000), "共同施設負担金");
+  EXPECT_EQ(TextOf(retired, 10007000), "平17・ 4");
+  EXPECT_EQ(AmountOf(retired, 10010000), 1500000);
+  EXPECT_EQ(retired.Ints[retired.Layout->Find(10012000)->Slot], 10);  // April to January
+
+  // The list of the assets retired in the period holds 1905 only.
+  data->GetHoujinzei()->GetBlockB(BK_1606H19)->OutputCase = 5;
+  data->GetHoujinzei()->CalcJyouken();
+  CJVBeppyou1606H19* b = data->GetBeppyou1606H19();
+  b->ReCalcData();
+  EXPECT_EQ(KurinobeRows(*b, 0),
+            (std::vector<std::string>{"D:190500", "-", "-", "-", "T:      合計"}));
+  EXPECT_EQ(KurinobeRows(*b, 1), std::vector<std::string>(5, "-"));
+}
+
+TEST_F(SampleSchedules, LumpSumYearsOfTheCorporation) {
+  auto data = Load("SAMPLE_HOUJIN");
+  CJVBeppyou1608H19* b = data->GetBeppyou1608H19();
+  b->ReCalcData();
+  EXPECT_EQ(RowTexts(*b), (std::vector<std::string>{"D:1:20050401", "D:1:20060401", "-", "-",
+                                                    "D:1:20070401", "D:2:20070401"}));
+  const auto& rows = b->GetMeisaiArray(0);
+  auto texts = [](const BeppyouItem& row) {
+    return std::vector<std::string>{TextOf(row, 10006200), TextOf(row, 10008200),
+                                    TextOf(row, 10007000)};
+  };
+  EXPECT_EQ(texts(*rows[0]), (std::vector<std::string>{"平17・ 4・ 1", "平18・ 3・31", ""}));
+  for (int i : {4, 5}) {
+    EXPECT_EQ(texts(*rows[i]), (std::vector<std::string>{" ", " ", "（当期分）"}));
+  }
+  // The cost totals add up to the costs of the seven lump-sum assets.
+  double costs = 0;
+  for (const BeppyouItem* row : rows) costs += AmountOf(*row, 10009000);
+  EXPECT_EQ(costs, 1051000);
+}
+
+TEST_F(SampleSchedules, SmallAmountAssetsOfTheCorporation) {
+  auto data = Load("SAMPLE_HOUJIN");
+  CJVBeppyou1607H19* b = data->GetBeppyou1607H19();
+  b->ReCalcData();
+  // By kind (60 tools, 70 fixtures, A2 software), then code; S005, bought before the year,
+  // is not listed.
+  std::vector<std::string> expected = {"D:S00400", "D:S00100", "D:S00200",
+                                       "D:S00300", "D:S00600", "D:S00700"};
+  expected.resize(15, "-");
+  EXPECT_EQ(RowTexts(*b), expected);
+  EXPECT_EQ(b->GetShougakuGoukei(), 1167000);
+  const BeppyouItem& software = *b->GetMeisaiArray(0)[5];
+  EXPECT_EQ(TextOf(software, 10005000), "ソフトウエア（自");
+  EXPECT_EQ(TextOf(software, 10006000), "社利用）");
+  EXPECT_EQ(TextOf(software, 10014000), "平19・12・ 1");
+}
+
 }  // namespace

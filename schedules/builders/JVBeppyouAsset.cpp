@@ -1,0 +1,68 @@
+#include "schedules/builders/JVBeppyouAsset.h"
+
+#include "data/JVData.h"
+#include "data/assets/SisanData.h"
+#include "data/client/JVKanyosaki.h"
+#include "schedules/settings/JVHoujinzei.h"
+
+CSisanCopyStore::SetUp PrepareSisanCalc(CSisanCalc& calc, CJVData* owner) {
+  const KanyosakiData& client = *owner->GetKanyosaki()->GetData();
+  const HoujinzeiJyouken& jyouken = *owner->GetHoujinzei()->GetJyouken();
+  const int calcDate = jyouken.KeisanSiteibi.YMD;
+  calc.SetDataSource(owner);
+  calc.SetJigyounendoData(client.JigyonendoFrom, client.JigyonendoTo, client.SeturituYMD,
+                          client.CyuukannYMD);
+  calc.SetKeisanSiteibi(calcDate, client.CyukanCalcKubun, jyouken.CalcKessannKubun);
+  return {calcDate,
+          client.CyukanCalcKubun,
+          jyouken.CalcKessannKubun,
+          client.JigyonendoFrom,
+          client.JigyonendoTo,
+          client.SeturituYMD,
+          client.CyuukannYMD};
+}
+
+CJVBeppyouAsset::~CJVBeppyouAsset() = default;
+
+const KanyosakiData& CJVBeppyouAsset::Kanyosaki() const {
+  return *m_pOwner->GetKanyosaki()->GetData();
+}
+
+const HoujinzeiJyouken& CJVBeppyouAsset::Jyouken() const {
+  return *m_pOwner->GetHoujinzei()->GetJyouken();
+}
+
+int CJVBeppyouAsset::CalcDate() const { return Jyouken().KeisanSiteibi.YMD; }
+
+CSisanCopyStore& CJVBeppyouAsset::Store() const { return *m_pOwner->GetSisanCopyStore(); }
+
+bool CJVBeppyouAsset::IsPrivateCopies() const { return Store().IsPrivateCopies(); }
+
+std::shared_ptr<SisanData> CJVBeppyouAsset::TakeCopy(std::size_t index, const SisanRecord* record) {
+  return Store().Take(index, record, m_Calc, m_SetUp);
+}
+
+void CJVBeppyouAsset::SetKeisanSiteibi() {
+  Traced("SetKeisanSiteibi()", [&] { m_SetUp = PrepareSisanCalc(m_Calc, m_pOwner); });
+}
+
+std::string CJVBeppyouAsset::GetSourceText(const BeppyouItem& row) const {
+  return row.MotoData != nullptr ? static_cast<const SisanRecord*>(row.MotoData)->Code : "";
+}
+
+int CJVBeppyouAsset::ComUsedCheck(const SisanData* data) {
+  return Traced("ComUsedCheck()", [&] {
+    if (data->SyutokuNengappi.YMD > CalcDate()) return 0;
+    if (data->SihontekiSisyutuKubun == 2) return 0;
+    if (data->ZenkiJyokyakuKubun == 1) return 0;
+    if (data->Shoukyakukubun != 1) return 0;
+    if (data->YuushiUmn == 1 && data->YuushiJyokyaku.YMD < Kanyosaki().JigyonendoFrom.YMD) {
+      return 0;
+    }
+    return 1;
+  });
+}
+
+int CJVBeppyouAsset::JyokyakuKubun(BeppyouItem* row) {
+  return m_Calc.GetJyokyakuKubun(row->Sisan.get());
+}

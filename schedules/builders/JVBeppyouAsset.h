@@ -1,0 +1,52 @@
+#pragma once
+#include <cstddef>
+#include <memory>
+#include <string>
+
+#include "calc/SisanCalc.h"
+#include "schedules/builders/JVBeppyou.h"
+#include "schedules/builders/SisanCopyStore.h"
+
+struct SisanData;
+struct SisanRecord;
+struct KanyosakiData;
+struct HoujinzeiJyouken;
+
+// Prepares an asset calculator as the load prepares its own, for the calculation date and
+// settlement kind of the schedule settings; returns the set-up its copies depend on.
+CSisanCopyStore::SetUp PrepareSisanCalc(CSisanCalc& calc, CJVData* owner);
+
+// What the builders of fixed-asset forms share: their calculator, the test every asset passes
+// first, the recalculated copies from the shared store, the retirement state of a copy and the
+// client's settings.
+class CJVBeppyouAsset : public CJVBeppyou {
+ public:
+  QUENBY_RUNTIME_CLASS(CJVBeppyouAsset)
+  ~CJVBeppyouAsset() override;
+
+  void SetKeisanSiteibi() override;
+  // The test every asset builder applies first: acquired by the calculation date, not a
+  // capital expenditure kind 2, not retired in an earlier year, depreciable, and not retired
+  // in place before the business year.
+  int ComUsedCheck(const SisanData* data);
+  std::string GetSourceText(const BeppyouItem& row) const override;
+  CSisanCalc* GetCalc() { return &m_Calc; }
+
+ protected:
+  const KanyosakiData& Kanyosaki() const;
+  const HoujinzeiJyouken& Jyouken() const;
+  int CalcDate() const;  // the yyyymmdd of the calculation date
+  // The retirement state of the row's copy (0..5).
+  int JyokyakuKubun(BeppyouItem* row);
+  // The copy of the record at the index of the fixed-asset table, recalculated under the
+  // calculator's set-up: shared, or private when the store hands out private copies.
+  std::shared_ptr<SisanData> TakeCopy(std::size_t index, const SisanRecord* record);
+  // Whether the copies are private: the builder's own recalculation pass runs them again.
+  bool IsPrivateCopies() const;
+
+  CSisanCalc m_Calc;
+
+ private:
+  CSisanCopyStore& Store() const;
+  CSisanCopyStore::SetUp m_SetUp;
+};
