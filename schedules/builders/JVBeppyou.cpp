@@ -22,33 +22,28 @@ void CJVBeppyou::ReCalcData() {
 }
 
 void CJVBeppyou::MakeMeisaihyouData() {
-  Traced("MakeMeisaihyouData()", [&] {
-    ClearData();
-    DataCopy();
-    ReCalcItem();
-    for (int i = 0; i < m_ListCount; ++i) {
-      SelectRows(i);
-      SortMeisaihyou(i);
-      MakeGoukeiMap(i);
-      InsertMeisaiGoukei(i);
-      AjustMeisaihyou(i);
-    }
-  });
+  Traced("MakeMeisaihyouData()", [&] { BuildLists(false); });
 }
 
 void CJVBeppyou::MakeGoukeiHyouData() {
-  Traced("MakeGoukeiHyouData()", [&] {
-    ClearData();
-    DataCopy();
-    ReCalcItem();
-    for (int i = 0; i < m_ListCount; ++i) {
-      SelectRows(i);
-      SortMeisaihyou(i);
-      MakeGoukeiMap(i);
-      InsertMeisaiGoukei(i);
+  Traced("MakeGoukeiHyouData()", [&] { BuildLists(true); });
+}
+
+void CJVBeppyou::BuildLists(bool summary) {
+  ClearData();
+  DataCopy();
+  ReCalcItem();
+  for (int i = 0; i < m_ListCount; ++i) {
+    SelectRows(i);
+    SortMeisaihyou(i);
+    MakeGoukeiMap(i);
+    InsertMeisaiGoukei(i);
+    if (summary) {
       AjustGoukeihyou(i);
+    } else {
+      AjustMeisaihyou(i);
     }
-  });
+  }
 }
 
 void CJVBeppyou::SelectRows(int list) {

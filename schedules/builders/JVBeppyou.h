@@ -86,6 +86,8 @@ class CJVBeppyou : public CComObject {
   void FreeRows(int list, int itemKubun);
   // The walk over the fresh rows: kept rows are filled, the others freed.
   void SelectRows(int list);
+  // The detail build and the summary build, which differ only in their last step.
+  void BuildLists(bool summary);
 
   CJVUty m_Uty;
   CJVData* m_pOwner = nullptr;

@@ -15,10 +15,6 @@ CJVBeppyou1601::~CJVBeppyou1601() { ClearData(); }
 int CJVBeppyou1601::GetBeppyouKubun() const { return BK_1601; }
 int CJVBeppyou1601H18::GetBeppyouKubun() const { return BK_1601H18; }
 
-const SisanData& CJVBeppyou1601::KeyData(const BeppyouItem* row) const {
-  return static_cast<const SisanRecord*>(row->MotoData)->Data;
-}
-
 std::string CJVBeppyou1601::MethodKey(const BeppyouItem* row) {
   const int method = KeyData(row).ShoukyakuHouhou;
   if (!IsFormMethod(method)) ThrowHouhouError();

@@ -18,7 +18,6 @@ class CJVBeppyou1601 : public CJVBeppyouSisan {
   const RowLayout& GetLayout() const override { return kLayout; }
   bool IsFormMethod(int method) const override { return method == 2 || method == 5; }
   std::string MethodKey(const BeppyouItem* row) override;
-  const SisanData& KeyData(const BeppyouItem* row) const override;
   std::string GetMethodKey(int group) const override { return group == 0 ? "2" : "5"; }
   const char* GetMethodCaption(int group) const override {
     return group == 0 ? "定額法計" : "リース定額法計";

@@ -14,10 +14,6 @@ CJVBeppyou1602::~CJVBeppyou1602() { ClearData(); }
 int CJVBeppyou1602::GetBeppyouKubun() const { return BK_1602; }
 int CJVBeppyou1602H18::GetBeppyouKubun() const { return BK_1602H18; }
 
-const SisanData& CJVBeppyou1602::KeyData(const BeppyouItem* row) const {
-  return static_cast<const SisanRecord*>(row->MotoData)->Data;
-}
-
 std::string CJVBeppyou1602::MethodKey(const BeppyouItem* row) {
   if (!IsFormMethod(KeyData(row).ShoukyakuHouhou)) ThrowHouhouError();
   return "1";

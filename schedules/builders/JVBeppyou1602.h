@@ -19,7 +19,6 @@ class CJVBeppyou1602 : public CJVBeppyouSisan {
   bool HasMethodGroups() const override { return false; }
   bool IsFormMethod(int method) const override { return method == 1; }
   std::string MethodKey(const BeppyouItem* row) override;
-  const SisanData& KeyData(const BeppyouItem* row) const override;
   std::string GetMethodKey(int group) const override { return group == 0 ? "1" : ""; }
   const char* GetMethodCaption(int) const override { return ""; }
 };

@@ -24,6 +24,10 @@ constexpr char kSougoukeiKey[] = "総計";
 
 }  // namespace
 
+const SisanData& CJVBeppyouSisan::KeyData(const BeppyouItem* row) const {
+  return static_cast<const SisanRecord*>(row->MotoData)->Data;
+}
+
 int ShinkyuKubunCode(const SisanData& data) {
   return data.ShoukyakuHouhou * 10 + (data.SyutokuNengappi.YMD < CSisanCalc::kNewRulesYMD ? 1 : 0);
 }

@@ -52,7 +52,7 @@ class CJVBeppyouSisan : public CJVBeppyouAsset {
   // for a method outside the form's.
   virtual std::string MethodKey(const BeppyouItem* row) = 0;
   // The record the sort and total keys are read from: the source before H19, the copy in H19.
-  virtual const SisanData& KeyData(const BeppyouItem* row) const = 0;
+  virtual const SisanData& KeyData(const BeppyouItem* row) const;
   // The method group keys of the form in their order, and the captions of their totals.
   virtual std::string GetMethodKey(int group) const = 0;
   virtual const char* GetMethodCaption(int group) const = 0;
