@@ -133,7 +133,7 @@ void CJVBeppyou1602H19::FillNewMethod(BeppyouItem* row) {
     w.Text(10070000, statutoryText);
     w.Amount(10071000, ordinary);
     // A made amount keeps every digit, so it is not cut to the field.
-    if (marked) row->Texts[kRow1602H19.Slot(10072000)] = GroupedAmountText(before);
+    if (marked) w.MadeText(10072000, GroupedAmountText(before));
     w.Text(10073000, guaranteeRate);
     w.Amount(10074000, guarantee);
   }

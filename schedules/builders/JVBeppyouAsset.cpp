@@ -3,6 +3,8 @@
 #include "data/JVData.h"
 #include "data/assets/SisanData.h"
 #include "data/client/JVKanyosaki.h"
+#include "data/codes/SisanSyuruiData.h"
+#include "schedules/builders/SortKeys.h"
 #include "schedules/settings/JVHoujinzei.h"
 
 CSisanCopyStore::SetUp PrepareSisanCalc(CSisanCalc& calc, CJVData* owner) {
@@ -65,4 +67,16 @@ int CJVBeppyouAsset::ComUsedCheck(const SisanData* data) {
 
 int CJVBeppyouAsset::JyokyakuKubun(BeppyouItem* row) {
   return m_Calc.GetJyokyakuKubun(row->Sisan.get());
+}
+
+void CJVBeppyouAsset::AppendKindDateCode(const OptionRow& optionA, const SisanData& data,
+                                         std::string* key) {
+  if (optionA[3] == 1 && data.SisanSyuruiPtr != nullptr) *key += data.SisanSyuruiPtr->Code;
+  if (optionA[2] == 2) {
+    *key += EightDigits(40000000L - data.SyutokuNengappi.YMD);
+  } else if (optionA[2] == 3) {
+    *key += EightDigits(data.SyutokuNengappi.YMD);
+  }
+  *key += data.SisanCode;
+  *key += data.SisanBukatuCode;
 }

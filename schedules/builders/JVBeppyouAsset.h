@@ -6,6 +6,7 @@
 #include "calc/SisanCalc.h"
 #include "schedules/builders/JVBeppyou.h"
 #include "schedules/builders/SisanCopyStore.h"
+#include "schedules/settings/BepInfoBlock.h"
 
 struct SisanData;
 struct SisanRecord;
@@ -33,6 +34,10 @@ class CJVBeppyouAsset : public CJVBeppyou {
   CSisanCalc* GetCalc() { return &m_Calc; }
 
  protected:
+  // The parts of an asset's sort key after the method: the kind's code when the option word 3
+  // asks for it, the acquisition date by word 2 (2 newest first, 3 oldest first), then the
+  // asset's code and sub-number.
+  static void AppendKindDateCode(const OptionRow& optionA, const SisanData& data, std::string* key);
   const KanyosakiData& Kanyosaki() const;
   const HoujinzeiJyouken& Jyouken() const;
   int CalcDate() const;  // the yyyymmdd of the calculation date

@@ -274,21 +274,9 @@ void CJVBeppyouKurinobe::_fnAddMeisaihyouIndex1(BeppyouItem* row) {
 // ---- Sort ----
 
 std::string CJVBeppyouKurinobe::MakeSortKey(const BeppyouItem* row, int list) {
-  const OptionRow& a = OptionA(list);
-  const SisanData& data = Source(row);
+  // No method part: nothing in the key can fail.
   std::string key;
-  try {
-    if (a[3] == 1 && data.SisanSyuruiPtr != nullptr) key += data.SisanSyuruiPtr->Code;
-    if (a[2] == 2) {
-      key += EightDigits(40000000L - data.SyutokuNengappi.YMD);
-    } else if (a[2] == 3) {
-      key += EightDigits(data.SyutokuNengappi.YMD);
-    }
-    key += data.SisanCode;
-    key += data.SisanBukatuCode;
-  } catch (CJVException&) {
-    // The key built so far is used.
-  }
+  AppendKindDateCode(OptionA(list), Source(row), &key);
   return key;
 }
 

@@ -247,14 +247,7 @@ std::string CJVBeppyouSisan::MakeSortKey(const BeppyouItem* row) {
   std::string key;
   try {
     if (ByMethod(*block)) key += MethodKey(row);
-    if (block->OptionA[3] == 1 && data.SisanSyuruiPtr != nullptr) key += data.SisanSyuruiPtr->Code;
-    if (block->OptionA[2] == 2) {
-      key += EightDigits(40000000L - data.SyutokuNengappi.YMD);
-    } else if (block->OptionA[2] == 3) {
-      key += EightDigits(data.SyutokuNengappi.YMD);
-    }
-    key += data.SisanCode;
-    key += data.SisanBukatuCode;
+    AppendKindDateCode(block->OptionA, data, &key);
   } catch (CJVException&) {
     // A method outside the form's ends the key; the selection keeps such rows out.
   }
