@@ -24,9 +24,7 @@ void OpenAndGrab(benchmark::State& state, Args... args) {
 void BM_OpenTabDialog(benchmark::State& state) { OpenAndGrab<SampleTabDialog>(state); }
 BENCHMARK(BM_OpenTabDialog)->Unit(benchmark::kMillisecond);
 
-void BM_OpenListOf1000Rows(benchmark::State& state) {
-  OpenAndGrab<SampleListDialog>(state, 1000);
-}
+void BM_OpenListOf1000Rows(benchmark::State& state) { OpenAndGrab<SampleListDialog>(state, 1000); }
 BENCHMARK(BM_OpenListOf1000Rows)->Unit(benchmark::kMillisecond);
 
 }  // namespace

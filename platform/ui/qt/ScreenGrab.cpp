@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -40,6 +41,11 @@ bool IsNumber(const QString& text) {
 
 // A control of a child page is named "<template>/<id>", since ids repeat across templates.
 QString NameOf(const QWidget* widget) {
+  // The strip of a tab control speaks for the control.
+  if (widget->objectName().isEmpty() && qobject_cast<const QTabBar*>(widget) != nullptr &&
+      widget->parentWidget() != nullptr) {
+    widget = widget->parentWidget();
+  }
   QString name = widget->objectName();
   if (name.isEmpty()) return name;
   for (const QWidget* w = widget->parentWidget(); w != nullptr && !w->isWindow();
@@ -96,6 +102,18 @@ QString Describe(const QWidget* widget) {
   return text.isEmpty() ? QString() : Line(widget, Escaped(text));
 }
 
+// One colour all over: nothing was drawn.
+bool IsBlank(const QImage& image) {
+  if (image.isNull()) return true;
+  const QRgb first = image.pixel(0, 0);
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (image.pixel(x, y) != first) return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 QString DescribeScreen(QWidget* window) {
@@ -111,7 +129,8 @@ bool GrabScreen(QWidget* window, const QString& folder, const QString& name) {
   QApplication::processEvents();
   QDir().mkpath(folder);
   const QString base = QDir(folder).filePath(name);
-  if (!window->grab().save(base + ".png")) return false;
+  const QImage image = window->grab().toImage();
+  if (IsBlank(image) || !image.save(base + ".png")) return false;
   QFile text(base + ".txt");
   if (!text.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
   return text.write(DescribeScreen(window).toUtf8()) >= 0;

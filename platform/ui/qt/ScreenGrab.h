@@ -8,7 +8,7 @@ class QWidget;
 // "objectName<TAB>class<TAB>text" (line breaks written as \n, mnemonic marks taken out; a
 // control of a child page or wizard page named "<template>/<id>"); a
 // list writes one such line per visible row, its cells separated by tabs. Answers whether
-// both files were written.
+// both files were written; a window drawn in one colour only is not written.
 bool GrabScreen(QWidget* window, const QString& folder, const QString& name);
 
 // The description alone, as GrabScreen writes it.
