@@ -202,6 +202,7 @@ int SampleTabDialog::OnInitDialog() {
   pages_[0]->CheckDlgButton(1161, 1);
   pages_[0]->Model().Enable(1065, false);
   pages_[1]->SetDlgItemText(1040, "DATABASE(既定)");
+  browse_.Create("参照", "ＭＳ ゴシック", 12, *pages_[1], 1041, 1040, 3, 50);
   Model().SetItems(1008, {"検索", "高度な検索"});
   ShowTabPage(0);
   SetFunction();

@@ -5,6 +5,7 @@
 #include "app/base/JVComDialog.h"
 #include "app/base/JVKdDateControls.h"
 #include "platform/ui/KdListCtrl.h"
+#include "platform/ui/KdPushIconBtn.h"
 #include "platform/ui/PropertySheet.h"
 
 // Sample dialogs of the window layer, for the gallery, the benches and the window tests:
@@ -73,6 +74,7 @@ class SampleTabDialog : public CJVComDialog {
 
  private:
   std::unique_ptr<CJVComDialog> pages_[2];
+  CKdPushIconBtn browse_;
 };
 
 // A wizard page that sets its buttons when it becomes active.

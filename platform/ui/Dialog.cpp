@@ -6,6 +6,13 @@ CDialog::CDialog(DialogTemplate dialogTemplate) : template_(std::move(dialogTemp
   model_.Seed(template_);
 }
 
+void CDialog::CreateControl(const ControlTemplate& control) {
+  template_.controls.push_back(control);
+  DialogTemplate one;
+  one.controls.push_back(control);
+  model_.Seed(one);
+}
+
 void CDialog::RaiseControlEvent(int id, ControlEvent event) {
   if (CKdControl* control = AttachedControl(id)) control->OnEvent(event);
   OnControlEvent(id, event);

@@ -27,6 +27,8 @@ class CDialog {
   CDialog& operator=(const CDialog&) = delete;
 
   const DialogTemplate& Template() const { return template_; }
+  // Adds a control the program makes itself; it shows when the window is made after it.
+  void CreateControl(const ControlTemplate& control);
   ControlModel& Model() { return model_; }
   const ControlModel& Model() const { return model_; }
 

@@ -22,6 +22,7 @@ enum class ControlKind {
   kReportList,  // a list of rows and columns
   kTab,         // the tab strip of a tab control
   kFrame,       // an invisible rectangle that marks a place
+  kIconButton,  // a push button with an icon, made by the program beside another control
 };
 
 // Style bits of a control.
@@ -47,6 +48,12 @@ struct ControlTemplate {
   int cy = 0;
   std::string text;
   unsigned style = 0;
+  // A control made by the program beside another one: x is the gap and cx the width, both in
+  // pixels, right of the control of this id; the top and the height are that control's.
+  int beside = 0;
+  // A font of its own; empty for the dialog's.
+  std::string face;
+  int pointSize = 0;
 };
 
 // A dialog or page laid out in dialog units of its font.

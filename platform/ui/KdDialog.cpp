@@ -16,10 +16,8 @@ void CKdDialog::EndDialog(int result) {
 }
 
 void CKdDialog::OnCommand(int id) {
-  if (parent_ != nullptr) {
-    parent_->OnCommand(id);
-    return;
-  }
+  // A page's commands reach its dialog first, then the page handles them itself.
+  if (parent_ != nullptr) parent_->OnCommand(id);
   NotifyClickedEvent(id);
 }
 

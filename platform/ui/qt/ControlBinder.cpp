@@ -67,7 +67,12 @@ ControlBinder::~ControlBinder() { dialog_.Model().SetObserver(nullptr); }
 void ControlBinder::Build() {
   for (const ControlTemplate& control : dialog_.Template().controls) {
     QWidget* widget = Make(control);
-    if (control.kind == ControlKind::kMultiEdit || control.kind == ControlKind::kReportList) {
+    if (control.beside != 0) {
+      const QWidget* anchor = Widget(control.beside);
+      const QRect at = anchor != nullptr ? anchor->geometry() : QRect();
+      widget->setGeometry(at.right() + 1 + control.x, at.top(), control.cx, at.height());
+    } else if (control.kind == ControlKind::kMultiEdit ||
+               control.kind == ControlKind::kReportList) {
       widget->setGeometry(DluRect(control.x, control.y, control.cx, control.cy, units_));
     } else {
       QRect rect = DluRect(control.x, control.y, control.cx, control.cy, units_);
@@ -112,8 +117,14 @@ QWidget* ControlBinder::Make(const ControlTemplate& control) {
     case ControlKind::kGroupBox:
       return new QGroupBox(Q(control.text), parent);
     case ControlKind::kButton:
-    case ControlKind::kDefButton: {
+    case ControlKind::kDefButton:
+    case ControlKind::kIconButton: {
       auto* button = new QPushButton(Q(control.text), parent);
+      if (control.kind == ControlKind::kIconButton) {
+        button->setIcon(parent->style()->standardIcon(QStyle::SP_FileDialogContentsView));
+        button->setFocusPolicy(Qt::NoFocus);
+      }
+      if (!control.face.empty()) button->setFont(DialogFont(control.face, control.pointSize));
       button->setAutoDefault(false);
       button->setDefault(control.kind == ControlKind::kDefButton);
       connect(button, &QPushButton::clicked, this,
@@ -219,6 +230,7 @@ void ControlBinder::SyncAll() {
     }
   }
   Flush();
+  if (QWidget* focused = Widget(dialog_.Model().Focus())) focused->setFocus(Qt::OtherFocusReason);
 }
 
 void ControlBinder::ControlChanged(int id, ControlAspect aspect) {

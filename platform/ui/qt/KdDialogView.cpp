@@ -35,9 +35,10 @@ KdDialogView::KdDialogView(CKdDialog& dialog, QWidget* parent) : QDialog(parent)
   setWindowTitle(QString::fromStdString(tmpl.caption));
   setFont(DialogFont(tmpl.face, tmpl.pointSize));
   const DialogBaseUnits units = BaseUnitsOf(font());
+  // The set-up runs first, so the controls it makes are drawn; the model shows whole after.
+  dialog.OnInitDialog();
   AddSurface(dialog, this);
   installEventFilter(this);
-  dialog.OnInitDialog();
   // Child dialogs made by the set-up sit at the top-left corner of their frames.
   for (const CKdDialog::Child& child : dialog.Children()) {
     const DialogTemplate& childTemplate = child.dialog->Template();
@@ -64,7 +65,6 @@ KdDialogView::KdDialogView(CKdDialog& dialog, QWidget* parent) : QDialog(parent)
   const int barHeight = bar_->BarHeight();
   bar_->setGeometry(0, body.height(), body.width(), barHeight);
   setFixedSize(body.width(), body.height() + (dialog.GetFuncBar().IsVisible() ? barHeight : 0));
-  for (Surface& surface : surfaces_) surface.binder->SyncAll();
 }
 
 KdDialogView::~KdDialogView() {

@@ -5,6 +5,7 @@
 #include "platform/registry/TraxRegKey.h"
 #include "platform/ui/MessageBox.h"
 #include "support/TestHome.h"
+#include "support/Thrown.h"
 
 namespace {
 
@@ -36,17 +37,6 @@ class ComDialog : public CJVComDialog {
 };
 
 std::string Message(const CJVException& e) { return e.GetMessage(); }
-
-template <class Call>
-CJVException Thrown(Call call) {
-  try {
-    call();
-  } catch (CJVException& e) {
-    return e;
-  }
-  ADD_FAILURE() << "no exception";
-  return {};
-}
 
 void WriteProgramTitle(const std::string& title) {
   TraxRegKey* registry = nullptr;
