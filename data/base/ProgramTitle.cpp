@@ -19,5 +19,5 @@ int GetProgramTitle(std::string& title) {
 int InfoMessageBox(const char* text, unsigned type) {
   std::string title;
   GetProgramTitle(title);
-  return ShowMessageBox(text != nullptr ? text : "", title, type | MB_ICONINFORMATION);
+  return MessageBoxes().ShowUnowned(text != nullptr ? text : "", title, type | MB_ICONINFORMATION);
 }

@@ -32,6 +32,10 @@ class IMessageBoxes {
  public:
   virtual ~IMessageBoxes() = default;
   virtual int Show(const std::string& text, const std::string& caption, unsigned type) = 0;
+  // A box of no window: top-level rather than over the active window.
+  virtual int ShowUnowned(const std::string& text, const std::string& caption, unsigned type) {
+    return Show(text, caption, type);
+  }
 };
 
 // The process-wide message boxes. Until a window layer installs its own, boxes go to

@@ -11,6 +11,7 @@
 #include "platform/registry/RegistryStore.h"
 #include "platform/registry/TraxRegKey.h"
 #include "support/TestHome.h"
+#include "support/Thrown.h"
 
 namespace {
 
@@ -28,18 +29,6 @@ RegistryFile ReadFile(RegistryRoot root) {
 const RegistryValue* Find(const RegistryFile& file, const std::string& key,
                           const std::string& name) {
   return file.FindValue(kArea + key, name);
-}
-
-// Runs the call, which must throw; answers the exception.
-template <typename Call>
-CJVException Thrown(Call call) {
-  try {
-    call();
-  } catch (CJVException& e) {
-    return e;
-  }
-  ADD_FAILURE() << "no exception";
-  return {};
 }
 
 std::vector<std::string> Trace(const CJVException& e) {

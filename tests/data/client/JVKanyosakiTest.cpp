@@ -14,6 +14,7 @@
 #include "platform/text/Format.h"
 #include "platform/ui/MessageBox.h"
 #include "support/TestDataSet.h"
+#include "support/Thrown.h"
 
 namespace {
 
@@ -45,17 +46,6 @@ std::string SqlValue(const ColumnDef& column, int index) {
     default:
       return "NULL";
   }
-}
-
-template <class Call>
-CJVException Thrown(Call call) {
-  try {
-    call();
-  } catch (CJVException& e) {
-    return e;
-  }
-  ADD_FAILURE() << "nothing thrown";
-  return CJVException();
 }
 
 std::vector<std::string> Trace(const CJVException& e) {

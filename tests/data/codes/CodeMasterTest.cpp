@@ -11,6 +11,7 @@
 #include "platform/text/Format.h"
 #include "platform/ui/ProcessingMsg.h"
 #include "support/TestDataSet.h"
+#include "support/Thrown.h"
 
 namespace {
 
@@ -36,17 +37,6 @@ const std::vector<Master>& Masters() {
        false, 2, 5, "減損グループ情報を読込んでいます。", "減損グループ情報を保存しています。"},
   };
   return kMasters;
-}
-
-template <typename Call>
-CJVException Thrown(Call call) {
-  try {
-    call();
-  } catch (CJVException& e) {
-    return e;
-  }
-  ADD_FAILURE() << "no exception";
-  return {};
 }
 
 std::vector<std::string> Trace(const CJVException& e) {

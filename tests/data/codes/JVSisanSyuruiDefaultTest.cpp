@@ -8,22 +8,12 @@
 #include "platform/registry/RegistryStore.h"
 #include "platform/text/Format.h"
 #include "support/TestHome.h"
+#include "support/Thrown.h"
 
 namespace {
 
 const std::string kHoujin = "Environment\\SisanSyurui\\Houjin";
 const std::string kKojin = "Environment\\SisanSyurui\\Kojin";
-
-template <typename Call>
-CJVException Thrown(Call call) {
-  try {
-    call();
-  } catch (CJVException& e) {
-    return e;
-  }
-  ADD_FAILURE() << "no exception";
-  return {};
-}
 
 std::vector<std::string> Trace(const CJVException& e) {
   std::vector<std::string> entries;

@@ -8,19 +8,9 @@
 #include "platform/text/Format.h"
 #include "platform/ui/ProcessingMsg.h"
 #include "support/TestDataSet.h"
+#include "support/Thrown.h"
 
 namespace {
-
-template <typename Call>
-CJVException Thrown(Call call) {
-  try {
-    call();
-  } catch (CJVException& e) {
-    return e;
-  }
-  ADD_FAILURE() << "no exception";
-  return {};
-}
 
 std::vector<std::string> Trace(const CJVException& e) {
   std::vector<std::string> entries;

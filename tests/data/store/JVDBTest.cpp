@@ -14,22 +14,11 @@
 #include "platform/ui/MaskMode.h"
 #include "platform/ui/MessageBox.h"
 #include "support/TestCatalog.h"
+#include "support/Thrown.h"
 
 namespace {
 
 constexpr long kKey = 1;
-
-// Runs the call, which must throw; answers the exception.
-template <typename Call>
-CJVException Thrown(Call call) {
-  try {
-    call();
-  } catch (CJVException& e) {
-    return e;
-  }
-  ADD_FAILURE() << "nothing thrown";
-  return CJVException();
-}
 
 std::string LastTrace(const CJVException& e) {
   const TraceEntry& entry = e.GetTraceAt(e.GetTraceCount() - 1);

@@ -14,6 +14,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ProcessingMsg.h"
 #include "support/TestDataSet.h"
+#include "support/Thrown.h"
 
 namespace {
 
@@ -26,17 +27,6 @@ const char* const kSuffixes[] = {"1601",    "1602",    "1605",    "1606",    "16
 const std::vector<int> kCasesOfZero = {0, 0, 0, 0, 1, 1, 2, 2, 2, 0, 0, 0, 0, 0, 0};
 
 std::string Caption(const char* year) { return StrFormat("平%s・四・一以後終了事業年度分", year); }
-
-template <class Call>
-CJVException Thrown(Call call) {
-  try {
-    call();
-  } catch (CJVException& e) {
-    return e;
-  }
-  ADD_FAILURE() << "nothing thrown";
-  return CJVException();
-}
 
 std::vector<std::string> Trace(const CJVException& e) {
   std::vector<std::string> trace;

@@ -1,0 +1,104 @@
+#include "platform/ui/qt/QtMessageBoxes.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QPushButton>
+#include <vector>
+
+namespace {
+
+struct ButtonSpec {
+  int answer;
+  const char* text;
+  QMessageBox::ButtonRole role;
+};
+
+std::vector<ButtonSpec> ButtonsOf(unsigned type) {
+  switch (type & MB_TYPEMASK) {
+    case MB_OKCANCEL:
+      return {{IDOK, "OK", QMessageBox::AcceptRole},
+              {IDCANCEL, "キャンセル", QMessageBox::RejectRole}};
+    case MB_ABORTRETRYIGNORE:
+      return {{IDABORT, "中止(&A)", QMessageBox::RejectRole},
+              {IDRETRY, "再試行(&R)", QMessageBox::AcceptRole},
+              {IDIGNORE, "無視(&I)", QMessageBox::AcceptRole}};
+    case MB_YESNOCANCEL:
+      return {{IDYES, "はい(&Y)", QMessageBox::YesRole},
+              {IDNO, "いいえ(&N)", QMessageBox::NoRole},
+              {IDCANCEL, "キャンセル", QMessageBox::RejectRole}};
+    case MB_YESNO:
+      return {{IDYES, "はい(&Y)", QMessageBox::YesRole}, {IDNO, "いいえ(&N)", QMessageBox::NoRole}};
+    case MB_RETRYCANCEL:
+      return {{IDRETRY, "再試行(&R)", QMessageBox::AcceptRole},
+              {IDCANCEL, "キャンセル", QMessageBox::RejectRole}};
+    default:
+      return {{IDOK, "OK", QMessageBox::AcceptRole}};
+  }
+}
+
+QMessageBox::Icon IconOf(unsigned type) {
+  switch (type & MB_ICONMASK) {
+    case MB_ICONSTOP:
+      return QMessageBox::Critical;
+    case MB_ICONQUESTION:
+      return QMessageBox::Question;
+    case MB_ICONEXCLAMATION:
+      return QMessageBox::Warning;
+    case MB_ICONINFORMATION:
+      return QMessageBox::Information;
+    default:
+      return QMessageBox::NoIcon;
+  }
+}
+
+QWidget* ActiveOwner() {
+  if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+  return QApplication::activeWindow();
+}
+
+constexpr char kAnswerProperty[] = "quenbyAnswer";
+
+int Run(const std::string& text, const std::string& caption, unsigned type, QWidget* owner) {
+  std::unique_ptr<QMessageBox> box = MakeMessageBox(text, caption, type, owner);
+  box->exec();
+  const int answer = MessageBoxAnswer(*box, box->clickedButton());
+  return answer != 0 ? answer : MessageBoxAnswer(*box, box->escapeButton());
+}
+
+}  // namespace
+
+std::unique_ptr<QMessageBox> MakeMessageBox(const std::string& text, const std::string& caption,
+                                            unsigned type, QWidget* parent) {
+  auto box = std::make_unique<QMessageBox>(parent);
+  box->setWindowTitle(QString::fromStdString(caption));
+  box->setText(QString::fromStdString(text));
+  box->setTextFormat(Qt::PlainText);
+  box->setIcon(IconOf(type));
+  const std::vector<ButtonSpec> specs = ButtonsOf(type);
+  const int defaultAnswer = DefaultButtonAnswer(type);
+  QAbstractButton* escape = nullptr;
+  for (const ButtonSpec& spec : specs) {
+    QPushButton* button = box->addButton(QString::fromUtf8(spec.text), spec.role);
+    button->setProperty(kAnswerProperty, spec.answer);
+    if (spec.answer == defaultAnswer) box->setDefaultButton(button);
+    if (spec.answer == IDCANCEL) escape = button;
+  }
+  if (escape == nullptr) escape = box->buttons().size() == 1 ? box->buttons().front() : nullptr;
+  if (escape == nullptr && specs.front().answer == IDOK) escape = box->buttons().front();
+  box->setEscapeButton(escape);
+  return box;
+}
+
+int MessageBoxAnswer(const QMessageBox&, const QAbstractButton* button) {
+  if (button == nullptr) return 0;
+  return button->property(kAnswerProperty).toInt();
+}
+
+int QtMessageBoxes::Show(const std::string& text, const std::string& caption, unsigned type) {
+  return Run(text, caption, type, ActiveOwner());
+}
+
+int QtMessageBoxes::ShowUnowned(const std::string& text, const std::string& caption,
+                                unsigned type) {
+  return Run(text, caption, type, nullptr);
+}
