@@ -2,7 +2,8 @@
 # Sourced by scripts/run and scripts/test.
 QUENBY_PACKAGES="build-essential cmake ninja-build pkg-config qt6-base-dev libsqlite3-dev
  libcairo2-dev libpango1.0-dev libfontconfig-dev fonts-ipafont-gothic fonts-ipafont-mincho
- libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth clang libclang-rt-14-dev"
+ libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth clang libclang-rt-14-dev
+ poppler-utils"
 
 quenby_install_packages() {
   local missing=()
