@@ -24,15 +24,6 @@ bool KeepsHalfWidth(char32_t c) {
 // the half-width katakana (single bytes of 0x80 and above that are no letters).
 bool GoesFull(char32_t c) { return Cp932CharWidth(c) == 2 || (c >= 0xFF61 && c <= 0xFF9F); }
 
-std::vector<Utf8Char> Decode(const std::string& text) {
-  std::vector<Utf8Char> out;
-  for (size_t pos = 0; pos < text.size();) {
-    out.push_back(Utf8DecodeAt(text, pos));
-    pos += out.back().length;
-  }
-  return out;
-}
-
 // The kanji test of a growing text, one character at a time, answering for every prefix in
 // constant time what _CheckCharHiraKanji answers for the whole prefix.
 class KanjiTest {
@@ -131,7 +122,11 @@ int CPCStringScale::WidthOfUnits(std::int64_t units) const {
 std::int64_t CPCStringScale::UnitsOf(const std::string& text) {
   if (table_ == nullptr) return 0;
   std::int64_t units = 0;
-  for (const Utf8Char& c : Decode(text)) units += table_->Units(c.code);
+  for (size_t pos = 0; pos < text.size();) {
+    const Utf8Char c = Utf8DecodeAt(text, pos);
+    units += table_->Units(c.code);
+    pos += c.length;
+  }
   return units;
 }
 
@@ -148,28 +143,28 @@ int CPCStringScale::_OutPutString(const std::string& text, int maxWidth, std::st
   fitted.clear();
   if (maxWidth <= 0) return 0;
   // Prefix sums of the advances and the kanji test of each prefix's full-width part, so
-  // that every prefix is judged in constant time.
-  std::vector<Utf8Char> chars = Decode(text);
-  std::vector<std::int64_t> units(chars.size() + 1, 0);
-  std::vector<char> kanji(chars.size() + 1, 0);
+  // that every prefix is judged in constant time. The buffer is kept between calls.
+  prefixes_.clear();
+  prefixes_.push_back({0, 0, false});
   KanjiTest test;
-  for (size_t i = 0; i < chars.size(); ++i) {
-    units[i + 1] = units[i] + (table_ != nullptr ? table_->Units(chars[i].code) : 0);
-    if (GoesFull(chars[i].code)) test.Add(chars[i].code);
-    kanji[i + 1] = static_cast<char>(test.Answer());
+  std::int64_t units = 0;
+  for (size_t pos = 0; pos < text.size();) {
+    const Utf8Char c = Utf8DecodeAt(text, pos);
+    pos += c.length;
+    if (table_ != nullptr) units += table_->Units(c.code);
+    if (GoesFull(c.code)) test.Add(c.code);
+    prefixes_.push_back({units, pos, test.Answer() != 0});
   }
   const int fullSpace = std::max(GetCharWidthA("　"), size_);
   int halfSpace = GetCharWidthA(" ");
   if (halfSpace < size_ && size_ < 360) halfSpace = size_ / 2;
-  size_t bytes = text.size();
-  for (size_t n = chars.size() + 1; n-- > 0;) {
-    const int width = WidthOfUnits(units[n]);
-    const std::int64_t cell = kanji[n] ? fullSpace : halfSpace;
+  for (size_t n = prefixes_.size(); n-- > 0;) {
+    const int width = WidthOfUnits(prefixes_[n].units);
+    const std::int64_t cell = prefixes_[n].kanji ? fullSpace : halfSpace;
     if (maxWidth > width && maxWidth > static_cast<std::int64_t>(n) * cell) {
-      fitted = text.substr(0, bytes);
+      fitted = text.substr(0, prefixes_[n].bytes);
       return width;
     }
-    if (n > 0) bytes -= chars[n - 1].length;
   }
   return 0;
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 class PrnFont;
 
@@ -73,5 +74,12 @@ class CPCStringScale {
   int cachedWidth_ = 0;
   std::string cachedText_;
   AdvanceTable* table_ = nullptr;
+  // One entry per prefix of the text being fitted: its advances, its bytes, its kanji test.
+  struct Prefix {
+    std::int64_t units;
+    size_t bytes;
+    bool kanji;
+  };
+  std::vector<Prefix> prefixes_;
   std::map<std::pair<std::string, int>, std::unique_ptr<AdvanceTable>> tables_;
 };

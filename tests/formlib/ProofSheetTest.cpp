@@ -24,9 +24,9 @@ namespace {
 class ProofSheetTest : public testing::Test {
  protected:
   static void SetUpTestSuite() {
-    out_ = fs::path(QUENBY_TEST_OUTPUT);
-    fs::create_directories(out_);
-    const fs::path bitmaps = FreshTestHome() / "bitmaps";
+    // Each test process prints into its own home; the golden comparison keeps its output.
+    out_ = FreshTestHome();
+    const fs::path bitmaps = out_ / "bitmaps";
     fs::create_directories(bitmaps);
     ASSERT_TRUE(WriteProofBitmap(bitmaps / "proof.bmp"));
     SetPdfOutputPath(out_ / "sheet.pdf");

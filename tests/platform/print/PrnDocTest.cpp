@@ -44,6 +44,14 @@ CPrnPage* TextPage(const std::string& text) {
   return page;
 }
 
+// A started document of one page, ended: the result of End (0 when it did not start).
+int PrintOnePage(const char* name, const std::string& text) {
+  CPrnDoc doc(1, name, 0, nullptr);
+  if (doc.Start() != PRN_OK) return 0;
+  doc.PrintOutPage(TextPage(text), 0);
+  return doc.End();
+}
+
 class PrnDocTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -55,32 +63,21 @@ class PrnDocTest : public testing::Test {
 };
 
 TEST_F(PrnDocTest, WritesToTheHomeUnlessAPathIsSet) {
-  CPrnDoc doc(1, "C:\\forms\\report", 0, nullptr);
-  ASSERT_EQ(doc.Start(), PRN_OK);
-  EXPECT_EQ(doc.PrintOutPage(TextPage("one"), 0), PRN_OK);
-  EXPECT_EQ(doc.End(), PRN_OK);
+  ASSERT_EQ(PrintOnePage("C:\\forms\\report", "one"), PRN_OK);
   const fs::path expected = home_ / "print" / "report.pdf";
   EXPECT_EQ(ReadAll(expected).substr(0, 5), "%PDF-");
   EXPECT_EQ(fs::status(home_ / "print").permissions() & fs::perms::all, fs::perms::owner_all);
 
   const fs::path given = home_ / "given.pdf";
   SetPdfOutputPath(given);
-  CPrnDoc second(1, "report", 0, nullptr);
-  ASSERT_EQ(second.Start(), PRN_OK);
-  second.PrintOutPage(TextPage("two"), 0);
-  EXPECT_EQ(second.End(), PRN_OK);
+  ASSERT_EQ(PrintOnePage("report", "two"), PRN_OK);
   EXPECT_TRUE(fs::exists(given));
 }
 
 TEST_F(PrnDocTest, AnAbortedDocumentLeavesTheEarlierFile) {
   const fs::path target = home_ / "kept.pdf";
   SetPdfOutputPath(target);
-  {
-    CPrnDoc doc(1, "kept", 0, nullptr);
-    ASSERT_EQ(doc.Start(), PRN_OK);
-    doc.PrintOutPage(TextPage("first"), 0);
-    ASSERT_EQ(doc.End(), PRN_OK);
-  }
+  ASSERT_EQ(PrintOnePage("kept", "first"), PRN_OK);
   const std::string before = ReadAll(target);
   CPrnDoc doc(1, "kept", 0, nullptr);
   ASSERT_EQ(doc.Start(), PRN_OK);
@@ -171,10 +168,7 @@ TEST_F(PrnDocTest, DocumentsBetweenInitializeAndWriteShareOnePdf) {
   EXPECT_EQ(CountOf(pdf, "(Dropped)"), 0);
 
   CPrnDoc::InitializeBulkFile();
-  CPrnDoc doc(1, "bulk", 0, nullptr);
-  ASSERT_EQ(doc.Start(), PRN_OK);
-  doc.PrintOutPage(TextPage("bulk"), 0);
-  ASSERT_EQ(doc.End(), PRN_OK);
+  ASSERT_EQ(PrintOnePage("bulk", "bulk"), PRN_OK);
   std::ostringstream out;
   EXPECT_EQ(CPrnDoc::WriteBulkFile(out), PRN_OK);
   CPrnDoc::UninitializeBulkFile();
