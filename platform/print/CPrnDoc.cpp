@@ -1,0 +1,156 @@
+#include "platform/print/CPrnDoc.h"
+
+#include "platform/print/PrnBitmap.h"
+#include "platform/print/PrnCollection.h"
+#include "platform/print/PrnFonts.h"
+#include "platform/print/PrnOutput.h"
+#include "platform/print/PrnPaper.h"
+#include "platform/print/PrnPdfWriter.h"
+#include "platform/print/PrnRender.h"
+#include "platform/sys/QuenbyHome.h"
+
+CPrnDoc::CPrnDoc(int printType, const char* name, int value, const RECT* rect)
+    : printType_(printType), name_(name != nullptr ? name : ""), value_(value) {
+  if (rect != nullptr) rect_ = *rect;
+}
+
+CPrnDoc::~CPrnDoc() { DropOutput(); }
+
+void CPrnDoc::DropOutput() {
+  writer_.reset();
+  if (file_) file_->Discard();
+  file_.reset();
+  pending_.clear();
+}
+
+int CPrnDoc::Start() {
+  if (started_) return PRN_OK;
+  if (!PrnFaceTableInstalled()) return PRN_ERR_FONT;
+  if (prn_collection::IsOpen()) {
+    collecting_ = true;
+  } else if (PrintOutputDiscard()) {
+    writer_ = std::make_unique<PrnPdfWriter>(nullptr);
+  } else {
+    target_ = PdfOutputPath();
+    if (target_.empty()) {
+      target_ = DefaultPdfPath(name_);
+      if (!CreatePrivateFolder(target_.parent_path())) return PRN_ERR_OUTPUT;
+    }
+    file_ = std::make_unique<PrnOutputFile>();
+    if (!file_->Open(target_)) {
+      file_.reset();
+      return PRN_ERR_OUTPUT;
+    }
+    writer_ = std::make_unique<PrnPdfWriter>(file_->File());
+    writer_->SetTitle(name_);
+  }
+  started_ = true;
+  return PRN_OK;
+}
+
+int CPrnDoc::End() {
+  if (!started_ || aborted_) {
+    DropOutput();
+    return PRN_OK;
+  }
+  started_ = false;
+  if (collecting_) {
+    bool ok = prn_collection::AddDocument(name_, pending_, colorMode_ != 0);
+    pending_.clear();
+    return ok || !prn_collection::IsOpen() ? PRN_OK : PRN_ERR_OUTPUT;
+  }
+  bool ok = writer_ && writer_->Finish();
+  writer_.reset();
+  if (file_) ok = ok && file_->Commit();
+  DropOutput();
+  return ok ? PRN_OK : PRN_ERR_OUTPUT;
+}
+
+int CPrnDoc::Abort() {
+  aborted_ = true;
+  DropOutput();
+  return PRN_OK;
+}
+
+int CPrnDoc::PutDuplex(int duplex) {
+  duplex_ = duplex;
+  return PRN_OK;
+}
+
+int CPrnDoc::PutPaperServer(int server) {
+  paperServer_ = server;
+  return PRN_OK;
+}
+
+int CPrnDoc::PutPaperResourceInfo(const char* paper, CSize, int) {
+  paperResource_ = paper != nullptr ? paper : "";
+  return PRN_OK;
+}
+
+void CPrnDoc::SetBMPImageFileDir(const char* folder) {
+  SetPrnBitmapFolder(folder != nullptr ? folder : "");
+}
+
+void CPrnDoc::PutPageStartEndNum(int start, int end) {
+  startPage_ = start < 1 ? 1 : start;
+  endPage_ = end;
+}
+
+int CPrnDoc::GetPrinterInfo(std::string& printer, std::string& port) const {
+  printer = "PDF";
+  port = "FILE:";
+  return PRN_OK;
+}
+
+int CPrnDoc::GetPropertyInfo(int* a, int* b, int* width, int* length) const {
+  if (a != nullptr) *a = 1;
+  if (b != nullptr) *b = 1;
+  int w = 0, l = 0;
+  GetPropertyPaper(&w, &l);
+  if (width != nullptr) *width = w;
+  if (length != nullptr) *length = l;
+  return PRN_OK;
+}
+
+void CPrnDoc::RenderPng(const CPrnPage& page) const {
+  int dpi = 0;
+  std::filesystem::path png = NextPngPagePath(&dpi);
+  if (!png.empty()) RenderPagePng(page, dpi, png, colorMode_ != 0);
+}
+
+int CPrnDoc::PrintOutPage(CPrnPage* page, int) {
+  std::shared_ptr<CPrnPage> owned(page);
+  if (aborted_) return PRN_ABORTED;
+  if (!owned) return PRN_OK;
+  if (keepPages_) kept_.push_back(owned);
+  if (!started_ || !InRange(++handed_)) return PRN_OK;
+  if (collecting_) {
+    pending_.push_back(std::move(owned));
+    return PRN_OK;
+  }
+  int result = writer_->AddPage(*owned, colorMode_ != 0) ? PRN_OK : PRN_ERR_OUTPUT;
+  RenderPng(*owned);
+  return result;
+}
+
+void CPrnDoc::InitializePdfFile(VellPrntPdfPageMode pageMode, VellPrntPdfOutlineMode outline) {
+  prn_collection::Open(pageMode, outline);
+}
+
+void CPrnDoc::UninitializePdfFile() { prn_collection::Close(); }
+
+int CPrnDoc::WritePdfFile(const char* path, const std::string& title) {
+  return prn_collection::WriteTo(path != nullptr ? path : "", title);
+}
+
+void CPrnDoc::InitializeBulkFile() {
+  prn_collection::Open(VELLPRNT_PDF_PAGEMODE_NONE, VELLPRNT_PDF_OUTLINE_NONE);
+}
+
+void CPrnDoc::UninitializeBulkFile() { prn_collection::Close(); }
+
+int CPrnDoc::WriteBulkFile(const char* path) {
+  return prn_collection::WriteTo(path != nullptr ? path : "", "");
+}
+
+int CPrnDoc::WriteBulkFile(std::ostream& out) { return prn_collection::WriteTo(out); }

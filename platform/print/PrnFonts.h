@@ -1,0 +1,66 @@
+#pragma once
+#include <cairo.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+// The fonts of the print layer. A face name of the forms is looked up in a fixed table
+// ("ＭＳ 明朝" and the three others, to the IPA fonts); a leading "@" asks for vertical
+// writing; any other name is an installed family of exactly that name, else IPAMincho.
+// Fonts are found by exact family name through fontconfig's list, never through its
+// substitutions, so a missing font is seen as missing.
+
+struct PrnFaceChoice {
+  std::string family;
+  bool vertical = false;
+};
+PrnFaceChoice ResolvePrnFace(const std::string& face);
+
+// The four families of the face table.
+const std::vector<std::string>& PrnFaceTableFamilies();
+bool IsPrnFamilyInstalled(const std::string& family);
+// True when every family of the face table is installed.
+bool PrnFaceTableInstalled();
+
+// One font file, with its metrics in font units and the glyphs of characters. Advances come
+// from the font's horizontal metrics without kerning or ligatures, each character's once.
+class PrnFont {
+ public:
+  // The font of an installed family (null when it is not installed); kept for the process.
+  static PrnFont* ForFamily(const std::string& family);
+  // The font a face name draws with: its family, else IPAMincho (null when neither exists).
+  static PrnFont* ForFace(const std::string& face);
+  ~PrnFont();
+
+  int Upem() const { return upem_; }
+  int Ascender() const { return ascender_; }
+  int AverageCharWidth() const { return avgCharWidth_; }  // xAvgCharWidth of the OS/2 table
+  const std::string& Family() const { return family_; }
+
+  unsigned Glyph(char32_t c);
+  // The glyph of a full-width character in vertical writing (its vertical form when the font
+  // has one).
+  unsigned VerticalGlyph(char32_t c);
+  std::int64_t AdvanceUnits(char32_t c);
+  cairo_font_face_t* CairoFace() const { return cairoFace_; }
+
+ private:
+  PrnFont() = default;
+  struct Glyphs {
+    unsigned glyph = 0;
+    std::int64_t advance = 0;
+  };
+  const Glyphs& Lookup(char32_t c);
+
+  std::string family_;
+  int upem_ = 1000;
+  int ascender_ = 800;
+  int avgCharWidth_ = 500;
+  struct hb_font_t* hbFont_ = nullptr;
+  cairo_font_face_t* cairoFace_ = nullptr;
+  std::unordered_map<char32_t, Glyphs> glyphs_;
+  std::unordered_map<char32_t, unsigned> verticalGlyphs_;
+};
