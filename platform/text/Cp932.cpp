@@ -64,13 +64,30 @@ Converter& FromCp932() {
 // Calls f(pos, length, width) for each character of the UTF-8 text until f returns false.
 template <typename F>
 void ForEachChar(const std::string& utf8, F f) {
+  const auto* p = reinterpret_cast<const unsigned char*>(utf8.data());
+  const size_t size = utf8.size();
   size_t pos = 0;
-  while (pos < utf8.size()) {
-    const Utf8Char c = Utf8DecodeAt(utf8, pos);
-    // An invalid byte is written as "？": two bytes, as an unconvertible character.
-    const int width = c.valid ? Cp932CharWidth(c.code) : 2;
-    if (!f(pos, static_cast<size_t>(c.length), width)) return;
-    pos += static_cast<size_t>(c.length);
+  while (pos < size) {
+    const unsigned char lead = p[pos];
+    size_t length = 1;
+    int width = 1;
+    if (lead < 0x80) {
+      // ASCII: one byte.
+    } else if (lead >= 0xE1 && lead != 0xED && lead <= 0xEF && pos + 2 < size &&
+               (p[pos + 1] & 0xC0) == 0x80 && (p[pos + 2] & 0xC0) == 0x80) {
+      // A three-byte character whose lead byte puts no bound on the next (the Japanese
+      // texts are made of these), decoded here rather than by the general decoder.
+      length = 3;
+      width = Cp932CharWidth(static_cast<char32_t>(
+          ((lead & 0x0F) << 12) | ((p[pos + 1] & 0x3F) << 6) | (p[pos + 2] & 0x3F)));
+    } else {
+      const Utf8Char c = Utf8DecodeAt(utf8, pos);
+      length = static_cast<size_t>(c.length);
+      // An invalid byte is written as "？": two bytes, as an unconvertible character.
+      width = c.valid ? Cp932CharWidth(c.code) : 2;
+    }
+    if (!f(pos, length, width)) return;
+    pos += length;
   }
 }
 

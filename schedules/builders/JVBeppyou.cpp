@@ -53,6 +53,7 @@ void CJVBeppyou::SelectRows(int list) {
   kept.reserve(m_List[list].size());
   for (auto it = m_List[list].rbegin(); it != m_List[list].rend(); ++it) {
     if (MeisaihyouUsedCheck(*it, list) == 1) {
+      (*it)->Shape();
       AddMeisaihyou(*it, list);
       kept.push_back(*it);
     }
@@ -86,6 +87,11 @@ void CJVBeppyou::DeleteItem(int index, int list) {
 
 BeppyouItem* CJVBeppyou::NewItem(int list, const RowLayout& layout) {
   m_Owned[list].push_back(std::make_unique<BeppyouItem>(layout));
+  return m_Owned[list].back().get();
+}
+
+BeppyouItem* CJVBeppyou::NewCandidate(int list, const RowLayout& layout) {
+  m_Owned[list].push_back(std::make_unique<BeppyouItem>(layout, BeppyouItem::Unshaped{}));
   return m_Owned[list].back().get();
 }
 

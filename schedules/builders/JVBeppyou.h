@@ -76,6 +76,9 @@ class CJVBeppyou : public CComObject {
  protected:
   // A new row of the form's layout, held by list i until ClearData or its removal.
   BeppyouItem* NewItem(int list, const RowLayout& layout);
+  // The same for a candidate row that only its source and copy are set on before the
+  // selection: its fields are made when the selection keeps it.
+  BeppyouItem* NewCandidate(int list, const RowLayout& layout);
   // The total row of the key in map i, made (zero, kind 2) when absent.
   BeppyouItem* GoukeiItem(int list, const std::string& key, const RowLayout& layout);
   // The total row of the key, or null.

@@ -43,15 +43,28 @@ struct BeppyouItem {
   std::vector<int32_t> Ints;
   std::vector<WarekiYMD> Dates;
 
-  explicit BeppyouItem(const RowLayout& layout)
-      : Layout(&layout),
-        Texts(layout.Count(FieldType::Text)),
-        Amounts(layout.Count(FieldType::Double)),
-        Ints(layout.Count(FieldType::Int)),
-        Dates(layout.Count(FieldType::Date)) {}
+  explicit BeppyouItem(const RowLayout& layout) : Layout(&layout) { Shape(); }
+
+  // A row whose fields are not made yet: a candidate of the selection, most of which never
+  // reach a list. Shape makes them before the row is filled.
+  struct Unshaped {};
+  BeppyouItem(const RowLayout& layout, Unshaped) : Layout(&layout) {}
+
+  // Makes the fields of the layout (empty, 0 and no date) unless they are made.
+  void Shape() {
+    if (m_Shaped) return;
+    m_Shaped = true;
+    Texts.resize(Layout->Count(FieldType::Text));
+    Amounts.resize(Layout->Count(FieldType::Double));
+    Ints.resize(Layout->Count(FieldType::Int));
+    Dates.resize(Layout->Count(FieldType::Date));
+  }
 
   // Adds the summed amounts of a row into this total row.
   void AddGoukeiKingaku(const BeppyouItem& row) {
     for (int slot : Layout->SummedAmounts()) Amounts[slot] += row.Amounts[slot];
   }
+
+ private:
+  bool m_Shaped = false;
 };
