@@ -6,6 +6,7 @@
 
 #include "data/base/ComObject.h"
 #include "data/base/JVUty.h"
+#include "platform/sys/RowArena.h"
 #include "schedules/rows/BeppyouItem.h"
 
 class CJVData;
@@ -94,6 +95,8 @@ class CJVBeppyou : public CComObject {
 
   CJVUty m_Uty;
   CJVData* m_pOwner = nullptr;
+  // The memory of the rows' fields; it outlives the rows below.
+  RowArena m_Arena;
   ItemList m_List[2];
   std::unordered_map<std::string, std::unique_ptr<BeppyouItem>> m_GoukeiMap[2];
   int m_ListCount = 1;
