@@ -94,6 +94,8 @@ void ForEachChar(const std::string& utf8, F f) {
 // Byte length of the prefix that Cp932Cut keeps.
 size_t CutPosition(const std::string& utf8, int bytes) {
   if (bytes <= 0) return 0;
+  // No character is wider than two bytes a byte of its UTF-8: a short text is kept whole.
+  if (utf8.size() * 2 <= static_cast<size_t>(bytes)) return utf8.size();
   if (IsAscii(utf8)) return std::min(utf8.size(), static_cast<size_t>(bytes));
   size_t end = 0;
   int used = 0;
@@ -167,14 +169,6 @@ std::string Cp932ToUtf8(const std::string& cp932, bool* ok) {
   }
   if (ok) *ok = all;
   return out;
-}
-
-int Cp932CharWidth(char32_t c) {
-  if (c < 0x80) return 1;
-  if (c >= 0xFF61 && c <= 0xFF9F) return 1;  // half-width katakana
-  if (c == 0xA5 || c == 0x203E) return 1;    // yen sign and overline map onto 0x5C and 0x7E
-  if (c >= 0xE0000 && c <= 0xE007F) return 0;
-  return 2;
 }
 
 int Cp932Length(const std::string& utf8) {
