@@ -4,7 +4,6 @@
 
 #include <bit>
 #include <cstdint>
-#include <string>
 
 namespace {
 
@@ -19,6 +18,8 @@ TEST(Rounding, RoundAmountByFlag) {
 }
 
 TEST(Rounding, SplitExpenseAddsUpExactly) {
+  constexpr const char* H = "000100.00";
+  constexpr const char* Z = "000000.00";
   struct Case {
     double amount;
     const char* texts[6];
@@ -43,36 +44,17 @@ TEST(Rounding, SplitExpenseAddsUpExactly) {
       {7,
        {"333333.33", "999999.99", "333333.33", "999999.99", "333333.33", "999999.99"},
        {3, 2, 2}},
-  };
-  for (const Case& c : cases) {
-    double parts[3];
-    SplitExpense(c.amount, c.texts[0], c.texts[1], c.texts[2], c.texts[3], c.texts[4], c.texts[5],
-                 &parts[0], &parts[1], &parts[2]);
-    SCOPED_TRACE(c.texts[0]);
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(parts[i], c.parts[i]) << i;
-  }
-}
-
-// Most assets give the whole amount to one heading. Those splits, and the amounts and texts
-// next to them, read as the exact split reads them, signed zeros included.
-TEST(Rounding, SplitExpenseOfWholeShares) {
-  const std::string h = "000100.00";
-  const std::string z = "000000.00";
-  struct Case {
-    double amount;
-    std::string texts[6];
-    double parts[3];
-  };
-  const Case cases[] = {
-      {5000, {h, h, z, h, z, h}, {5000, 0, 0}},
-      {5000, {z, h, h, h, z, h}, {0, 5000, 0}},
-      {5000, {z, h, z, h, h, h}, {0, 0, 5000}},
-      {-5000, {h, h, z, h, z, h}, {-5000, 0, 0}},
-      {0.0, {h, h, z, h, z, h}, {0, 0, 0}},
-      {-0.0, {h, h, z, h, z, h}, {0, 0, 0}},
-      {1234.5, {h, h, z, h, z, h}, {1234, 0, 0}},
-      {999999999999999.0, {h, h, z, h, z, h}, {999999999999999.0, 0, 0}},
-      {5000, {h, h, h, h, z, h}, {0, 0, 0}},
+      // Most assets give the whole amount to one heading. Those splits, and the amounts and
+      // texts next to them, read as the exact split reads them, signed zeros included.
+      {5000, {H, H, Z, H, Z, H}, {5000, 0, 0}},
+      {5000, {Z, H, H, H, Z, H}, {0, 5000, 0}},
+      {5000, {Z, H, Z, H, H, H}, {0, 0, 5000}},
+      {-5000, {H, H, Z, H, Z, H}, {-5000, 0, 0}},
+      {0.0, {H, H, Z, H, Z, H}, {0, 0, 0}},
+      {-0.0, {H, H, Z, H, Z, H}, {0, 0, 0}},
+      {1234.5, {H, H, Z, H, Z, H}, {1234, 0, 0}},
+      {999999999999999.0, {H, H, Z, H, Z, H}, {999999999999999.0, 0, 0}},
+      {5000, {H, H, H, H, Z, H}, {0, 0, 0}},
       {5000, {"100", "100", "0", "0", "0", "0"}, {5000, 0, 0}},
       {5000, {"0.01", "", "", "", "", ""}, {5000, 0, 0}},
       {5000, {"100.", "100", "0", "100", "0", "100"}, {5000, 0, 0}},
@@ -81,10 +63,10 @@ TEST(Rounding, SplitExpenseOfWholeShares) {
       {5000, {"1e2", "100", "0", "100", "0", "100"}, {0, 0, 0}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.amount << " " << c.texts[0] << " " << c.texts[2]);
     double parts[3];
     SplitExpense(c.amount, c.texts[0], c.texts[1], c.texts[2], c.texts[3], c.texts[4], c.texts[5],
                  &parts[0], &parts[1], &parts[2]);
+    SCOPED_TRACE(testing::Message() << c.amount << " " << c.texts[0] << " " << c.texts[2]);
     for (int i = 0; i < 3; ++i) {
       EXPECT_EQ(std::bit_cast<uint64_t>(parts[i]), std::bit_cast<uint64_t>(c.parts[i])) << i;
     }
