@@ -8,6 +8,15 @@ namespace {
 // An empty date (1) or one whose parts make no date (99).
 bool IsBad(int check) { return check == 1 || check == 99; }
 
+// Completes the date's yyyymmdd unless it is empty or its parts make no date (false then,
+// the yyyymmdd left as it was). A full date, nearly every date, is converted once.
+bool Complete(const CJVYMDCalc& calc, WarekiYMD* date) {
+  const int full = CJVYMDCalc::GetSeirekiYMD(date);
+  if (full == 0 && IsBad(calc.GetYMDCheck(date))) return false;
+  date->YMD = full != 0 ? full : calc.AjustYMD(date);
+  return true;
+}
+
 bool IsRetired(const SisanData* data) { return data->JyokyakuKubun == 1; }
 bool IsYuushi(const SisanData* data) { return data->YuushiUmn == 1; }
 
@@ -16,7 +25,8 @@ bool IsYuushi(const SisanData* data) { return data->YuushiUmn == 1; }
 int CSisanCalc::CheckYMDSyutoku(SisanData* data) {
   return Traced("CheckYMDSyutoku()", [&] {
     WarekiYMD& date = data->SyutokuNengappi;
-    const int check = m_YMDCalc.GetYMDCheck(&date);
+    const int full = CJVYMDCalc::GetSeirekiYMD(&date);
+    const int check = full != 0 ? 0 : m_YMDCalc.GetYMDCheck(&date);
     if (check == 1) {
       date.YMD = kNoAcquisitionYMD;
       if (Seturitu() != 0) date.YMD = Seturitu();
@@ -26,7 +36,7 @@ int CSisanCalc::CheckYMDSyutoku(SisanData* data) {
       date.YMD = 0;
       return 1;
     }
-    date.YMD = m_YMDCalc.AjustYMD(&date);
+    date.YMD = full != 0 ? full : m_YMDCalc.AjustYMD(&date);
     if (Seturitu() == 0) return 0;
     return date.YMD < Seturitu() ? 2 : 0;
   });
@@ -39,8 +49,7 @@ int CSisanCalc::CheckYMDJyokyaku(SisanData* data) {
       date.YMD = 0;
       return 0;
     }
-    if (IsBad(m_YMDCalc.GetYMDCheck(&date))) return 3;
-    date.YMD = m_YMDCalc.AjustYMD(&date);
+    if (!Complete(m_YMDCalc, &date)) return 3;
     const int syutoku = data->SyutokuNengappi.YMD;
     if (date.YMD < Start()) return 4;
     if (date.YMD > End()) return 5;
@@ -56,8 +65,7 @@ int CSisanCalc::CheckYMDYuusiJyokyaku(SisanData* data) {
       date.YMD = 0;
       return 0;
     }
-    if (IsBad(m_YMDCalc.GetYMDCheck(&date))) return 7;
-    date.YMD = m_YMDCalc.AjustYMD(&date);
+    if (!Complete(m_YMDCalc, &date)) return 7;
     if (date.YMD < data->SyutokuNengappi.YMD) return 8;
     if (date.YMD > End()) return 9;
     return 0;
@@ -71,8 +79,7 @@ int CSisanCalc::CheckYMDYuusiShobun(SisanData* data) {
       date.YMD = 0;
       return 0;
     }
-    if (IsBad(m_YMDCalc.GetYMDCheck(&date))) return 10;
-    date.YMD = m_YMDCalc.AjustYMD(&date);
+    if (!Complete(m_YMDCalc, &date)) return 10;
     if (date.YMD < data->SyutokuNengappi.YMD) return 11;
     if (date.YMD > End()) return 12;
     if (date.YMD < data->YuushiJyokyaku.YMD) return 13;
@@ -88,8 +95,7 @@ int CSisanCalc::CheckYMDGensonTouki(SisanData* data) {
       date.YMD = 0;
       return 0;
     }
-    if (IsBad(m_YMDCalc.GetYMDCheck(&date))) return 15;
-    date.YMD = m_YMDCalc.AjustYMD(&date);
+    if (!Complete(m_YMDCalc, &date)) return 15;
     if (date.YMD < data->SyutokuNengappi.YMD) return 16;
     if (date.YMD > End()) return 17;
     if (IsRetired(data) && date.YMD > data->JyokyakuNengappi.YMD) return 18;
@@ -106,8 +112,7 @@ int CSisanCalc::CheckYMDGensonKanendo(SisanData* data) {
       date.YMD = 0;
       return 0;
     }
-    if (IsBad(m_YMDCalc.GetYMDCheck(&date))) return 21;
-    date.YMD = m_YMDCalc.AjustYMD(&date);
+    if (!Complete(m_YMDCalc, &date)) return 21;
     if (date.YMD < data->SyutokuNengappi.YMD) return 22;
     if (date.YMD > End()) return 23;
     if (IsRetired(data) && date.YMD > data->JyokyakuNengappi.YMD) return 24;

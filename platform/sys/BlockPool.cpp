@@ -1,27 +1,11 @@
 #include "platform/sys/BlockPool.h"
 
-#include <sys/mman.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <new>
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define QUENBY_ASAN 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define QUENBY_ASAN 1
-#endif
-#ifdef QUENBY_ASAN
-#include <sanitizer/asan_interface.h>
-#define QUENBY_POISON(at, size) ASAN_POISON_MEMORY_REGION(at, size)
-#define QUENBY_UNPOISON(at, size) ASAN_UNPOISON_MEMORY_REGION(at, size)
-#else
-#define QUENBY_POISON(at, size) ((void)(at), (void)(size))
-#define QUENBY_UNPOISON(at, size) ((void)(at), (void)(size))
-#endif
+#include "platform/sys/AsanPoison.h"
+#include "platform/sys/HugePages.h"
 
 namespace {
 
@@ -93,11 +77,7 @@ void BlockPool::Free(void* slot) {
 }
 
 BlockPool::Block* BlockPool::NewBlock() {
-  void* memory = std::aligned_alloc(kBlockBytes, kBlockBytes);
-  if (memory == nullptr) throw std::bad_alloc();
-#ifdef MADV_HUGEPAGE
-  madvise(memory, kBlockBytes, MADV_HUGEPAGE);  // only a wish: without it, 4 KiB pages
-#endif
+  void* memory = AllocateHugePages(kBlockBytes);
   auto* block = new (memory) Block();
   QUENBY_POISON(reinterpret_cast<char*>(block) + RoundUp(sizeof(Block)),
                 slotsPerBlock_ * slotSize_);

@@ -21,7 +21,7 @@ class BlockPool {
   // A slot Allocate gave.
   void Free(void* slot);
 
-  static constexpr size_t kBlockBytes = size_t(2) << 20;
+  static constexpr size_t kBlockBytes = size_t(2) << 20;  // one huge page
 
  private:
   struct Block;

@@ -64,19 +64,38 @@ Converter& FromCp932() {
 // Calls f(pos, length, width) for each character of the UTF-8 text until f returns false.
 template <typename F>
 void ForEachChar(const std::string& utf8, F f) {
+  const auto* p = reinterpret_cast<const unsigned char*>(utf8.data());
+  const size_t size = utf8.size();
   size_t pos = 0;
-  while (pos < utf8.size()) {
-    const Utf8Char c = Utf8DecodeAt(utf8, pos);
-    // An invalid byte is written as "？": two bytes, as an unconvertible character.
-    const int width = c.valid ? Cp932CharWidth(c.code) : 2;
-    if (!f(pos, static_cast<size_t>(c.length), width)) return;
-    pos += static_cast<size_t>(c.length);
+  while (pos < size) {
+    const unsigned char lead = p[pos];
+    size_t length = 1;
+    int width = 1;
+    if (lead < 0x80) {
+      // ASCII: one byte.
+    } else if (lead >= 0xE1 && lead != 0xED && lead <= 0xEF && pos + 2 < size &&
+               (p[pos + 1] & 0xC0) == 0x80 && (p[pos + 2] & 0xC0) == 0x80) {
+      // A three-byte character whose lead byte puts no bound on the next (the Japanese
+      // texts are made of these), decoded here rather than by the general decoder.
+      length = 3;
+      width = Cp932CharWidth(static_cast<char32_t>(
+          ((lead & 0x0F) << 12) | ((p[pos + 1] & 0x3F) << 6) | (p[pos + 2] & 0x3F)));
+    } else {
+      const Utf8Char c = Utf8DecodeAt(utf8, pos);
+      length = static_cast<size_t>(c.length);
+      // An invalid byte is written as "？": two bytes, as an unconvertible character.
+      width = c.valid ? Cp932CharWidth(c.code) : 2;
+    }
+    if (!f(pos, length, width)) return;
+    pos += length;
   }
 }
 
 // Byte length of the prefix that Cp932Cut keeps.
 size_t CutPosition(const std::string& utf8, int bytes) {
   if (bytes <= 0) return 0;
+  // No character is wider than two bytes a byte of its UTF-8: a short text is kept whole.
+  if (utf8.size() * 2 <= static_cast<size_t>(bytes)) return utf8.size();
   if (IsAscii(utf8)) return std::min(utf8.size(), static_cast<size_t>(bytes));
   size_t end = 0;
   int used = 0;
@@ -163,14 +182,6 @@ std::string Cp932ToUtf8(const std::string& cp932, bool* ok) {
   }
   if (ok) *ok = all;
   return out;
-}
-
-int Cp932CharWidth(char32_t c) {
-  if (c < 0x80) return 1;
-  if (c >= 0xFF61 && c <= 0xFF9F) return 1;  // half-width katakana
-  if (c == 0xA5 || c == 0x203E) return 1;    // yen sign and overline map onto 0x5C and 0x7E
-  if (c >= 0xE0000 && c <= 0xE007F) return 0;
-  return 2;
 }
 
 int Cp932Length(const std::string& utf8) {

@@ -27,7 +27,13 @@ bool AppendCp932(std::string& out, std::string_view utf8);
 std::string Cp932ToUtf8(const std::string& cp932, bool* ok = nullptr);
 
 // Width of a character in CP932 bytes (see above): 0, 1 or 2.
-int Cp932CharWidth(char32_t c);
+inline int Cp932CharWidth(char32_t c) {
+  if (c < 0x80) return 1;
+  if (c >= 0xFF61 && c <= 0xFF9F) return 1;  // half-width katakana
+  if (c == 0xA5 || c == 0x203E) return 1;    // yen sign and overline map onto 0x5C and 0x7E
+  if (c >= 0xE0000 && c <= 0xE007F) return 0;
+  return 2;
+}
 // Half width: a character of one CP932 byte.
 inline bool IsHalfWidth(char32_t c) { return Cp932CharWidth(c) == 1; }
 // Full width: a character of two CP932 bytes.

@@ -53,6 +53,7 @@ void CJVBeppyou::SelectRows(int list) {
   kept.reserve(m_List[list].size());
   for (auto it = m_List[list].rbegin(); it != m_List[list].rend(); ++it) {
     if (MeisaihyouUsedCheck(*it, list) == 1) {
+      (*it)->Shape();
       AddMeisaihyou(*it, list);
       kept.push_back(*it);
     }
@@ -85,14 +86,19 @@ void CJVBeppyou::DeleteItem(int index, int list) {
 }
 
 BeppyouItem* CJVBeppyou::NewItem(int list, const RowLayout& layout) {
-  m_Owned[list].push_back(std::make_unique<BeppyouItem>(layout));
+  m_Owned[list].push_back(std::make_unique<BeppyouItem>(layout, &m_Arena));
+  return m_Owned[list].back().get();
+}
+
+BeppyouItem* CJVBeppyou::NewCandidate(int list, const RowLayout& layout) {
+  m_Owned[list].push_back(std::make_unique<BeppyouItem>(layout, BeppyouItem::Unshaped{}, &m_Arena));
   return m_Owned[list].back().get();
 }
 
 BeppyouItem* CJVBeppyou::GoukeiItem(int list, const std::string& key, const RowLayout& layout) {
   auto& slot = m_GoukeiMap[list][key];
   if (slot == nullptr) {
-    slot = std::make_unique<BeppyouItem>(layout);
+    slot = std::make_unique<BeppyouItem>(layout, &m_Arena);
     slot->ItemKubun = BeppyouItem::kGoukei;
     slot->GoukeiKey = key;
   }
@@ -108,6 +114,11 @@ void CJVBeppyou::ClearList(int list) {
   m_List[list].clear();
   m_Owned[list].clear();
   m_GoukeiMap[list].clear();
+  // No row is left to use the fields' memory: all of it is free for the next build.
+  if (m_Owned[0].empty() && m_Owned[1].empty() && m_GoukeiMap[0].empty() &&
+      m_GoukeiMap[1].empty()) {
+    m_Arena.Reset();
+  }
 }
 
 void CJVBeppyou::FreeRows(int list, int itemKubun) {

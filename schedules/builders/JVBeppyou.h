@@ -6,6 +6,7 @@
 
 #include "data/base/ComObject.h"
 #include "data/base/JVUty.h"
+#include "platform/sys/RowArena.h"
 #include "schedules/rows/BeppyouItem.h"
 
 class CJVData;
@@ -76,6 +77,9 @@ class CJVBeppyou : public CComObject {
  protected:
   // A new row of the form's layout, held by list i until ClearData or its removal.
   BeppyouItem* NewItem(int list, const RowLayout& layout);
+  // The same for a candidate row that only its source and copy are set on before the
+  // selection: its fields are made when the selection keeps it.
+  BeppyouItem* NewCandidate(int list, const RowLayout& layout);
   // The total row of the key in map i, made (zero, kind 2) when absent.
   BeppyouItem* GoukeiItem(int list, const std::string& key, const RowLayout& layout);
   // The total row of the key, or null.
@@ -91,6 +95,8 @@ class CJVBeppyou : public CComObject {
 
   CJVUty m_Uty;
   CJVData* m_pOwner = nullptr;
+  // The memory of the rows' fields; it outlives the rows below.
+  RowArena m_Arena;
   ItemList m_List[2];
   std::unordered_map<std::string, std::unique_ptr<BeppyouItem>> m_GoukeiMap[2];
   int m_ListCount = 1;

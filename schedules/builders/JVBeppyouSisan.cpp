@@ -121,7 +121,7 @@ void CJVBeppyouSisan::DataCopy() {
     for (int i = 0; i < count; ++i) {
       const SisanRecord* record = table->GetDataFromIndex(i);
       if (DataCopyCheck(record) != 1) continue;
-      BeppyouItem* row = NewItem(0, GetLayout());
+      BeppyouItem* row = NewCandidate(0, GetLayout());
       row->MotoData = record;
       row->Sisan = TakeCopy(static_cast<std::size_t>(i), record);
       m_List[0].push_back(row);

@@ -3,7 +3,9 @@
 #include <memory>
 
 #include "calc/SisanCalc.h"
+#include "data/SameFieldBits.h"
 #include "data/assets/SisanData.h"
+#include "data/assets/SisanFields.h"
 #include "platform/sys/BlockPool.h"
 
 namespace {
@@ -59,9 +61,13 @@ std::shared_ptr<SisanData> CSisanCopyStore::Take(std::size_t index, const SisanR
   Entry& entry = m_Entries[index];
   if (entry.Copy == nullptr || entry.Source != source) {
     auto copy = NewCopy(source->Data);
-    // Twice, as every builder recalculates its copies once more after taking them.
+    // Twice, as every builder recalculates its copies once more after taking them. The run
+    // depends on nothing but the record and the set-up, so when the first run leaves every
+    // field as it found it, the second would read what the first read and write what the
+    // first wrote: it is left out. The loaded records were computed as of the business-year
+    // end, so under that set-up this is the rule.
     calc.CalcAll(copy.get());
-    calc.CalcAll(copy.get());
+    if (!SameFieldBits(*copy, source->Data)) calc.CalcAll(copy.get());
     entry.Source = source;
     entry.Copy = std::move(copy);
   }

@@ -36,6 +36,7 @@ class CSisanCopyStore {
 
   // The copy of the record at the index of the fixed-asset table, recalculated by the
   // calculator under the set-up. A set-up other than the store's drops every entry first.
+  // The second run is left out when the first changed no field: it could change nothing.
   std::shared_ptr<SisanData> Take(std::size_t index, const SisanRecord* source, CSisanCalc& calc,
                                   const SetUp& setUp);
 

@@ -1,10 +1,12 @@
 #pragma once
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/text/Cp932.h"
+#include "platform/text/Utf8.h"
 #include "schedules/rows/BeppyouItem.h"
 
 // What the builders' sort keys and paging share.
@@ -22,10 +24,17 @@ inline int SpaceToPageEnd(int index, int pageRows) {
 // stable, so rows of equal keys keep their order.
 template <class MakeKey>
 void SortRowsByKey(std::vector<BeppyouItem*>& rows, MakeKey&& makeKey) {
-  std::vector<std::pair<std::string, BeppyouItem*>> keyed;
-  keyed.reserve(rows.size());
-  for (BeppyouItem* row : rows) keyed.emplace_back(Utf8ToCp932(makeKey(row)), row);
-  std::stable_sort(keyed.begin(), keyed.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (std::size_t i = 0; i < rows.size(); ++i) rows[i] = keyed[i].second;
+  std::vector<std::string> keys;
+  keys.reserve(rows.size());
+  for (BeppyouItem* row : rows) {
+    keys.push_back(makeKey(row));
+    if (!IsAscii(keys.back())) keys.back() = Utf8ToCp932(keys.back());
+  }
+  // The rows' places are sorted, so that no key moves.
+  std::vector<uint32_t> order(rows.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<uint32_t>(i);
+  std::stable_sort(order.begin(), order.end(),
+                   [&](uint32_t a, uint32_t b) { return keys[a] < keys[b]; });
+  const std::vector<BeppyouItem*> unsorted = rows;
+  for (std::size_t i = 0; i < rows.size(); ++i) rows[i] = unsorted[order[i]];
 }

@@ -1,6 +1,8 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <memory_resource>
 #include <string>
 #include <vector>
 
@@ -37,21 +39,46 @@ struct BeppyouItem {
   // 2007-04-01), kept from the copy.
   int32_t ShinkyuKubunCode = 0;
 
+  // The fields, in memory of the builder's (see RowArena) or of the heap.
   const RowLayout* Layout = nullptr;
-  std::vector<std::string> Texts;  // UTF-8, within the field's CP932 width
-  std::vector<double> Amounts;
-  std::vector<int32_t> Ints;
-  std::vector<WarekiYMD> Dates;
+  std::pmr::vector<std::string> Texts;  // UTF-8, within the field's CP932 width
+  std::pmr::vector<double> Amounts;
+  std::pmr::vector<int32_t> Ints;
+  std::pmr::vector<WarekiYMD> Dates;
 
-  explicit BeppyouItem(const RowLayout& layout)
-      : Layout(&layout),
-        Texts(layout.Count(FieldType::Text)),
-        Amounts(layout.Count(FieldType::Double)),
-        Ints(layout.Count(FieldType::Int)),
-        Dates(layout.Count(FieldType::Date)) {}
+  explicit BeppyouItem(const RowLayout& layout,
+                       std::pmr::memory_resource* memory = std::pmr::get_default_resource())
+      : BeppyouItem(layout, Unshaped{}, memory) {
+    Shape();
+  }
+
+  // A row whose fields are not made yet: a candidate of the selection, most of which never
+  // reach a list. Shape makes them before the row is filled.
+  struct Unshaped {};
+  BeppyouItem(const RowLayout& layout, Unshaped,
+              std::pmr::memory_resource* memory = std::pmr::get_default_resource())
+      : Layout(&layout), Texts(memory), Amounts(memory), Ints(memory), Dates(memory) {}
+
+  // Makes the fields of the layout (empty, 0 and no date) unless they are made.
+  void Shape() {
+    if (m_Shaped) return;
+    m_Shaped = true;
+    Texts.resize(Layout->Count(FieldType::Text));
+    Amounts.resize(Layout->Count(FieldType::Double));
+    Ints.resize(Layout->Count(FieldType::Int));
+    Dates.resize(Layout->Count(FieldType::Date));
+  }
 
   // Adds the summed amounts of a row into this total row.
   void AddGoukeiKingaku(const BeppyouItem& row) {
     for (int slot : Layout->SummedAmounts()) Amounts[slot] += row.Amounts[slot];
   }
+
+  // Rows are made by the hundred thousand: they come from blocks of a pool (see BlockPool)
+  // instead of one allocation each.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* row, std::size_t size);
+
+ private:
+  bool m_Shaped = false;
 };

@@ -27,7 +27,7 @@ class RowWriter {
 
   // Texts from the store or the user are cut to the field at a character boundary.
   void Text(FieldRef<Layout, FieldType::Text> f, const std::string& text) {
-    m_Row.Texts[f.Slot] = Cp932Cut(text, f.Width - 1);
+    m_Row.Texts[f.Slot].assign(text, 0, Cp932CutSize(text, f.Width - 1));
   }
   // Texts the program makes (dates, captions) are never cut: a cut figure would be a wrong
   // figure.

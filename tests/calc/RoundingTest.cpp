@@ -2,6 +2,9 @@
 
 #include "calc/Rounding.h"
 
+#include <bit>
+#include <cstdint>
+
 namespace {
 
 TEST(Rounding, RoundAmountByFlag) {
@@ -15,6 +18,8 @@ TEST(Rounding, RoundAmountByFlag) {
 }
 
 TEST(Rounding, SplitExpenseAddsUpExactly) {
+  constexpr const char* H = "000100.00";
+  constexpr const char* Z = "000000.00";
   struct Case {
     double amount;
     const char* texts[6];
@@ -39,13 +44,32 @@ TEST(Rounding, SplitExpenseAddsUpExactly) {
       {7,
        {"333333.33", "999999.99", "333333.33", "999999.99", "333333.33", "999999.99"},
        {3, 2, 2}},
+      // Most assets give the whole amount to one heading. Those splits, and the amounts and
+      // texts next to them, read as the exact split reads them, signed zeros included.
+      {5000, {H, H, Z, H, Z, H}, {5000, 0, 0}},
+      {5000, {Z, H, H, H, Z, H}, {0, 5000, 0}},
+      {5000, {Z, H, Z, H, H, H}, {0, 0, 5000}},
+      {-5000, {H, H, Z, H, Z, H}, {-5000, 0, 0}},
+      {0.0, {H, H, Z, H, Z, H}, {0, 0, 0}},
+      {-0.0, {H, H, Z, H, Z, H}, {0, 0, 0}},
+      {1234.5, {H, H, Z, H, Z, H}, {1234, 0, 0}},
+      {999999999999999.0, {H, H, Z, H, Z, H}, {999999999999999.0, 0, 0}},
+      {5000, {H, H, H, H, Z, H}, {0, 0, 0}},
+      {5000, {"100", "100", "0", "0", "0", "0"}, {5000, 0, 0}},
+      {5000, {"0.01", "", "", "", "", ""}, {5000, 0, 0}},
+      {5000, {"100.", "100", "0", "100", "0", "100"}, {5000, 0, 0}},
+      {5000, {"0.99999", "1", "0", "1", "0", "1"}, {5000, 0, 0}},
+      {5000, {"99.999", "100", "0.001", "100", "0", "100"}, {0, 0, 0}},
+      {5000, {"1e2", "100", "0", "100", "0", "100"}, {0, 0, 0}},
   };
   for (const Case& c : cases) {
     double parts[3];
     SplitExpense(c.amount, c.texts[0], c.texts[1], c.texts[2], c.texts[3], c.texts[4], c.texts[5],
                  &parts[0], &parts[1], &parts[2]);
-    SCOPED_TRACE(c.texts[0]);
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(parts[i], c.parts[i]) << i;
+    SCOPED_TRACE(testing::Message() << c.amount << " " << c.texts[0] << " " << c.texts[2]);
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(std::bit_cast<uint64_t>(parts[i]), std::bit_cast<uint64_t>(c.parts[i])) << i;
+    }
   }
 }
 

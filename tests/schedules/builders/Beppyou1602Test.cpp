@@ -171,7 +171,8 @@ TEST(Beppyou1604H19, OldAndNewLeaseAmountsApart) {
   }
   EXPECT_EQ(AmountOf(older, 10077000), 0);
   const BeppyouItem& total = *b->GetMeisaiArray(0)[9];
-  EXPECT_EQ(total.Ints, (std::vector<int32_t>{0, 0, 0}));
+  EXPECT_EQ(std::vector<int32_t>(total.Ints.begin(), total.Ints.end()),
+            (std::vector<int32_t>{0, 0, 0}));
 }
 
 TEST(ItemTexts, GuaranteeRatesAndGroupedAmounts) {
