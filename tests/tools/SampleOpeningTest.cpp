@@ -13,6 +13,7 @@
 #include "data/client/JVKanyosaki.h"
 #include "data/store/JVDB.h"
 #include "platform/datastore/DataStore.h"
+#include "support/SampleData.h"
 #include "support/SampleHome.h"
 
 namespace {
@@ -41,14 +42,7 @@ class SampleOpeningTest : public ::testing::Test {
 
   // A data set loaded by the real load pass, which computes every asset of its year.
   static std::unique_ptr<CJVData> Load(const std::string& name) {
-    const CatalogDataSet dataSet = SampleDataSet(*home_, name);
-    auto data = std::make_unique<CJVData>();
-    data->CreateClass();
-    data->GetDB()->SetDataKey(dataSet.DataKey);
-    data->GetDB()->SetDBInfo("(local)", dataSet.DatabaseName, dataSet.DataName);
-    data->ReadData(1);
-    data->GetDB()->ReleaseLock();
-    return data;
+    return LoadSampleDataSet(*home_, name);
   }
 
   static std::filesystem::path* home_;

@@ -9,7 +9,7 @@
 #include "data/client/JVKanyosaki.h"
 #include "data/store/JVDB.h"
 #include "schedules/ScheduleDataSet.h"
-#include "support/SampleHome.h"
+#include "support/SampleData.h"
 
 namespace {
 
@@ -21,16 +21,7 @@ class SampleSchedules : public ::testing::Test {
     delete home_;
     home_ = nullptr;
   }
-  std::unique_ptr<CJVData> Load(const std::string& name) {
-    const CatalogDataSet dataSet = SampleDataSet(*home_, name);
-    auto data = std::make_unique<CJVData>();
-    data->CreateClass();
-    data->GetDB()->SetDataKey(dataSet.DataKey);
-    data->GetDB()->SetDBInfo("(local)", dataSet.DatabaseName, dataSet.DataName);
-    data->ReadData(1);
-    data->GetDB()->ReleaseLock();
-    return data;
-  }
+  std::unique_ptr<CJVData> Load(const std::string& name) { return LoadSampleDataSet(*home_, name); }
   // The detail rows of a built form by the asset's code (without its sub-number).
   static std::map<std::string, const BeppyouItem*> Details(const CJVBeppyou& builder) {
     std::map<std::string, const BeppyouItem*> out;

@@ -1,0 +1,34 @@
+#pragma once
+#include <string>
+
+#include "export/ExportSelection.h"
+
+class CJVData;
+
+// The work of the wizard's Finish that needs no window: the access-log entry, the notes on
+// chosen forms that will not be exported, and the texts that name the operation by launch
+// mode (1 started by hand: export; 2 started by a calling program: import).
+
+// One access-log entry for the client's data set in the data manager. 1 when written, or
+// when the data set has no key and there is nothing to log it for; 0 when it failed, after
+// the failure's message box. Exceptions of the data-store session pass on.
+int WriteExportLog(CJVData& data, const std::string& first, const std::string& second);
+
+// The notes of a check, without running it: 1 when the check found nothing to export; 2
+// with notes appended for each chosen form of the edition group without lines and for a
+// lump-sum form that will be written in part; 3 when there is nothing to note.
+int NotExportedNotes(int checkResult, int editionYear, const ExportSelection& selection,
+                     int launchMode, std::string& notes);
+
+// "エクスポートするデータが存在しません。\nエクスポートを実行することができませんでした。" and its
+// import wording.
+std::string NothingToExportText(int launchMode);
+
+// The texts Finish passes to the access log.
+inline constexpr char kExportLogFirst[] = "連動データの作成";
+inline constexpr char kExportLogSecond[] =
+    "連結納税のベルモ[個社処理用]データのエクスポート処理を開始";
+// The question before the notes: OK goes on, Cancel stays.
+inline constexpr char kNotesQuestion[] =
+    "次の内容を確認し、続行する場合は[OK]をクリックしてください。\n";
+inline constexpr char kExportedText[] = "エクスポートは正常に完了しました。";
