@@ -43,7 +43,8 @@ std::string GetComputerName() {
 
 std::string GetSystemErrorText(int errnoValue) {
   char buffer[256] = {};
-  return ErrorText(strerror_r(errnoValue, buffer, sizeof(buffer)), buffer);
+  std::string text = ErrorText(strerror_r(errnoValue, buffer, sizeof(buffer)), buffer);
+  return text.empty() ? "error " + std::to_string(errnoValue) : text;
 }
 
 std::string GetFileProductVersion(const std::filesystem::path& program) {

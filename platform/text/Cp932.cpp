@@ -131,6 +131,19 @@ std::string Utf8ToCp932(const std::string& utf8, bool* ok) {
   return out;
 }
 
+bool AppendCp932(std::string& out, std::string_view utf8) {
+  // Validated first: the converter would pass some sequences that are not strict UTF-8.
+  for (size_t pos = 0; pos < utf8.size();) {
+    const int length = Utf8SequenceAt(utf8, pos);
+    if (length <= 0) return false;
+    pos += static_cast<size_t>(length);
+  }
+  Converter& converter = ToCp932();
+  const char* in = utf8.data();
+  size_t left = utf8.size();
+  return converter.ok() && converter.Convert(&in, &left, out) == 0;
+}
+
 std::string Cp932ToUtf8(const std::string& cp932, bool* ok) {
   if (ok) *ok = true;
   if (IsAscii(cp932)) return cp932;

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 // The program keeps text as UTF-8 but measures, cuts and orders it the way the files and
 // screens of the Japanese platform do: in CP932 (the Microsoft variant of Shift_JIS, which
@@ -18,6 +19,10 @@
 // UTF-8 to CP932 bytes. Characters CP932 cannot hold and invalid UTF-8 bytes become "？";
 // *ok (when given) tells whether everything converted.
 std::string Utf8ToCp932(const std::string& utf8, bool* ok = nullptr);
+// Appends the CP932 bytes of the UTF-8 text to out and replaces nothing: false at the first
+// character CP932 cannot hold or the first byte that is not UTF-8, with out then holding an
+// unspecified part of the text. For writers that must not change a text silently.
+bool AppendCp932(std::string& out, std::string_view utf8);
 // CP932 bytes to UTF-8. Bytes that are not CP932 become U+FFFD, one per byte.
 std::string Cp932ToUtf8(const std::string& cp932, bool* ok = nullptr);
 

@@ -1,0 +1,195 @@
+#include "platform/sys/AtomicFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <fstream>
+#include <random>
+
+namespace {
+
+constexpr size_t kBufferBytes = size_t(1) << 20;
+// Symbolic links followed before the target counts as a loop, as the system counts.
+constexpr int kMaxLinks = 40;
+
+// The process's umask, read without changing it where the system shows it.
+mode_t CurrentUmask() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("Umask:", 0) == 0) {
+      return static_cast<mode_t>(std::strtoul(line.c_str() + 6, nullptr, 8));
+    }
+  }
+  const mode_t mask = umask(022);
+  umask(mask);
+  return mask;
+}
+
+// The file a chain of symbolic links ends at; the path itself when it is none.
+std::filesystem::path FollowLinks(std::filesystem::path path, int& error) {
+  for (int hops = 0; hops <= kMaxLinks; ++hops) {
+    struct stat st {};
+    if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+    std::error_code ec;
+    std::filesystem::path next = std::filesystem::read_symlink(path, ec);
+    if (ec) {
+      error = ec.value();
+      return path;
+    }
+    path = next.is_absolute() ? next : path.parent_path() / next;
+  }
+  error = ELOOP;
+  return path;
+}
+
+std::string UniqueName(const std::string& name) {
+  thread_local std::mt19937_64 random{std::random_device{}()};
+  static constexpr char kLetters[] =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  std::string unique = "." + name + ".";
+  for (int i = 0; i < 8; ++i) unique += kLetters[random() % (sizeof(kLetters) - 1)];
+  return unique;
+}
+
+}  // namespace
+
+AtomicFile::AtomicFile(const std::filesystem::path& target, Temporary temporary) {
+  int error = 0;
+  const std::filesystem::path file = FollowLinks(target, error);
+  if (error != 0) {
+    Fail(error);
+    return;
+  }
+  name_ = file.filename().string();
+  std::filesystem::path folder = file.parent_path();
+  if (folder.empty()) folder = ".";
+  if (name_.empty()) {
+    Fail(EISDIR);
+    return;
+  }
+  struct stat st {};
+  if (stat(file.c_str(), &st) == 0) {
+    if (S_ISDIR(st.st_mode)) {
+      Fail(EISDIR);
+      return;
+    }
+    if (access(file.c_str(), W_OK) != 0) {
+      Fail(errno);
+      return;
+    }
+    mode_ = st.st_mode & 07777;
+  } else if (errno != ENOENT) {
+    Fail(errno);
+    return;
+  } else {
+    mode_ = 0666 & ~CurrentUmask();
+  }
+  folder_ = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder_ < 0) {
+    Fail(errno);
+    return;
+  }
+  if (!OpenTemporary(temporary)) return;
+  buffer_.reserve(kBufferBytes);
+}
+
+AtomicFile::~AtomicFile() {
+  if (!committed_) RemoveTemporary();
+  if (file_ >= 0) close(file_);
+  if (folder_ >= 0) close(folder_);
+}
+
+bool AtomicFile::Write(std::string_view bytes) {
+  if (error_ != 0 || committed_) return Fail(error_ != 0 ? error_ : EBADF);
+  if (buffer_.size() + bytes.size() > kBufferBytes) {
+    if (!Flush()) return false;
+    if (bytes.size() >= kBufferBytes) return WriteAll(bytes.data(), bytes.size());
+  }
+  buffer_.append(bytes);
+  return true;
+}
+
+bool AtomicFile::Commit() {
+  if (error_ != 0 || committed_) return Fail(error_ != 0 ? error_ : EBADF);
+  if (!Flush()) return false;
+  if (fsync(file_) != 0) return Fail(errno);
+  if (fchmod(file_, mode_) != 0) return Fail(errno);
+  if (temporaryName_.empty() && !LinkUnnamed()) return false;
+  if (renameat(folder_, temporaryName_.c_str(), folder_, name_.c_str()) != 0) return Fail(errno);
+  temporaryName_.clear();
+  committed_ = true;
+  close(file_);
+  file_ = -1;
+  // The target is replaced now; a folder that cannot be synced is still reported.
+  if (fsync(folder_) != 0) return Fail(errno);
+  return true;
+}
+
+bool AtomicFile::Fail(int error) {
+  if (error_ == 0) error_ = error;
+  return false;
+}
+
+bool AtomicFile::OpenTemporary(Temporary temporary) {
+  if (temporary == Temporary::kUnnamed) {
+    file_ = openat(folder_, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (file_ >= 0) return true;
+    // File systems without unnamed files answer one of these.
+    if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return Fail(errno);
+  }
+  return OpenNamed();
+}
+
+bool AtomicFile::OpenNamed() {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::string name = UniqueName(name_);
+    file_ = openat(folder_, name.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
+    if (file_ >= 0) {
+      temporaryName_ = std::move(name);
+      return true;
+    }
+    if (errno != EEXIST) return Fail(errno);
+  }
+  return Fail(EEXIST);
+}
+
+bool AtomicFile::Flush() {
+  const bool ok = WriteAll(buffer_.data(), buffer_.size());
+  buffer_.clear();
+  return ok;
+}
+
+bool AtomicFile::WriteAll(const char* data, size_t size) {
+  while (size > 0) {
+    const ssize_t written = write(file_, data, size);
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return Fail(errno);
+    }
+    data += written;
+    size -= static_cast<size_t>(written);
+  }
+  return true;
+}
+
+bool AtomicFile::LinkUnnamed() {
+  const std::string self = "/proc/self/fd/" + std::to_string(file_);
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::string name = UniqueName(name_);
+    if (linkat(AT_FDCWD, self.c_str(), folder_, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+      temporaryName_ = std::move(name);
+      return true;
+    }
+    if (errno != EEXIST) return Fail(errno);
+  }
+  return Fail(EEXIST);
+}
+
+void AtomicFile::RemoveTemporary() {
+  if (!temporaryName_.empty() && folder_ >= 0) unlinkat(folder_, temporaryName_.c_str(), 0);
+  temporaryName_.clear();
+}

@@ -1,0 +1,243 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "platform/sys/AtomicFile.h"
+#include "platform/sys/SystemInfo.h"
+#include "support/TestHome.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Temporary = AtomicFile::Temporary;
+constexpr Temporary kBoth[] = {Temporary::kUnnamed, Temporary::kNamed};
+
+const char* KindName(Temporary kind) { return kind == Temporary::kNamed ? "named" : "unnamed"; }
+
+std::set<std::string> FilesIn(const fs::path& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename());
+  return names;
+}
+
+std::string Read(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void Put(const fs::path& path, const std::string& bytes, mode_t mode) {
+  std::ofstream(path, std::ios::binary) << bytes;
+  chmod(path.c_str(), mode);
+}
+
+mode_t ModeOf(const fs::path& path) {
+  struct stat st {};
+  EXPECT_EQ(stat(path.c_str(), &st), 0) << path;
+  return st.st_mode & 07777;
+}
+
+// More than the write buffer, so the file is written before Commit.
+std::string LargeContent() {
+  std::string text;
+  while (text.size() < 3u << 20) text += "<LINE>" + std::to_string(text.size()) + "</LINE>\r\n";
+  return text;
+}
+
+class AtomicFileTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    folder = FreshTestHome() / "out";
+    fs::create_directory(folder);
+    target = folder / "export.xml";
+  }
+  // A target holding the old bytes.
+  void PutOld() { Put(target, "old bytes", 0640); }
+  // The old target is as it was, and nothing else is in its folder.
+  void ExpectOldTargetAlone() {
+    EXPECT_EQ(Read(target), "old bytes");
+    EXPECT_EQ(FilesIn(folder), std::set<std::string>{"export.xml"});
+  }
+
+  fs::path folder, target;
+};
+
+class ScopedUmask {
+ public:
+  explicit ScopedUmask(mode_t mask) : old_(umask(mask)) {}
+  ~ScopedUmask() { umask(old_); }
+
+ private:
+  mode_t old_;
+};
+
+TEST_F(AtomicFileTest, CommitReplacesTheTargetWithItsMode) {
+  struct Case {
+    mode_t umask;
+    mode_t oldMode;  // 0: no target yet
+    mode_t mode;
+  };
+  const std::string content = LargeContent() + "last";
+  for (Temporary kind : kBoth) {
+    for (const Case& c :
+         {Case{022, 0, 0644}, Case{077, 0, 0600}, Case{022, 0600, 0600}, Case{077, 0664, 0664}}) {
+      SCOPED_TRACE(std::string(KindName(kind)) + " umask " + std::to_string(c.umask) + " old " +
+                   std::to_string(c.oldMode));
+      fs::remove(target);
+      if (c.oldMode != 0) Put(target, "old bytes", c.oldMode);
+      ScopedUmask mask(c.umask);
+      {
+        AtomicFile file(target, kind);
+        ASSERT_TRUE(file.Write(content.substr(0, 1000)));
+        ASSERT_TRUE(file.Write(content.substr(1000)));
+        EXPECT_EQ(fs::exists(target), c.oldMode != 0);
+        if (c.oldMode != 0) {
+          EXPECT_EQ(Read(target), "old bytes");
+        }
+        EXPECT_EQ(FilesIn(folder).size(), (c.oldMode != 0) + (kind == Temporary::kNamed));
+        ASSERT_TRUE(file.Commit()) << GetSystemErrorText(file.Error());
+        EXPECT_EQ(file.Error(), 0);
+      }
+      EXPECT_EQ(Read(target), content);
+      EXPECT_EQ(ModeOf(target), c.mode);
+      EXPECT_EQ(FilesIn(folder), std::set<std::string>{"export.xml"});
+    }
+  }
+}
+
+TEST_F(AtomicFileTest, RefusesBeforeWritingAnything) {
+  fs::create_directory(folder / "sub");
+  struct Case {
+    fs::path target;
+    int error;
+  };
+  for (Temporary kind : kBoth) {
+    for (const Case& c : {Case{folder / "missing" / "export.xml", ENOENT},
+                          Case{folder / "sub", EISDIR}, Case{folder / "sub" / "", EISDIR}}) {
+      SCOPED_TRACE(std::string(KindName(kind)) + " " + c.target.string());
+      AtomicFile file(c.target, kind);
+      EXPECT_EQ(file.Error(), c.error);
+      EXPECT_FALSE(file.Write("bytes"));
+      EXPECT_FALSE(file.Commit());
+      EXPECT_EQ(file.Error(), c.error);
+      EXPECT_FALSE(GetSystemErrorText(file.Error()).empty());
+      EXPECT_EQ(FilesIn(folder), std::set<std::string>{"sub"});
+      EXPECT_TRUE(FilesIn(folder / "sub").empty());
+    }
+  }
+}
+
+TEST_F(AtomicFileTest, ReadOnlyTargetIsRefused) {
+  if (geteuid() == 0) GTEST_SKIP() << "root may write any file";
+  Put(target, "old bytes", 0444);
+  for (Temporary kind : kBoth) {
+    AtomicFile file(target, kind);
+    EXPECT_EQ(file.Error(), EACCES);
+    EXPECT_FALSE(file.Write("new"));
+    EXPECT_FALSE(file.Commit());
+    ExpectOldTargetAlone();
+  }
+}
+
+TEST_F(AtomicFileTest, ContentNotCommittedVanishes) {
+  for (Temporary kind : kBoth) {
+    SCOPED_TRACE(KindName(kind));
+    PutOld();
+    {
+      AtomicFile file(target, kind);
+      ASSERT_TRUE(file.Write(LargeContent()));
+    }
+    ExpectOldTargetAlone();
+    fs::remove(target);
+    {
+      AtomicFile file(target, kind);
+      ASSERT_TRUE(file.Write(LargeContent()));
+    }
+    EXPECT_TRUE(FilesIn(folder).empty());
+  }
+}
+
+// Runs the body in a child process and answers its exit status (-signal when killed).
+template <class Body>
+int InChild(Body body) {
+  const pid_t child = fork();
+  if (child == 0) _exit(body());
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+}
+
+TEST_F(AtomicFileTest, WriteBeyondTheFileSizeLimitFails) {
+  for (Temporary kind : kBoth) {
+    SCOPED_TRACE(KindName(kind));
+    PutOld();
+    const int status = InChild([&] {
+      signal(SIGXFSZ, SIG_IGN);
+      rlimit limit{100000, 100000};
+      setrlimit(RLIMIT_FSIZE, &limit);
+      AtomicFile file(target, kind);
+      const bool written = file.Write(LargeContent());
+      if (file.Commit() || written) return 1;
+      return file.Error() == EFBIG ? 0 : 2;
+    });
+    EXPECT_EQ(status, 0);
+    ExpectOldTargetAlone();
+  }
+}
+
+// A killed process cannot remove a named file, so only the unnamed one is tried.
+TEST_F(AtomicFileTest, KilledWhileWritingLeavesNothing) {
+  PutOld();
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  const pid_t child = fork();
+  if (child == 0) {
+    AtomicFile file(target);
+    const std::string content = LargeContent();
+    for (;;) {
+      if (!file.Write(content)) _exit(1);
+      if (write(ready[1], "w", 1) != 1) _exit(1);
+    }
+  }
+  char byte = 0;
+  ASSERT_EQ(read(ready[0], &byte, 1), 1);
+  kill(child, SIGKILL);
+  int status = 0;
+  waitpid(child, &status, 0);
+  close(ready[0]);
+  close(ready[1]);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+  ExpectOldTargetAlone();
+}
+
+TEST_F(AtomicFileTest, SymbolicLinkKeepsPointingAtTheReplacedFile) {
+  const fs::path real = FreshTestHome() / "real";
+  fs::create_directory(real);
+  for (Temporary kind : kBoth) {
+    SCOPED_TRACE(KindName(kind));
+    Put(real / "data.xml", "old", 0600);
+    fs::remove(target);
+    fs::create_symlink(fs::relative(real / "data.xml", folder), target);
+    AtomicFile file(target, kind);
+    ASSERT_TRUE(file.Write("new"));
+    ASSERT_TRUE(file.Commit());
+    EXPECT_TRUE(fs::is_symlink(target));
+    EXPECT_EQ(fs::read_symlink(target), fs::relative(real / "data.xml", folder));
+    EXPECT_EQ(Read(real / "data.xml"), "new");
+    EXPECT_EQ(ModeOf(real / "data.xml"), 0600u);
+    EXPECT_EQ(FilesIn(real), std::set<std::string>{"data.xml"});
+    EXPECT_EQ(FilesIn(folder), std::set<std::string>{"export.xml"});
+  }
+}
+
+}  // namespace
