@@ -1,6 +1,8 @@
 // The schedule builders on a large client: all fifteen builders, every edition's, in the order
 // the data set creates them, from an empty store of shared copies, on 10,000 and 100,000
-// fixed assets. The data set is loaded once, outside the timing.
+// fixed assets; then the page data of all fifteen forms with their builders, from an empty
+// store and from a store filled by an earlier build (as the export's build after its check).
+// The data set is loaded once, outside the timing.
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -11,8 +13,18 @@
 #include "schedules/BeppyouOrder.h"
 #include "schedules/JVBeppyou.h"
 #include "schedules/builders/SisanCopyStore.h"
+#include "schedules/pages/JVOutPutSet.h"
 
 namespace {
+
+// Page faults since the start, a build's average, and the peak memory of the process.
+void ReportUsage(benchmark::State& state, const rusage& before) {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  state.counters["page_faults"] = benchmark::Counter(
+      static_cast<double>(usage.ru_minflt - before.ru_minflt), benchmark::Counter::kAvgIterations);
+  state.counters["peak_rss_mb"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
 
 void BM_BuildSchedules(benchmark::State& state) {
   CJVData data;
@@ -30,13 +42,44 @@ void BM_BuildSchedules(benchmark::State& state) {
     }
   }
   state.counters["rows"] = static_cast<double>(rows);
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  state.counters["page_faults"] = benchmark::Counter(
-      static_cast<double>(usage.ru_minflt - before.ru_minflt), benchmark::Counter::kAvgIterations);
-  state.counters["peak_rss_mb"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+  ReportUsage(state, before);
   data.GetDB()->ReleaseLock();
 }
 BENCHMARK(BM_BuildSchedules)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The page data of all fifteen forms; the store of shared copies emptied before each build
+// unless it is kept filled.
+void BuildAllForms(benchmark::State& state, bool filledStore) {
+  CJVData data;
+  if (!LoadLarge(state, &data)) return;
+  CJVOutPutSet set;
+  set.SetDataSource(&data);
+  if (filledStore) set.CreateData();
+  std::size_t lines = 0;
+  rusage before{};
+  getrusage(RUSAGE_SELF, &before);
+  for (auto _ : state) {
+    if (!filledStore) data.GetSisanCopyStore()->Clear();
+    set.CreateData();
+    lines = 0;
+    for (int i = 0; i < CJVOutPutSet::kForms; ++i) {
+      lines += set.GetOutPut(i)->GetLineDataArray().size();
+    }
+  }
+  state.counters["lines"] = static_cast<double>(lines);
+  ReportUsage(state, before);
+  set.DeleteData();
+  data.GetDB()->ReleaseLock();
+}
+
+void BM_BuildAllForms(benchmark::State& state) { BuildAllForms(state, false); }
+BENCHMARK(BM_BuildAllForms)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_RebuildAllForms(benchmark::State& state) { BuildAllForms(state, true); }
+BENCHMARK(BM_RebuildAllForms)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace

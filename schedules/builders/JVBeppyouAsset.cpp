@@ -24,6 +24,13 @@ CSisanCopyStore::SetUp PrepareSisanCalc(CSisanCalc& calc, CJVData* owner) {
           client.CyuukannYMD};
 }
 
+int RetiredByCalcDate(CSisanCalc& calc, SisanData* data, int calcDate) {
+  const int state = calc.GetJyokyakuKubun(data);
+  if ((state == 2 || state == 3) && data->JyokyakuNengappi.YMD <= calcDate) return 1;
+  if (state == 5 && data->YuushiJyokyaku.YMD <= calcDate) return 1;
+  return 0;
+}
+
 CJVBeppyouAsset::~CJVBeppyouAsset() = default;
 
 const KanyosakiData& CJVBeppyouAsset::Kanyosaki() const {

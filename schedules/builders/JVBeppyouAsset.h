@@ -16,6 +16,9 @@ struct HoujinzeiJyouken;
 // Prepares an asset calculator as the load prepares its own, for the calculation date and
 // settlement kind of the schedule settings; returns the set-up its copies depend on.
 CSisanCopyStore::SetUp PrepareSisanCalc(CSisanCalc& calc, CJVData* owner);
+// 1 when the calculator sees the asset retired (by either method) on or before the
+// calculation date (yyyymmdd), or retired in place on or before it; else 0.
+int RetiredByCalcDate(CSisanCalc& calc, SisanData* data, int calcDate);
 
 // What the builders of fixed-asset forms share: their calculator, the test every asset passes
 // first, the recalculated copies from the shared store, the retirement state of a copy and the

@@ -93,13 +93,8 @@ std::string CJVBeppyouSisanH19::MethodKey(const BeppyouItem* row) {
 }
 
 int CJVBeppyouSisanH19::_fnIsHjJyokyakubiJyokyaku(BeppyouItem* row) {
-  return Traced("_fnIsHjJyokyakubiJyokyaku()", [&] {
-    const SisanData& d = *row->Sisan;
-    const int state = JyokyakuKubun(row);
-    if ((state == 2 || state == 3) && d.JyokyakuNengappi.YMD <= CalcDate()) return 1;
-    if (state == 5 && d.YuushiJyokyaku.YMD <= CalcDate()) return 1;
-    return 0;
-  });
+  return Traced("_fnIsHjJyokyakubiJyokyaku()",
+                [&] { return RetiredByCalcDate(m_Calc, row->Sisan.get(), CalcDate()); });
 }
 
 std::string CJVBeppyouSisanH19::GetMethodKey(int group) const {

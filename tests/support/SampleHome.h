@@ -5,8 +5,11 @@
 #include <sys/wait.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
+#include "data/JVData.h"
+#include "data/store/JVDB.h"
 #include "platform/datamanager/Catalog.h"
 #include "support/TestHome.h"
 
@@ -40,4 +43,18 @@ inline CatalogDataSet SampleDataSet(const std::filesystem::path& home, const std
   }
   ADD_FAILURE() << "no data set " << name;
   return {};
+}
+
+// A sample data set of a home loaded by the real load pass, which computes every asset of its
+// year; its lock is released.
+inline std::unique_ptr<CJVData> LoadSampleDataSet(const std::filesystem::path& home,
+                                                  const std::string& name) {
+  const CatalogDataSet dataSet = SampleDataSet(home, name);
+  auto data = std::make_unique<CJVData>();
+  data->CreateClass();
+  data->GetDB()->SetDataKey(dataSet.DataKey);
+  data->GetDB()->SetDBInfo("(local)", dataSet.DatabaseName, dataSet.DataName);
+  data->ReadData(1);
+  data->GetDB()->ReleaseLock();
+  return data;
 }

@@ -414,10 +414,13 @@ TEST_F(QuenbyDump, ADataSetThatCannotBeReadWholeIsRefused) {
 
 namespace {
 
-// The lines of a --rows run: the form lines and, per form, its row lines.
+// The lines of a --rows or --lines run: the form lines and, per form, its row lines and its
+// page-data lines; the order of the tables as they came.
 struct RowsOutput {
   std::vector<std::map<std::string, std::string>> forms;
-  std::map<std::string, std::vector<std::map<std::string, std::string>>> rows;  // by form
+  std::map<std::string, std::vector<std::map<std::string, std::string>>> rows;   // by form
+  std::map<std::string, std::vector<std::map<std::string, std::string>>> lines;  // by form
+  std::string order;  // F, R and L in the order of the output, each run once
 };
 RowsOutput ParseRows(const std::string& out) {
   RowsOutput result;
@@ -426,12 +429,19 @@ RowsOutput ParseRows(const std::string& out) {
   JsonObject json;
   while (std::getline(in, line)) {
     EXPECT_TRUE(json.Parse(line)) << line;
-    if (json.fields["table"] == "Beppyou") {
+    const std::string& table = json.fields["table"];
+    char kind = 'F';
+    if (table == "Beppyou") {
       result.forms.push_back(json.fields);
+    } else if (table == "LineData") {
+      kind = 'L';
+      result.lines[json.fields["form"]].push_back(json.fields);
     } else {
-      EXPECT_EQ(json.fields["table"], "BeppyouItem") << line;
+      kind = 'R';
+      EXPECT_EQ(table, "BeppyouItem") << line;
       result.rows[json.fields["form"]].push_back(json.fields);
     }
+    if (result.order.empty() || result.order.back() != kind) result.order += kind;
   }
   return result;
 }
@@ -553,4 +563,94 @@ TEST(QuenbyDumpRefusal, DeferredAssetRetiredInPlaceInTheYear) {
   EXPECT_NE(err.find("  at CJVBeppyou1606H19::MeisaihyouUsedCheck()\n"), std::string::npos) << err;
   EXPECT_NE(err.find("  at CJVBeppyou1606H19::ReCalcData()\n"), std::string::npos) << err;
   EXPECT_TRUE(run.Out().empty()) << run.Out();
+
+  // The page data builds every form in its order, so the first deferred-asset form stops it,
+  // whichever form is asked for.
+  DumpRun lines({"--home", home.string(), "SAMPLE_HOUJIN", "--lines", "--form", "160609"});
+  EXPECT_EQ(lines.Wait(), 1);
+  const std::string linesErr = lines.Err();
+  EXPECT_NE(linesErr.find("quenby-dump: DATA STATUS ERROR [DEFAULT]\n"), std::string::npos)
+      << linesErr;
+  EXPECT_NE(linesErr.find("  at CJVBeppyou1605::ReCalcData()\n"
+                          "  at CJVOutPutB60S1650::MakePrintData()\n"
+                          "  at CJVOutPutSet::CreateData()\n"),
+            std::string::npos)
+      << linesErr;
+  EXPECT_TRUE(lines.Out().empty()) << lines.Out();
+}
+
+// The page-data lines of the corporation's forms: their kinds and method totals, the items a
+// line has and which zeros it keeps, and the second list beside the first.
+TEST_F(QuenbyDump, PageDataLinesOfTheCorporation) {
+  DumpRun run({"--home", home_->string(), "SAMPLE_HOUJIN", "--lines"});
+  ASSERT_EQ(run.Wait(), 0) << run.Err();
+  const RowsOutput out = ParseRows(run.Out());
+  EXPECT_EQ(out.order, "FLFLFLFLFLFL");  // the six forms of the H19 edition
+  ASSERT_EQ(out.forms.size(), 6u);
+  for (const auto& form : out.forms) {
+    EXPECT_EQ(form.at("lines"), std::to_string(out.lines.at(form.at("form")).size()));
+    EXPECT_EQ(form.at("lines"), form.at("rows"));
+  }
+
+  const auto& lease = out.lines.at("160409");
+  std::string kinds, marks;
+  for (const auto& line : lease) {
+    kinds += line.at("LineKubun");
+    marks += line.at("GoukeiFlag");
+  }
+  EXPECT_EQ(kinds, "1224412242");
+  EXPECT_EQ(marks, "0010000100");
+  // The newer lease keeps its new-rules amounts, the older one its old-rules amounts.
+  struct Case {
+    std::size_t line;
+    const char* source;
+    bool old;
+  };
+  for (const Case& c : {Case{0, "180500", false}, Case{5, "180600", true}}) {
+    const auto& line = lease.at(c.line);
+    EXPECT_EQ(line.at("source"), c.source);
+    EXPECT_EQ(line.at("source2"), "null");
+    EXPECT_EQ(line.at("10009000") == "", !c.old) << c.source;
+    EXPECT_EQ(line.at("10076000") == "", c.old) << c.source;
+  }
+  EXPECT_EQ(lease.at(3).size(), 9u);  // a blank line: no items
+
+  // The deferred assets: 1905 beside a blank row of the second list.
+  const auto& deferred = out.lines.at("160609").at(2);
+  EXPECT_EQ(deferred.at("source"), "190500");
+  EXPECT_EQ(deferred.at("Line2Kubun"), "4");
+  EXPECT_EQ(deferred.at("10024000"), "0");
+  EXPECT_EQ(deferred.at("10020000"), "");
+
+  // Straight line: no zero compression amount, and every cost a number.
+  int details = 0;
+  for (const auto& line : out.lines.at("160109")) {
+    if (line.count("10010000")) {
+      const std::string& value = line.at("10010000");
+      EXPECT_TRUE(value == "" ||
+                  (value != "0" && value.find_first_not_of("0123456789.-") == std::string::npos))
+          << value;
+    }
+    if (line.count("10009000")) {
+      EXPECT_FALSE(line.at("10009000").empty());
+      EXPECT_EQ(line.at("10009000").find_first_not_of("0123456789.-"), std::string::npos);
+    }
+    details += line.at("LineKubun") == "1";
+  }
+  EXPECT_GT(details, 5);
+}
+
+TEST_F(QuenbyDump, LinesFollowTheRowsOfEachForm) {
+  DumpRun run({"--home", home_->string(), "SAMPLE_HOUJIN", "--lines", "--rows", "--form", "160809",
+               "--form", "160100"});
+  ASSERT_EQ(run.Wait(), 0) << run.Err();
+  const RowsOutput out = ParseRows(run.Out());
+  EXPECT_EQ(out.order, "FRLFRL");
+  ASSERT_EQ(out.forms.size(), 2u);
+  EXPECT_EQ(out.forms[0].at("form"), "160100");  // in the order they are built
+  // A lump-sum line names its year row; its int is a number.
+  const auto& lump = out.lines.at("160809").front();
+  EXPECT_EQ(lump.at("source"), "1:20050401");
+  EXPECT_EQ(lump.at("10010000").find_first_not_of("0123456789"), std::string::npos);
+  EXPECT_EQ(out.rows.at("160809").size(), out.lines.at("160809").size());
 }

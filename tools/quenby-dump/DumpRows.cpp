@@ -49,41 +49,56 @@ void WriteRow(std::string& out, int form, int list, int index, const CJVBeppyou&
 
 }  // namespace
 
-void DumpRows(const CJVData& data, LineSink& sink, const std::vector<int>& forms) {
+std::vector<CJVBeppyou*> ChosenBeppyou(const CJVData& data, const std::vector<int>& forms) {
   // The forms of the data set's edition; the forms asked for, of whatever edition.
-  const std::vector<CJVBeppyou*> builders =
-      forms.empty() ? EditionBeppyou(data, DataEditionYear(data)) : AllBeppyou(data);
-  for (CJVBeppyou* each : builders) {
-    CJVBeppyou& builder = *each;
-    const int kubun = builder.GetBeppyouKubun();
-    if (!builder.IsBuilt()) continue;
+  std::vector<CJVBeppyou*> chosen;
+  for (CJVBeppyou* builder :
+       forms.empty() ? EditionBeppyou(data, DataEditionYear(data)) : AllBeppyou(data)) {
+    const int kubun = builder->GetBeppyouKubun();
+    if (!builder->IsBuilt()) continue;
     if (!forms.empty() && std::find(forms.begin(), forms.end(), kubun) == forms.end()) continue;
-    builder.ReCalcData();
-    const BepInfoBlock* block = data.GetHoujinzei()->GetBlock(kubun);
-    {
-      JsonLine line(sink.Buffer(), "Beppyou");
-      line.Add("form", kubun);
-      line.Add("class", builder.GetRuntimeClassName());
-      line.Add("OutputCase", block->OutputCase);
-      line.Add("NendoString", block->NendoString);
-      line.Add("rows", static_cast<int>(builder.GetMeisaiArray(0).size()));
-      if (builder.GetListCount() == 2) {
-        line.Add("rows1", static_cast<int>(builder.GetMeisaiArray(1).size()));
-      }
-      if (const auto* shougaku = dynamic_cast<const CJVBeppyouShougaku*>(&builder)) {
-        line.Add("ShougakuGoukei", shougaku->GetShougakuGoukei());
-      }
-      line.Add("pages", builder.GetPageCount());
-      line.End();
+    chosen.push_back(builder);
+  }
+  return chosen;
+}
+
+void WriteBeppyou(const CJVData& data, LineSink& sink, CJVBeppyou& builder, int lines) {
+  const int kubun = builder.GetBeppyouKubun();
+  const BepInfoBlock* block = data.GetHoujinzei()->GetBlock(kubun);
+  JsonLine line(sink.Buffer(), "Beppyou");
+  line.Add("form", kubun);
+  line.Add("class", builder.GetRuntimeClassName());
+  line.Add("OutputCase", block->OutputCase);
+  line.Add("NendoString", block->NendoString);
+  line.Add("rows", static_cast<int>(builder.GetMeisaiArray(0).size()));
+  if (builder.GetListCount() == 2) {
+    line.Add("rows1", static_cast<int>(builder.GetMeisaiArray(1).size()));
+  }
+  if (const auto* shougaku = dynamic_cast<const CJVBeppyouShougaku*>(&builder)) {
+    line.Add("ShougakuGoukei", shougaku->GetShougakuGoukei());
+  }
+  line.Add("pages", builder.GetPageCount());
+  if (lines >= 0) line.Add("lines", lines);
+  line.End();
+  sink.LineDone();
+}
+
+void WriteBeppyouRows(LineSink& sink, const CJVBeppyou& builder) {
+  const int kubun = builder.GetBeppyouKubun();
+  for (int list = 0; list < builder.GetListCount(); ++list) {
+    const auto& rows = builder.GetMeisaiArray(list);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      WriteRow(sink.Buffer(), kubun, list, static_cast<int>(i), builder, *rows[i]);
+      sink.LineDone();
     }
-    sink.LineDone();
-    for (int list = 0; list < builder.GetListCount(); ++list) {
-      const auto& rows = builder.GetMeisaiArray(list);
-      for (std::size_t i = 0; i < rows.size(); ++i) {
-        WriteRow(sink.Buffer(), kubun, list, static_cast<int>(i), builder, *rows[i]);
-        sink.LineDone();
-      }
-    }
+  }
+}
+
+void DumpRows(const CJVData& data, LineSink& sink, const std::vector<int>& forms) {
+  for (CJVBeppyou* builder : ChosenBeppyou(data, forms)) {
+    builder->ReCalcData();
+    WriteBeppyou(data, sink, *builder, -1);
+    WriteBeppyouRows(sink, *builder);
     sink.Finish();
   }
 }

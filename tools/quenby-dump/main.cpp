@@ -22,6 +22,7 @@
 #include "platform/datamanager/Catalog.h"
 #include "platform/datamanager/ServerFolder.h"
 #include "schedules/settings/BepInfoBlock.h"
+#include "tools/quenby-dump/DumpLines.h"
 #include "tools/quenby-dump/DumpRows.h"
 #include "tools/quenby-dump/DumpTables.h"
 #include "tools/quenby-dump/LineSink.h"
@@ -29,7 +30,7 @@
 namespace {
 
 constexpr char kUsage[] =
-    "usage: quenby-dump --home DIR DATABASE [--hold SECONDS] [--rows [--form CODE]...]\n"
+    "usage: quenby-dump --home DIR DATABASE [--hold SECONDS] [--rows] [--lines] [--form CODE]...\n"
     "\n"
     "Loads the data set that the home's local server knows by the database name DATABASE\n"
     "as the program does (taking its lock) and prints every record of every table as one\n"
@@ -42,8 +43,12 @@ constexpr char kUsage[] =
     "  --rows           instead of the records, build the schedules of the data set's\n"
     "                   edition and print each form (\"table\":\"Beppyou\") followed by\n"
     "                   its rows (\"table\":\"BeppyouItem\"), fields under their item codes\n"
-    "  --form CODE      with --rows: only this form (a schedule code such as 160109),\n"
-    "                   of whatever edition; may be repeated\n"
+    "  --lines          build the page data of all fifteen forms as the export does and\n"
+    "                   print each form of the data set's edition with its line count\n"
+    "                   (and its rows, with --rows) followed by its lines\n"
+    "                   (\"table\":\"LineData\"), items under their item codes\n"
+    "  --form CODE      with --rows or --lines: only this form (a schedule code such as\n"
+    "                   160109), of whatever edition; may be repeated\n"
     "  --help           show this text\n"
     "\n"
     "Exit status: 0 done, 1 the load was refused or failed or a schedule could not be built,\n"
@@ -55,6 +60,7 @@ struct Options {
   std::string database;
   double hold = 0;
   bool rows = false;
+  bool lines = false;
   std::vector<int> forms;
 };
 
@@ -90,6 +96,8 @@ bool Parse(int argc, char** argv, Options* options, std::string* error) {
       options->hold = seconds;
     } else if (arg == "--rows") {
       options->rows = true;
+    } else if (arg == "--lines") {
+      options->lines = true;
     } else if (arg == "--form") {
       const std::string value = argv[++i];
       const auto known = std::find_if(kBeppyouKubunOrder.begin(), kBeppyouKubunOrder.end(),
@@ -113,8 +121,8 @@ bool Parse(int argc, char** argv, Options* options, std::string* error) {
     *error = "no database name";
     return false;
   }
-  if (!options->forms.empty() && !options->rows) {
-    *error = "--form goes with --rows";
+  if (!options->forms.empty() && !options->rows && !options->lines) {
+    *error = "--form goes with --rows or --lines";
     return false;
   }
   return true;
@@ -167,7 +175,9 @@ int main(int argc, char** argv) {
     data.GetDB()->SetDataKey(dataSet->DataKey);
     data.GetDB()->SetDBInfo("(local)", dataSet->DatabaseName, dataSet->DataName);
     data.ReadData(1);
-    if (options.rows) {
+    if (options.lines) {
+      DumpLines(data, sink, options.forms, options.rows);
+    } else if (options.rows) {
       DumpRows(data, sink, options.forms);
     } else {
       DumpTables(data, sink);
