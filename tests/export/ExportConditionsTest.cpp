@@ -4,7 +4,7 @@
 
 #include "data/client/JVKanyosaki.h"
 #include "schedules/ScheduleDataSet.h"
-#include "support/SampleData.h"
+#include "support/SampleHome.h"
 
 namespace {
 

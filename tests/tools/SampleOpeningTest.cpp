@@ -13,7 +13,6 @@
 #include "data/client/JVKanyosaki.h"
 #include "data/store/JVDB.h"
 #include "platform/datastore/DataStore.h"
-#include "support/SampleData.h"
 #include "support/SampleHome.h"
 
 namespace {

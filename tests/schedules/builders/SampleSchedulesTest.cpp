@@ -9,7 +9,7 @@
 #include "data/client/JVKanyosaki.h"
 #include "data/store/JVDB.h"
 #include "schedules/ScheduleDataSet.h"
-#include "support/SampleData.h"
+#include "support/SampleHome.h"
 
 namespace {
 
