@@ -4,8 +4,11 @@
 #include "data/base/OutsideObject.h"
 #include "data/base/ProgramTitle.h"
 #include "data/store/JVDB.h"
+#include "export/JVTagExport.h"
 #include "platform/datamanager/DataManager.h"
 #include "platform/ui/MessageBox.h"
+#include "schedules/BeppyouOrder.h"
+#include "schedules/settings/JVHoujinzei.h"
 
 namespace {
 
@@ -88,4 +91,49 @@ std::string NothingToExportText(int launchMode) {
   const std::string operation = Operation(launchMode);
   return operation + "するデータが存在しません。\n" + operation +
          "を実行することができませんでした。";
+}
+
+int CExportRun::GetHeiseiNendo(int calcKessannKubun) const {
+  return DataEditionYear(*m_pData, calcKessannKubun);
+}
+
+int CExportRun::BuildNotExportedNotes(std::string& notes) {
+  const int check = m_Driver.CheckTagData();
+  if (check == 0) return 1;
+  const int year = GetHeiseiNendo(m_pData->GetHoujinzei()->GetJyouken()->CalcKessannKubun);
+  return NotExportedNotes(check, year, m_Driver.GetExportFlags(), m_LaunchMode, notes);
+}
+
+int CExportRun::DoExport() {
+  const int result = m_Driver.MakeTagData(m_ExportPath);
+  ExportResult = result == 1 ? 1 : 2;
+  return result;
+}
+
+FinishResult CExportRun::Finish(
+    const std::function<bool(const std::string& message)>& confirmNotes) {
+  FinishResult result;
+  if (WriteExportLog(*m_pData, kExportLogFirst, kExportLogSecond) == 0) {
+    result.Outcome = FinishOutcome::kAccessLogRefused;
+    return result;
+  }
+  m_Driver.SetDataSource(m_pData);
+  const int notes = BuildNotExportedNotes(result.Notes);
+  if (notes == 1) {
+    result.Outcome = FinishOutcome::kNothingToExport;
+    result.Text = NothingToExportText(m_LaunchMode);
+    return result;
+  }
+  if (notes == 2 && !confirmNotes(std::string(kNotesQuestion) + "\n" + result.Notes)) {
+    result.Outcome = FinishOutcome::kCancelled;
+    return result;
+  }
+  if (DoExport() == 0) {
+    result.Outcome = FinishOutcome::kExportFailed;
+    result.Text = m_Driver.ErrorDescription;
+    return result;
+  }
+  result.Outcome = FinishOutcome::kExported;
+  result.Text = kExportedText;
+  return result;
 }
