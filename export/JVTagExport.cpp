@@ -64,18 +64,6 @@ const Block kBlocks[] = {
 
 bool IsLumpSum(int table) { return table == 4 || table == 11 || table == 19; }
 
-const char* DetailElement(int table) {
-  static constexpr const char* kNames[] = {
-      "TEIGAKU_MEISAI",         "TEIRITU_MEISAI",         "KINTOUSHOUKYAKU_MEISAI",
-      "ICHIJISHOUKYAKU_MEISAI", "IKKATU_MEISAI",          "IKKATU_TOUKI",
-      "TEIGAKU_MEISAI",         "TEIRITU_MEISAI",         "KINTOUSHOUKYAKU_MEISAI",
-      "ICHIJISHOUKYAKU_MEISAI", "SHOUGAKU_MEISAI",        "IKKATU_MEISAI",
-      "IKKATU_TOUKI",           "TEIGAKU_MEISAI_19",      "TEIRITU_MEISAI_19",
-      "LEASE_MEISAI",           "KINTOUSHOUKYAKU_MEISAI", "ICHIJISHOUKYAKU_MEISAI",
-      "SHOUGAKU_MEISAI",        "IKKATU_MEISAI",          "IKKATU_TOUKI"};
-  return kNames[table];
-}
-
 bool EndsWith(const std::string& text, std::string_view end) {
   return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
@@ -220,7 +208,13 @@ void CJVTagExport::WriteBlocks(TagHandle& data) {
   }
 }
 
-void CJVTagExport::WriteDetails(TagHandle& report, int table, const char* element) {
+// A row's tag is the detail element's name, "_" and a suffix without "_".
+std::string CJVTagExport::DetailElement(int table) const {
+  const std::string& tag = m_Table.GetAt(table, 0)->Tag;
+  return tag.substr(0, tag.rfind('_'));
+}
+
+void CJVTagExport::WriteDetails(TagHandle& report, int table, const std::string& element) {
   const int lines = m_Data.GetDataSize(table);
   const int rows = m_Table.GetCount(table);
   for (int k = 0; k < lines && !Stopped(); ++k) {

@@ -43,7 +43,8 @@ class CJVTagExport : public CComObject {
  private:
   // Writes the blocks of the chosen forms with lines under DATA.
   void WriteBlocks(TagHandle& data);
-  void WriteDetails(TagHandle& report, int table, const char* element);
+  void WriteDetails(TagHandle& report, int table, const std::string& element);
+  std::string DetailElement(int table) const;
   void WriteLumpSum(TagHandle& report, int first, int start, int end, int current, int toukiIndex);
   void WriteRemark(TagHandle& report, const char* const names[3]);
   bool Stopped() const;

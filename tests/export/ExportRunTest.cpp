@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "data/client/JVKanyosaki.h"
 #include "export/ExportFinish.h"
 #include "export/JVTagExport.h"
 #include "platform/ui/MessageBox.h"
@@ -74,6 +75,30 @@ TEST_F(ExportRun, OutcomesThatWriteNothing) {
   data_->GetDB()->SetDBInfo("ELSEWHERE", "DB", "data1");
   EXPECT_EQ(Finish(true).Outcome, FinishOutcome::kAccessLogRefused);
   EXPECT_EQ(Catalog::ReadAccessLog(set_.set_.Server()).size(), 2u);
+}
+
+// The edition year: the Heisei year of the year end (or of the interim date with kind 2),
+// less one before April 1; a date of another era, or none, gives -1.
+TEST_F(ExportRun, EditionYear) {
+  struct Case {
+    WarekiYMD end, interim;
+    int kind, year;
+  };
+  const Case cases[] = {
+      {{20070331, 4, 19, 3, 31}, {}, 1, 18},
+      {{20070401, 4, 19, 4, 1}, {}, 1, 19},
+      {{20080331, 4, 20, 3, 31}, {20070930, 4, 19, 9, 30}, 2, 19},
+      {{20080331, 4, 20, 3, 31}, {20070930, 4, 19, 9, 30}, 1, 19},
+      {{}, {}, 1, -1},
+      {{19880331, 3, 63, 3, 31}, {}, 1, -1},
+  };
+  CExportRun run(1, target_.string(), data_.get(), driver_);
+  KanyosakiData& client = *data_->GetKanyosaki()->GetData();
+  for (const Case& c : cases) {
+    client.JigyonendoTo = c.end;
+    client.CyuukannYMD = c.interim;
+    EXPECT_EQ(run.GetHeiseiNendo(c.kind), c.year) << c.end.YMD;
+  }
 }
 
 }  // namespace

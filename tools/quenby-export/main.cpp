@@ -19,6 +19,7 @@
 #include "export/JVTagExport.h"
 #include "platform/datamanager/Catalog.h"
 #include "platform/datamanager/ServerFolder.h"
+#include "tools/ToolDataSet.h"
 #include "tools/quenby-export/ExportOptions.h"
 
 namespace {
@@ -45,14 +46,6 @@ constexpr char kUsage[] =
     "subtotals. Exit status: 0 the file was written; 1 nothing was written (load refused,\n"
     "conditions refused, nothing to export, access log refused, export failed, or an error);\n"
     "2 bad arguments, no such data set, or not a corporation's data set.\n";
-
-std::optional<CatalogDataSet> FindDataSet(const std::filesystem::path& server,
-                                          const std::string& database) {
-  for (CatalogDataSet& dataSet : Catalog::ListDataSets(server)) {
-    if (dataSet.DatabaseName == database) return std::move(dataSet);
-  }
-  return std::nullopt;
-}
 
 int Export(const ExportOptions& options, const CatalogDataSet& dataSet) {
   CJVData data;
@@ -114,18 +107,9 @@ int main(int argc, char** argv) {
     std::cerr << "quenby-export: " << error << "\n\n" << kUsage;
     return 2;
   }
-  if (!options.home.empty()) {
-    std::error_code ec;
-    const std::filesystem::path home = std::filesystem::absolute(options.home, ec);
-    setenv("QUENBY_HOME", (ec ? std::filesystem::path(options.home) : home).c_str(), 1);
-  }
-  const std::optional<std::filesystem::path> server = ResolveServerFolder("(local)");
   const std::optional<CatalogDataSet> dataSet =
-      server ? FindDataSet(*server, options.database) : std::nullopt;
-  if (!dataSet) {
-    std::cerr << "quenby-export: no data set \"" << options.database << "\" on the local server\n";
-    return 2;
-  }
+      FindLocalDataSet(options.home, options.database, "quenby-export");
+  if (!dataSet) return 2;
   if (dataSet->HojinKojinKubun != 1) {
     std::cerr << "quenby-export: \"" << options.database
               << "\" is not a corporation's data set; only corporations are exported\n";
@@ -134,11 +118,7 @@ int main(int argc, char** argv) {
   try {
     return Export(options, *dataSet);
   } catch (const CJVException& e) {
-    std::cerr << "quenby-export: " << e.GetMessage() << "\n";
-    for (int i = 0; i < e.GetTraceCount(); ++i) {
-      const TraceEntry& entry = e.GetTraceAt(i);
-      std::cerr << "  at " << entry.className << "::" << entry.method << "\n";
-    }
+    PrintProgramException("quenby-export", e);
     return 1;
   } catch (const std::exception& e) {
     std::cerr << "quenby-export: " << e.what() << "\n";
