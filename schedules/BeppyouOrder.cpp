@@ -27,7 +27,10 @@ std::vector<CJVBeppyou*> AllBeppyou(const CJVData& data) {
 }
 
 int DataEditionYear(const CJVData& data) {
+  return DataEditionYear(data, data.GetHoujinzei()->GetJyouken()->CalcKessannKubun);
+}
+
+int DataEditionYear(const CJVData& data, int calcKessannKubun) {
   const KanyosakiData* client = data.GetKanyosaki()->GetData();
-  return EditionYear(client->JigyonendoTo, client->CyuukannYMD,
-                     data.GetHoujinzei()->GetJyouken()->CalcKessannKubun);
+  return EditionYear(client->JigyonendoTo, client->CyuukannYMD, calcKessannKubun);
 }

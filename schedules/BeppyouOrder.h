@@ -14,3 +14,6 @@ std::vector<CJVBeppyou*> EditionBeppyou(const CJVData& data, int editionYear);
 // The edition year of the data set: its business-year end, or its interim date when the
 // schedule settings ask for the interim calculation.
 int DataEditionYear(const CJVData& data);
+// The edition year of the data set for a kind of calculation: 2 the interim date, any other
+// kind the business-year end.
+int DataEditionYear(const CJVData& data, int calcKessannKubun);

@@ -60,6 +60,8 @@ class TagDocument {
 
   // The first name, text or value that CP932 cannot hold, "" while there is none.
   const std::string& GetUnconvertibleText() const { return unconvertible_; }
+  // True once the sink refused a write or a text could not be converted.
+  bool Failed() const { return failed_; }
 
  private:
   friend class TagHandle;

@@ -43,6 +43,7 @@ class CJVOutPutSet : public CComObject {
   // The form of a schedule code (160109 ...), or null.
   CJVOutPutB60S6XXX* FindOutPut(int beppyouKubun) const;
   CJVOutPutBaseB60* GetOutPutBase() { return &m_Base; }
+  const CJVOutPutBaseB60* GetOutPutBase() const { return &m_Base; }
 
  private:
   CJVData* m_pData = nullptr;

@@ -31,7 +31,7 @@ std::unique_ptr<CJVData> OpenSample(const std::filesystem::path& home, const std
 TEST(JVData, LoadsEverySampleDataSet) {
   std::filesystem::path home = MakeSampleHome();
   ASSERT_FALSE(home.empty());
-  for (const char* name : {"SAMPLE_HOUJIN", "SAMPLE_KOJIN", "SAMPLE_HOUJIN_H24"}) {
+  for (const char* name : {"SAMPLE_HOUJIN", "SAMPLE_KOJIN", "SAMPLE_HOUJIN_H24", "SAMPLE_HOUJIN_H18"}) {
     SCOPED_TRACE(name);
     RecordingProcessingMsg window;
     ScopedRecordingMessageBoxes boxes;

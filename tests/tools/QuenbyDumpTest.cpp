@@ -283,7 +283,7 @@ TEST_F(QuenbyDump, PrintsEveryRecordOfEveryTableAsJsonLines) {
   secret.PdfPassword = kPassword;
   ASSERT_FALSE(Catalog::AddDataSet(home / "server", secret).empty());
 
-  for (const char* name : {"SAMPLE_HOUJIN", "SAMPLE_KOJIN", "SAMPLE_HOUJIN_H24"}) {
+  for (const char* name : {"SAMPLE_HOUJIN", "SAMPLE_KOJIN", "SAMPLE_HOUJIN_H24", "SAMPLE_HOUJIN_H18"}) {
     SCOPED_TRACE(name);
     const CatalogDataSet dataSet = SampleDataSet(home, name);
     const std::vector<std::string> codes = StoredSisanCodes(home, dataSet);
@@ -506,7 +506,7 @@ std::vector<std::string> AllForms() {
 }  // namespace
 
 TEST_F(QuenbyDump, EveryFormOfEverySampleDataSet) {
-  for (const char* name : {"SAMPLE_HOUJIN", "SAMPLE_KOJIN", "SAMPLE_HOUJIN_H24"}) {
+  for (const char* name : {"SAMPLE_HOUJIN", "SAMPLE_KOJIN", "SAMPLE_HOUJIN_H24", "SAMPLE_HOUJIN_H18"}) {
     SCOPED_TRACE(name);
     std::vector<std::string> args = {"--home", home_->string(), name, "--rows"};
     const std::vector<std::string> forms = AllForms();

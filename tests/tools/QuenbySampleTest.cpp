@@ -77,7 +77,8 @@ std::filesystem::path DataFile(const std::filesystem::path& home, const std::str
   return home / "server" / "data" / (name + ".sqlite");
 }
 
-const std::vector<std::string> kSampleSets = {"SAMPLE_HOUJIN", "SAMPLE_KOJIN", "SAMPLE_HOUJIN_H24"};
+const std::vector<std::string> kSampleSets = {"SAMPLE_HOUJIN", "SAMPLE_KOJIN", "SAMPLE_HOUJIN_H24",
+                                                "SAMPLE_HOUJIN_H18"};
 
 class QuenbySampleTest : public ::testing::Test {
  protected:
@@ -91,7 +92,7 @@ class QuenbySampleTest : public ::testing::Test {
 TEST_F(QuenbySampleTest, CreatesTheSampleDataSetsWithTheirCatalogueRows) {
   const ToolRun run = RunTool(HomeArg(home_));
   ASSERT_EQ(run.exitCode, 0);
-  EXPECT_EQ(run.output, "SAMPLE_HOUJIN\nSAMPLE_KOJIN\nSAMPLE_HOUJIN_H24\n");
+  EXPECT_EQ(run.output, "SAMPLE_HOUJIN\nSAMPLE_KOJIN\nSAMPLE_HOUJIN_H24\nSAMPLE_HOUJIN_H18\n");
 
   Db catalog(home_ / "server" / "catalog.sqlite");
   std::set<long long> keys;
@@ -213,7 +214,7 @@ TEST_F(QuenbySampleTest, WritesTheRegistryTheProgramReads) {
 TEST_F(QuenbySampleTest, AddsTheLargeRegisterOnRequest) {
   const ToolRun run = RunTool(HomeArg(home_) + " --assets 2000");
   ASSERT_EQ(run.exitCode, 0);
-  EXPECT_EQ(run.output, "SAMPLE_HOUJIN\nSAMPLE_KOJIN\nSAMPLE_HOUJIN_H24\nSAMPLE_LARGE\n");
+  EXPECT_EQ(run.output, "SAMPLE_HOUJIN\nSAMPLE_KOJIN\nSAMPLE_HOUJIN_H24\nSAMPLE_HOUJIN_H18\nSAMPLE_LARGE\n");
   Db large(DataFile(home_, "SAMPLE_LARGE"));
   EXPECT_EQ(large.Number("SELECT COUNT(*) FROM JvSisan"), 2000);
   EXPECT_EQ(large.Number("SELECT COUNT(DISTINCT SisanCode) FROM JvSisan"), 2000);

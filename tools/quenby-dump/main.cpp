@@ -22,6 +22,7 @@
 #include "platform/datamanager/Catalog.h"
 #include "platform/datamanager/ServerFolder.h"
 #include "schedules/settings/BepInfoBlock.h"
+#include "tools/ToolDataSet.h"
 #include "tools/quenby-dump/DumpLines.h"
 #include "tools/quenby-dump/DumpRows.h"
 #include "tools/quenby-dump/DumpTables.h"
@@ -128,15 +129,6 @@ bool Parse(int argc, char** argv, Options* options, std::string* error) {
   return true;
 }
 
-// The catalogue entry of the database name; the first when several data sets share it.
-std::optional<CatalogDataSet> FindDataSet(const std::filesystem::path& server,
-                                          const std::string& database) {
-  for (CatalogDataSet& dataSet : Catalog::ListDataSets(server)) {
-    if (dataSet.DatabaseName == database) return std::move(dataSet);
-  }
-  return std::nullopt;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -153,18 +145,9 @@ int main(int argc, char** argv) {
     std::cerr << "quenby-dump: " << error << "\n\n" << kUsage;
     return 2;
   }
-  // The data manager and the registry find the home through $QUENBY_HOME.
-  if (!options.home.empty()) {
-    std::error_code ec;
-    const std::filesystem::path home = std::filesystem::absolute(options.home, ec);
-    setenv("QUENBY_HOME", (ec ? std::filesystem::path(options.home) : home).c_str(), 1);
-  }
-  const std::optional<std::filesystem::path> server = ResolveServerFolder("(local)");
   const std::optional<CatalogDataSet> dataSet =
-      server ? FindDataSet(*server, options.database) : std::nullopt;
+      FindLocalDataSet(options.home, options.database, "quenby-dump");
   if (!dataSet) {
-    std::cerr << "quenby-dump: no data set \"" << options.database << "\" on the local server"
-              << (server ? " (" + server->string() + ")" : std::string()) << "\n";
     return 2;
   }
 
@@ -184,11 +167,7 @@ int main(int argc, char** argv) {
     }
   } catch (const CJVException& e) {
     sink.Finish();
-    std::cerr << "quenby-dump: " << e.GetMessage() << "\n";
-    for (int i = 0; i < e.GetTraceCount(); ++i) {
-      const TraceEntry& entry = e.GetTraceAt(i);
-      std::cerr << "  at " << entry.className << "::" << entry.method << "\n";
-    }
+    PrintProgramException("quenby-dump", e);
     return 1;
   } catch (const std::exception& e) {
     sink.Finish();

@@ -15,6 +15,11 @@ ClientSpec SampleHoujin();
 // balance method replaced the 250 % one.
 ClientSpec SampleHoujinH24();
 
+// A wholesaler whose business year 2005-10-01 to 2006-09-30 falls under the forms of the H18
+// edition: fixed assets of both methods, small-amount assets on both sides of 2006-04-01 and
+// lump-sum assets.
+ClientSpec SampleHoujinH18();
+
 // An individual (a builder working from home) in the calendar year 2007, whose assets serve
 // the business in part.
 ClientSpec SampleKojin();

@@ -85,7 +85,8 @@ void CreateSampleHome(long largeAssets, const std::function<void(const std::stri
     throw std::runtime_error("cannot create the catalogue in " + server.string());
   }
 
-  std::vector<ClientSpec> clients = {SampleHoujin(), SampleKojin(), SampleHoujinH24()};
+  std::vector<ClientSpec> clients = {SampleHoujin(), SampleKojin(), SampleHoujinH24(),
+                                    SampleHoujinH18()};
   if (largeAssets > 0) clients.push_back(SampleLarge());
   for (const ClientSpec& client : clients) {
     const std::filesystem::path file = Catalog::AddDataSet(server, CatalogRow(client));

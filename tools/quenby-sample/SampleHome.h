@@ -6,7 +6,7 @@
 
 // Creates a sample home from nothing in the folder that $QUENBY_HOME names: the registry
 // settings, the local server's folder with its catalogue, and the data sets SAMPLE_HOUJIN,
-// SAMPLE_KOJIN and SAMPLE_HOUJIN_H24, with SAMPLE_LARGE of `largeAssets` generated fixed
+// SAMPLE_KOJIN, SAMPLE_HOUJIN_H24 and SAMPLE_HOUJIN_H18, with SAMPLE_LARGE of `largeAssets` generated fixed
 // assets when that is above 0. `created` hears each database name once its data set is
 // complete. A home whose server folder exists already is refused (HomeInUse) and left as it
 // is. Other failures throw std::runtime_error, CJVException or std::logic_error.

@@ -32,7 +32,8 @@ bool IsDetailOrTotal(int kind) {
 // second list's kind beside it; blank lines without items; the method totals marked.
 TEST_F(SamplePages, LinesFollowTheRowsOfEveryForm) {
   const std::set<int> markingForms = {BK_1601, BK_1601H18, BK_1601H19, BK_1602H19, BK_1604H19};
-  for (const char* name : {"SAMPLE_HOUJIN", "SAMPLE_KOJIN", "SAMPLE_HOUJIN_H24"}) {
+  for (const char* name :
+       {"SAMPLE_HOUJIN", "SAMPLE_KOJIN", "SAMPLE_HOUJIN_H24", "SAMPLE_HOUJIN_H18"}) {
     SCOPED_TRACE(name);
     auto data = Load(name);
     CJVOutPutSet set;

@@ -1,0 +1,139 @@
+#include "export/ExportFinish.h"
+
+#include "data/JVData.h"
+#include "data/base/OutsideObject.h"
+#include "data/base/ProgramTitle.h"
+#include "data/store/JVDB.h"
+#include "export/JVTagExport.h"
+#include "platform/datamanager/DataManager.h"
+#include "platform/ui/MessageBox.h"
+#include "schedules/BeppyouOrder.h"
+#include "schedules/settings/JVHoujinzei.h"
+
+namespace {
+
+// The operation as the caller sees it: the calling program imports what this one exports.
+std::string Operation(int launchMode) { return launchMode == 2 ? "インポート" : "エクスポート"; }
+
+std::string NoDataNote(const char* form, int launchMode) {
+  return std::string("・") + form + "は、データが存在しないため" + Operation(launchMode) +
+         "されません。\n";
+}
+
+std::string PartialNote(const char* form, int launchMode) {
+  return std::string("・") + form + "の一部データは" + Operation(launchMode) + "されません。\n";
+}
+
+// The server object, disconnected before it is released on every way out.
+struct ConnectedServer {
+  COutsideObject<CTraxDTMServer> server;
+  bool connected = false;
+  ~ConnectedServer() {
+    if (connected) server->Disconnect();
+  }
+};
+
+}  // namespace
+
+int WriteExportLog(CJVData& data, const std::string& first, const std::string& second) {
+  CJVDB* db = data.GetDB();
+  if (db->GetDataKey() == 0) return 1;
+  ConnectedServer server;
+  COutsideObject<CTraxDTMAccess> access;  // released before the server
+  std::string serverName, databaseName;
+  db->GetDBInfo(&serverName, &databaseName, nullptr);
+  bool reached = TraxDTMCreateInstance(2, ReleaseInterface(server.server)) && server.server &&
+                 server.server->Initialize("MORVA", "Vi13") == 1;
+  if (reached) {
+    reached = server.server->Connect(serverName, 1) == 1;
+    server.connected = reached;
+  }
+  reached = reached &&
+            server.server->GetDTAccessByName(databaseName, ReleaseInterface(access), 0) == 1 &&
+            access;
+  if (!reached) {
+    ShowMessageBox(
+        "アクセスログの書き込みに失敗したため、処理を継続できません。\n"
+        "データベース接続を確認してください。",
+        kApplicationTitle, MB_OK | MB_ICONEXCLAMATION);
+    return 0;
+  }
+  return db->WriteLog(access.Get(), first, second, 0);
+}
+
+int NotExportedNotes(int checkResult, int editionYear, const ExportSelection& selection,
+                     int launchMode, std::string& notes) {
+  if (checkResult == 0) return 1;
+  const ExportFormGroup group = ExportFormGroupOfYear(editionYear);
+  bool noted = false;
+  for (int index = group.First; index < group.End - 1; ++index) {
+    const ExportFormWords& form = kExportForms[index];
+    if (selection[form.Flag] != 0 && selection[form.LineCount] == 0) {
+      notes += NoDataNote(form.Name, launchMode);
+      noted = true;
+    }
+  }
+  const ExportFormWords& lump = kExportForms[group.End - 1];
+  if (selection[lump.Flag] != 0) {
+    if (selection[lump.LineCount] == 0) {
+      notes += NoDataNote(lump.Name, launchMode);
+      return 2;
+    }
+    if (selection[lump.CurrentYear] > 1 || selection[lump.LineCount] > 6) {
+      notes += PartialNote(lump.Name, launchMode);
+      return 2;
+    }
+  }
+  return noted ? 2 : 3;
+}
+
+std::string NothingToExportText(int launchMode) {
+  const std::string operation = Operation(launchMode);
+  return operation + "するデータが存在しません。\n" + operation +
+         "を実行することができませんでした。";
+}
+
+int CExportRun::GetHeiseiNendo(int calcKessannKubun) const {
+  return DataEditionYear(*m_pData, calcKessannKubun);
+}
+
+int CExportRun::BuildNotExportedNotes(std::string& notes) {
+  const int check = m_Driver.CheckTagData();
+  if (check == 0) return 1;
+  const int year = GetHeiseiNendo(m_pData->GetHoujinzei()->GetJyouken()->CalcKessannKubun);
+  return NotExportedNotes(check, year, m_Driver.GetExportFlags(), m_LaunchMode, notes);
+}
+
+int CExportRun::DoExport() {
+  const int result = m_Driver.MakeTagData(m_ExportPath);
+  ExportResult = result == 1 ? 1 : 2;
+  return result;
+}
+
+FinishResult CExportRun::Finish(
+    const std::function<bool(const std::string& message)>& confirmNotes) {
+  FinishResult result;
+  if (WriteExportLog(*m_pData, kExportLogFirst, kExportLogSecond) == 0) {
+    result.Outcome = FinishOutcome::kAccessLogRefused;
+    return result;
+  }
+  m_Driver.SetDataSource(m_pData);
+  const int notes = BuildNotExportedNotes(result.Notes);
+  if (notes == 1) {
+    result.Outcome = FinishOutcome::kNothingToExport;
+    result.Text = NothingToExportText(m_LaunchMode);
+    return result;
+  }
+  if (notes == 2 && !confirmNotes(std::string(kNotesQuestion) + "\n" + result.Notes)) {
+    result.Outcome = FinishOutcome::kCancelled;
+    return result;
+  }
+  if (DoExport() == 0) {
+    result.Outcome = FinishOutcome::kExportFailed;
+    result.Text = m_Driver.ErrorDescription;
+    return result;
+  }
+  result.Outcome = FinishOutcome::kExported;
+  result.Text = kExportedText;
+  return result;
+}

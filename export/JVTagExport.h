@@ -1,0 +1,60 @@
+#pragma once
+#include <string>
+
+#include "data/base/ComObject.h"
+#include "export/ExportSelection.h"
+#include "export/JVTagExportData.h"
+#include "export/JVTagExportTable.h"
+
+class CJVData;
+class TagHandle;
+
+// The export driver: hands the client data, the selection and the function id to its export
+// data set, checks whether a chosen form of the data's edition has lines, and writes the
+// Shift_JIS export file. The file replaces its target only when every byte was written; on
+// any failure or exception the target keeps its bytes and no other file is left.
+class CJVTagExport : public CComObject {
+ public:
+  QUENBY_RUNTIME_CLASS(CJVTagExport)
+
+  CJVTagExport() = default;
+  CJVTagExport(const CJVTagExport&) = delete;
+  CJVTagExport& operator=(const CJVTagExport&) = delete;
+
+  // The reason of the last failure of MakeTagData.
+  std::string ErrorDescription;
+
+  void SetDataSource(CJVData* data);
+  void SetExportFlags(ExportSelection selection) { *m_Data.GetExportSelection() = selection; }
+  ExportSelection GetExportFlags() { return *m_Data.GetExportSelection(); }
+  void SetFunctionId(int functionId) { m_Data.SetFunctionId(functionId); }
+
+  // Rebuilds the page data and fills the counts of the data's edition: 1 when a chosen form
+  // of that edition has lines. 0 at once, without a build, when none of its forms is chosen.
+  int CheckTagData();
+  // 1 when the file was written; else 0 with ErrorDescription set.
+  int MakeTagData(std::string path);
+
+  // The edition year of the client data for the schedule settings' kind.
+  int GetHeiseiNendo(int calcKessannKubun) const;
+
+  CJVTagExportData& GetExportData() { return m_Data; }
+
+ private:
+  // Writes the blocks of the chosen forms with lines under DATA.
+  void WriteBlocks(TagHandle& data);
+  void WriteDetails(TagHandle& report, int table, const std::string& element);
+  std::string DetailElement(int table) const;
+  void WriteLumpSum(TagHandle& report, int first, int start, int end, int current, int toukiIndex);
+  void WriteRemark(TagHandle& report, const char* const names[3]);
+  bool Stopped() const;
+  std::string AssetCode(int table, int line) const;
+
+  CJVData* m_pData = nullptr;
+  CJVTagExportTable m_Table;
+  CJVTagExportData m_Data;
+  class TagDocument* m_pDocument = nullptr;  // while MakeTagData writes
+  bool m_MonthsRule = false;                 // the block holds back the months pair
+  std::string m_Months;                      // the period's months in the months rule
+  std::string m_FailedAt;                    // where a text could not be converted
+};

@@ -1,0 +1,119 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "data/base/ComObject.h"
+#include "export/ExportSelection.h"
+#include "export/JVTagExportTable.h"
+#include "schedules/pages/JVOutPutSet.h"
+
+class CJVData;
+struct LineData;
+struct PRItem;
+
+// The nine texts of the export file's header, in the order of their elements.
+struct TagHeaderRecord {
+  std::string GyoumuPrefix;         // GYOUMUPREFIX
+  std::string Version;              // VERSION
+  std::string FunctionId;           // FUNCTIONID
+  std::string ConnectedProgramVer;  // CONNECTEDPROGRAMVER
+  std::string ProgramName;          // PROGRAMNAME
+  std::string ProgramVer;           // PROGRAMVER
+  std::string KomonsakiName;        // KOMONSAKINAME
+  std::string JigyouNendoFrom;      // JIGYOUNENDOFROM
+  std::string JigyouNendoTo;        // JIGYOUNENDOTO
+};
+
+// The data side of the export: the client's data, the header texts, the selection, the
+// function id, a tag-table set to look rows up in, and the page data of all fifteen forms of
+// the three editions. It gives the text of every element of a detail line (tag table, tag,
+// line) and the positions of the lump-sum forms.
+//
+// The page data points into the client's schedule builders: the client data outlives it, and
+// every value read here belongs to the last rebuild (GetDataSize()).
+class CJVTagExportData : public CComObject {
+ public:
+  QUENBY_RUNTIME_CLASS(CJVTagExportData)
+
+  CJVTagExportData();
+  ~CJVTagExportData() override;
+  CJVTagExportData(const CJVTagExportData&) = delete;
+  CJVTagExportData& operator=(const CJVTagExportData&) = delete;
+
+  // The client's data, handed to the page-data calculation base as well.
+  void SetDataSource(CJVData* data);
+  CJVData* GetDataSource() const { return m_pData; }
+  void SetFunctionId(int functionId) { m_FunctionId = functionId; }
+  ExportSelection* GetExportSelection() { return &m_Selection; }
+
+  // Rebuilds the page data of all fifteen forms.
+  void GetDataSize();
+  void CreateData();
+  // Frees all page data; shows and swallows the program's exception.
+  void DeleteData();
+  // The line count of a tag table's form: every line, blank ones included, when one line is
+  // not blank (either list on the two-list forms); else 0, and 0 for a table outside 0-20.
+  int GetDataSize(int table) const;
+  // Fills the header record and returns a copy.
+  TagHeaderRecord GetBaseData();
+
+  // The text of a tag of a table on a page-data line; a line outside the page data throws
+  // std::invalid_argument.
+  std::string GetItemData(int table, const std::string& tag, int line) const;
+
+  // Months of the period for the months rule of 16(1) and 16(2) H19.
+  int GetShougakuValue() const;
+  // The cost of the small-amount assets the remark reports, as the last rebuild left it.
+  double GetShougakuGoukei() const;
+
+  // Lump-sum forms: the current-year lines (T), the last past-year line, the first of at
+  // most five past-year lines, the current-year line.
+  int GetToukiData1606() const;
+  int GetEndIndex1606() const;
+  int GetStartIndex1606() const;
+  int GetToukiIndex1606() const;
+  int GetToukiData1607H18() const;
+  int GetEndIndex1607H18() const;
+  int GetStartIndex1607H18() const;
+  int GetToukiIndex1607H18() const;
+  int GetToukiData1608H19() const;
+  int GetEndIndex1608H19() const;
+  int GetStartIndex1608H19() const;
+  int GetToukiIndex1608H19() const;
+
+  // The text of an item of a line: type 1 the text, 2 "%.0f", 3 "%d", 5 the line's text map.
+  std::string PutData(const LineData& line, const PRItem& item) const;
+  // Era name (0), year (1), month (2), day (3) of a detail line's acquisition date.
+  static std::string _GetSyutokuYMDPart(const LineData& line, int part);
+  // Bytes 1-2 (which 1) or 4-5 of a seven-byte text, trimmed.
+  static std::string _GetTextPart(const std::string& text, int which);
+
+  // The page data of a tag table (tests and the walk).
+  const CJVOutPutB60S6XXX* GetOutPutOfTable(int table) const;
+
+ private:
+  struct TableInfo;
+  static const TableInfo* Info(int table);
+  const LineData& LineAt(const TableInfo& info, int line) const;
+  int OutputCase(const TableInfo& info) const;
+  int SelectAttribute(const TableInfo& info, int table, int line) const;
+  std::string Zokusei(const TableInfo& info, int table, int line) const;
+  std::string ItemData(const TableInfo& info, int table, const std::string& tag, int line) const;
+  std::optional<std::string> Before(const TableInfo& info, const std::string& tag,
+                                    const LineData& line) const;
+  bool After(const TableInfo& info, const std::string& tag, const LineData& line,
+             std::string& value) const;
+  int ToukiData(int form) const;
+  int EndIndex(int form) const;
+  int StartIndex(int form) const;
+  int ToukiIndex(int form) const;
+  const CJVOutPut::LineArray* Lines(int form) const;
+
+  CJVData* m_pData = nullptr;
+  TagHeaderRecord m_Header;
+  ExportSelection m_Selection;
+  std::unique_ptr<CJVTagExportTable> m_pTable;
+  CJVOutPutSet m_Forms;  // the calculation base and the fifteen forms in their order
+  int m_FunctionId = 0;
+};

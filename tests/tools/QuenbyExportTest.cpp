@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "platform/datamanager/Catalog.h"
+#include "platform/text/Cp932.h"
+#include "support/SampleHome.h"
+
+namespace {
+
+std::string ReadBytes(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+struct ExportRun {
+  int status = -1;
+  std::string out, err;
+};
+
+// Runs quenby-export (built beside the test programs) with its output and errors in files.
+ExportRun Export(const std::filesystem::path& home, const std::string& args) {
+  const std::filesystem::path tools =
+      std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "tools";
+  const std::filesystem::path out = home / "run.out", err = home / "run.err";
+  const std::string command = "'" + (tools / "quenby-export").string() + "' --home '" +
+                              home.string() + "' " + args + " >'" + out.string() + "' 2>'" +
+                              err.string() + "'";
+  const int status = std::system(command.c_str());
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadBytes(out), ReadBytes(err)};
+}
+
+class QuenbyExport : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { home_ = new std::filesystem::path(MakeSampleHome()); }
+  static void TearDownTestSuite() {
+    delete home_;
+    home_ = nullptr;
+  }
+  static size_t LogEntries() { return Catalog::ReadAccessLog(*home_ / "server").size(); }
+  static std::filesystem::path* home_;
+};
+std::filesystem::path* QuenbyExport::home_ = nullptr;
+
+// The sample corporation with the conditions the wizard starts with gives the reviewed file.
+TEST_F(QuenbyExport, MatchesTheGoldenFile) {
+  const std::filesystem::path golden =
+      std::filesystem::path(QUENBY_FIXTURES) / "export" / "SAMPLE_HOUJIN.xml";
+  const std::filesystem::path output = *home_ / "SAMPLE_HOUJIN.xml";
+  const size_t entries = LogEntries();
+  const ExportRun run = Export(*home_, "SAMPLE_HOUJIN '" + output.string() + "'");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "・十六(八)の一部データはエクスポートされません。\n");
+  EXPECT_EQ(LogEntries(), entries + 1);
+  const std::string file = ReadBytes(output);
+  if (getenv("QUENBY_UPDATE_GOLDEN") != nullptr) {
+    std::filesystem::create_directories(golden.parent_path());
+    std::ofstream(golden, std::ios::binary) << file;
+  }
+  EXPECT_TRUE(file == ReadBytes(golden)) << "differs from " << golden;
+
+  // The text form.
+  const std::string declaration = "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n";
+  EXPECT_EQ(file.compare(0, declaration.size(), declaration), 0);
+  EXPECT_EQ(file.find("<?xml", 1), std::string::npos);
+  bool decoded = false;
+  Cp932ToUtf8(file, &decoded);
+  EXPECT_TRUE(decoded);
+  // "定額法計" in CP932 on the method-total lines.
+  EXPECT_NE(file.find("\x92\xE8\x8A\x7A\x96\x40\x8C\x76"), std::string::npos);
+  size_t depth = 0, at = declaration.size();
+  while (at < file.size()) {
+    const size_t end = file.find("\r\n", at);
+    ASSERT_NE(end, std::string::npos) << "a line without CR LF at " << at;
+    const std::string line = file.substr(at, end - at);
+    ASSERT_EQ(line.find('\n'), std::string::npos);
+    const size_t tabs = line.find_first_not_of('\t');
+    const std::string tag = line.substr(tabs);
+    const bool closing = tag.starts_with("</");
+    if (closing) --depth;
+    ASSERT_EQ(tabs, depth) << line;
+    const bool opening = !closing && !tag.ends_with("/>") && tag.find("</") == std::string::npos;
+    if (opening) ++depth;
+    const size_t close = tag.find("></");
+    EXPECT_TRUE(close == std::string::npos || tag.starts_with("</")) << "empty pair: " << line;
+    at = end + 2;
+  }
+  EXPECT_EQ(depth, 0u);
+}
+
+TEST_F(QuenbyExport, ExitStatuses) {
+  const std::filesystem::path output = *home_ / "out.xml";
+  const std::string target = " '" + output.string() + "'";
+  struct Case {
+    std::string args;
+    int status;
+    const char* error;  // part of standard error
+  };
+  const Case cases[] = {
+      {"SAMPLE_HOUJIN_H18" + target, 1,
+       "平成19年4月1日以後終了事業年度分の帳票データを選択してください。"},
+      {"--forms 1 --date 20070331 SAMPLE_HOUJIN" + target, 1,
+       "計算年月日に正しい日付を指定してください。"},
+      {"SAMPLE_KOJIN" + target, 2, "not a corporation's"},
+      {"NO_SUCH_DATA_SET" + target, 2, "no data set"},
+      {"--forms 3 SAMPLE_HOUJIN" + target, 2, "--forms"},
+      {"--case 6=3 SAMPLE_HOUJIN" + target, 2, "--case"},
+      {"SAMPLE_HOUJIN", 2, "output file"},
+  };
+  for (const Case& c : cases) {
+    const ExportRun run = Export(*home_, c.args);
+    EXPECT_EQ(run.status, c.status) << c.args;
+    EXPECT_NE(run.err.find(c.error), std::string::npos) << c.args << ": " << run.err;
+    EXPECT_FALSE(std::filesystem::exists(output)) << c.args;
+  }
+  const ExportRun help = Export(*home_, "--help");
+  EXPECT_EQ(help.status, 0);
+  EXPECT_NE(help.out.find("usage: quenby-export"), std::string::npos);
+
+  const ExportRun chosen = Export(*home_, "--forms 1,2 --subtotals no SAMPLE_HOUJIN" + target);
+  EXPECT_EQ(chosen.status, 0) << chosen.err;
+  EXPECT_EQ(chosen.out, "");
+  const std::string file = ReadBytes(output);
+  EXPECT_NE(file.find("<HJK160119>"), std::string::npos);
+  EXPECT_EQ(file.find("<HJK160819>"), std::string::npos);
+}
+
+}  // namespace

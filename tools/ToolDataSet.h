@@ -1,0 +1,44 @@
+#pragma once
+// What the data-set tools share: the home of --home, the data set by its database name on the
+// home's local server, and how a program exception is reported.
+#include <stdlib.h>
+
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <string>
+
+#include "data/base/JVException.h"
+#include "platform/datamanager/Catalog.h"
+#include "platform/datamanager/ServerFolder.h"
+
+// Points $QUENBY_HOME (where the data manager and the registry look) at the home when one is
+// given, then finds the data set; on failure says so on standard error as the tool.
+inline std::optional<CatalogDataSet> FindLocalDataSet(const std::string& homeOption,
+                                                      const std::string& database,
+                                                      const char* tool) {
+  if (!homeOption.empty()) {
+    std::error_code ec;
+    const std::filesystem::path home = std::filesystem::absolute(homeOption, ec);
+    setenv("QUENBY_HOME", (ec ? std::filesystem::path(homeOption) : home).c_str(), 1);
+  }
+  const std::optional<std::filesystem::path> server = ResolveServerFolder("(local)");
+  if (server) {
+    // The first when several data sets share the name.
+    for (CatalogDataSet& dataSet : Catalog::ListDataSets(*server)) {
+      if (dataSet.DatabaseName == database) return std::move(dataSet);
+    }
+  }
+  std::cerr << tool << ": no data set \"" << database << "\" on the local server"
+            << (server ? " (" + server->string() + ")" : std::string()) << "\n";
+  return std::nullopt;
+}
+
+// The exception's message and its trace, one entry a line.
+inline void PrintProgramException(const char* tool, const CJVException& e) {
+  std::cerr << tool << ": " << e.GetMessage() << "\n";
+  for (int i = 0; i < e.GetTraceCount(); ++i) {
+    const TraceEntry& entry = e.GetTraceAt(i);
+    std::cerr << "  at " << entry.className << "::" << entry.method << "\n";
+  }
+}

@@ -1,0 +1,127 @@
+// quenby-export: writes the Schedule 16 export file of one corporation's data set as the
+// export wizard would, without a window: load, conditions, check, the access-log entry and
+// the file.
+
+#include <signal.h>
+#include <stdlib.h>
+
+#include <exception>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <string>
+
+#include "data/JVData.h"
+#include "data/base/JVException.h"
+#include "data/store/JVDB.h"
+#include "export/ExportConditions.h"
+#include "export/ExportFinish.h"
+#include "export/JVTagExport.h"
+#include "platform/datamanager/Catalog.h"
+#include "platform/datamanager/ServerFolder.h"
+#include "tools/ToolDataSet.h"
+#include "tools/quenby-export/ExportOptions.h"
+
+namespace {
+
+constexpr char kUsage[] =
+    "usage: quenby-export [--home DIR] [conditions] DATABASE OUTPUT.xml\n"
+    "\n"
+    "Loads the corporation's data set that the home's local server knows by the database\n"
+    "name DATABASE, sets the export conditions as the export wizard starts them, checks them\n"
+    "and writes the Shift_JIS export file OUTPUT.xml. The run is entered in the data set's\n"
+    "access log. Notes on chosen forms that are not exported, or only in part, go to\n"
+    "standard output; errors to standard error.\n"
+    "\n"
+    "  --home DIR               the home (default: $QUENBY_HOME, else ~/.local/share/quenby)\n"
+    "  --final, --interim       the calculation kind; the date becomes that kind's date\n"
+    "  --date YYYYMMDD          the calculation date\n"
+    "  --interim-method 1|2     the interim calculation method\n"
+    "  --forms 1,2,4,6,7,8      the forms 16(1), (2), (4), (6), (7), (8) to export\n"
+    "  --case FORM=N            output case N (1-5) of form 1, 2, 4 or 6 (not 3 for 6)\n"
+    "  --subtotals yes|no       print subtotals per asset kind\n"
+    "  --help                   show this text\n"
+    "\n"
+    "Without conditions every form is exported with the stored kind, date, output cases and\n"
+    "subtotals. Exit status: 0 the file was written; 1 nothing was written (load refused,\n"
+    "conditions refused, nothing to export, access log refused, export failed, or an error);\n"
+    "2 bad arguments, no such data set, or not a corporation's data set.\n";
+
+int Export(const ExportOptions& options, const CatalogDataSet& dataSet) {
+  CJVData data;
+  data.CreateClass();
+  data.GetDB()->SetDataKey(dataSet.DataKey);
+  data.GetDB()->SetDBInfo("(local)", dataSet.DatabaseName, dataSet.DataName);
+  data.ReadData(1);
+  data.GetDB()->ReleaseLock();
+
+  // The driver as the wizard starts it: every form chosen, started by hand.
+  CJVTagExport driver;
+  driver.SetFunctionId(1);
+  driver.SetExportFlags(ExportSelection::AllChosen());
+
+  ExportConditions page;
+  RestoreConditions(page, data, driver.GetExportFlags());
+  std::string error;
+  if (!ApplyExportOptions(options, page, data, error)) {
+    std::cerr << "quenby-export: " << error << "\n";
+    return 2;
+  }
+  const ConditionsRefusal refusal = CheckConditions(page, data);
+  if (!refusal.Message.empty()) {
+    std::cerr << "quenby-export: " << refusal.Message << "\n";
+    return 1;
+  }
+  ConditionsSummary summary;
+  driver.SetExportFlags(StoreConditions(page, data, summary));
+
+  CExportRun run(1, options.output, &data, driver);
+  const FinishResult result = run.Finish([](const std::string&) { return true; });
+  std::cout << result.Notes << std::flush;
+  switch (result.Outcome) {
+    case FinishOutcome::kExported:
+      return 0;
+    case FinishOutcome::kAccessLogRefused:
+      return 1;
+    default:
+      std::cerr << "quenby-export: " << result.Text << "\n";
+      return 1;
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // A write over the file-size limit fails with EFBIG and is reported.
+  signal(SIGXFSZ, SIG_IGN);
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--help" || arg == "-h") {
+      std::cout << kUsage;
+      return 0;
+    }
+  }
+  ExportOptions options;
+  std::string error;
+  if (!ParseExportOptions(argc, argv, options, error)) {
+    std::cerr << "quenby-export: " << error << "\n\n" << kUsage;
+    return 2;
+  }
+  const std::optional<CatalogDataSet> dataSet =
+      FindLocalDataSet(options.home, options.database, "quenby-export");
+  if (!dataSet) return 2;
+  if (dataSet->HojinKojinKubun != 1) {
+    std::cerr << "quenby-export: \"" << options.database
+              << "\" is not a corporation's data set; only corporations are exported\n";
+    return 2;
+  }
+  try {
+    return Export(options, *dataSet);
+  } catch (const CJVException& e) {
+    PrintProgramException("quenby-export", e);
+    return 1;
+  } catch (const std::exception& e) {
+    std::cerr << "quenby-export: " << e.what() << "\n";
+    return 1;
+  }
+}
