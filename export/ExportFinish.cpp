@@ -1,8 +1,8 @@
 #include "export/ExportFinish.h"
 
 #include "data/JVData.h"
+#include "data/base/AppMessageBox.h"
 #include "data/base/OutsideObject.h"
-#include "data/base/ProgramTitle.h"
 #include "data/store/JVDB.h"
 #include "export/JVTagExport.h"
 #include "platform/datamanager/DataManager.h"
@@ -52,10 +52,10 @@ int WriteExportLog(CJVData& data, const std::string& first, const std::string& s
             server.server->GetDTAccessByName(databaseName, ReleaseInterface(access), 0) == 1 &&
             access;
   if (!reached) {
-    ShowMessageBox(
+    AfxMessageBox(
         "アクセスログの書き込みに失敗したため、処理を継続できません。\n"
         "データベース接続を確認してください。",
-        kApplicationTitle, MB_OK | MB_ICONEXCLAMATION);
+        MB_OK);
     return 0;
   }
   return db->WriteLog(access.Get(), first, second, 0);

@@ -6,10 +6,6 @@
 // title. Every message box of the program takes it as its caption.
 int GetProgramTitle(std::string& title);
 
-// The application's own title: the caption of the boxes the wizard shows through the
-// framework, where the program's own boxes take the program title.
-inline constexpr char kApplicationTitle[] = "連結納税のベルモ[個社処理用]from減価償却のベルモ";
-
 // A message box without owner window, the program title as caption, the given type with
 // the information icon added; answers what the box answers.
 int InfoMessageBox(const char* text, unsigned type);

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "data/base/ProgramTitle.h"
+#include "data/base/AppMessageBox.h"
 #include "platform/datamanager/OsUser.h"
 #include "platform/ui/MessageBox.h"
 #include "schedules/ScheduleDataSet.h"
