@@ -15,6 +15,7 @@ enum class ControlEvent {
   kDblClk,     // a row of a list was double-clicked
   kSetFocus,
   kKillFocus,
+  kMaxText,  // a limited edit refused what the user typed or pasted: its byte limit is reached
 };
 
 // A dialog or page: its template, the state of its controls and the handlers the window

@@ -21,6 +21,21 @@ void CKdDialog::OnCommand(int id) {
   NotifyClickedEvent(id);
 }
 
+void CKdDialog::OnControlEvent(int id, ControlEvent event) {
+  if (event == ControlEvent::kMaxText) NotifyMaxTextEvent(id);
+  CDialog::OnControlEvent(id, event);
+}
+
+void CKdDialog::RightClick(bool doubleClick) {
+  if (parent_ != nullptr) {
+    parent_->RightClick(doubleClick);
+  } else if (doubleClick) {
+    OnRButtonDblClk();
+  } else {
+    OnRButtonDown();
+  }
+}
+
 void CKdDialog::DisableEnterTabEmulate(int id, int disable) {
   if (disable != 0) {
     enterExceptions_.insert(id);
@@ -44,6 +59,10 @@ KeyOutcome CKdDialog::PressKey(int key, int focusId, bool focusIsLineEdit) {
 KeyOutcome CKdDialog::BarKey(int key) {
   // A page's keys are its dialog's keys.
   if (parent_ != nullptr) return parent_->BarKey(key);
+  if (key == VK_TAB) {
+    NotifyTabEvent();
+    return KeyOutcome::kPass;
+  }
   const FuncKey* entry = bar_.Find(key);
   if (entry != nullptr && entry->attribute == 0) return KeyOutcome::kNone;
   if (key == VK_RETURN) return Confirm();

@@ -36,9 +36,18 @@ class CKdDialog : public CDialog {
   virtual int NotifyFunctionEvent(int /*key*/) { return 1; }
   virtual int NotifyClickedEvent(int /*id*/) { return 1; }
   virtual int NotifyHelpPreEvent() { return 1; }
+  // Tab or Shift+Tab was pressed; the focus moves as usual whatever the answer.
   virtual int NotifyTabEvent() { return 1; }
+  // The limited edit of the id refused (part of) what the user typed: its byte limit is reached.
   virtual int NotifyMaxTextEvent(int /*id*/) { return 1; }
   void OnCommand(int id) override;
+  void OnControlEvent(int id, ControlEvent event) override;
+
+  // A right click (or right double click) on the dialog's own surface. A page does not take
+  // it: it goes to the dialog holding the page.
+  void RightClick(bool doubleClick);
+  virtual void OnRButtonDown() {}
+  virtual void OnRButtonDblClk() {}
 
   // The function-key bar.
   void SetFuncStyle(int style) { FuncBar().SetFuncStyle(style); }
@@ -62,13 +71,15 @@ class CKdDialog : public CDialog {
   void DisableEnterTabEmulate(int id, int disable);
 
   // A key pressed anywhere in the dialog (a virtual-key code), with the focused control and
-  // whether it is a one-line edit. Enter, Esc and F1 to F12 raise their events unless the bar
+  // whether it is a one-line edit. Tab raises its event and moves on as usual (kPass).
+  // Enter, Esc and F1 to F12 raise their events unless the bar
   // holds the key as unusable; a function key not on the bar does nothing; Enter and Esc not
   // on the bar confirm and cancel as on any dialog.
   KeyOutcome PressKey(int key, int focusId, bool focusIsLineEdit);
 
   // Child dialogs shown inside this one (the pages of a tab control), placed at the top-left
-  // corner of the frame control of the id. Their keys and commands reach this dialog.
+  // corner of the frame control of the id. Their keys, commands and right clicks reach this
+  // dialog.
   void AddChildDialog(CKdDialog* child, int frameId);
   struct Child {
     CKdDialog* dialog;

@@ -40,7 +40,8 @@ bool KindAccepts(const std::string& inserted, int kind) {
 }  // namespace
 
 std::optional<std::string> LimitEditChange(const std::string& before, const std::string& after,
-                                           int limitBytes, int kind) {
+                                           int limitBytes, int kind, bool* limitReached) {
+  if (limitReached != nullptr) *limitReached = false;
   const size_t prefix = CommonPrefix(before, after);
   const size_t suffix = CommonSuffix(before, after, prefix);
   const std::string inserted = after.substr(prefix, after.size() - prefix - suffix);
@@ -49,6 +50,7 @@ std::optional<std::string> LimitEditChange(const std::string& before, const std:
   if (limitBytes <= 0) return after;
   const int kept = Cp932Length(after) - Cp932Length(inserted);
   const std::string fitting = Cp932Cut(inserted, limitBytes - kept);
+  if (limitReached != nullptr) *limitReached = fitting.size() != inserted.size();
   if (fitting.empty()) return std::nullopt;
   return after.substr(0, prefix) + fitting + after.substr(after.size() - suffix);
 }

@@ -155,6 +155,7 @@ QWidget* ControlBinder::Make(const ControlTemplate& control) {
       connect(edit, &QLineEdit::textEdited, this, [this, id](const QString& text) {
         FromView([&] { dialog_.Model().SetText(id, text.toStdString()); });
       });
+      edit->limitReached = [this, id] { Raise(id, ControlEvent::kMaxText); };
       return edit;
     }
     case ControlKind::kMultiEdit: {

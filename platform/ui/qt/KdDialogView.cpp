@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/qt/FuncBarWidget.h"
@@ -18,6 +19,9 @@ int VirtualKey(int qtKey) {
       return VK_RETURN;
     case Qt::Key_Escape:
       return VK_ESCAPE;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+      return VK_TAB;
     case Qt::Key_Up:
       return VK_UP;
     case Qt::Key_Down:
@@ -53,6 +57,7 @@ KdDialogView::KdDialogView(CKdDialog& dialog, QWidget* parent) : QDialog(parent)
     widget->setGeometry(
         QRect(at, DluRect(0, 0, childTemplate.cx, childTemplate.cy, childUnits).size()));
     AddSurface(*child.dialog, widget);
+    widget->installEventFilter(this);
     widget->setVisible(child.dialog->IsWindowVisible());
     CKdDialog* page = child.dialog;
     page->windowChanged = [widget, page] { widget->setVisible(page->IsWindowVisible()); };
@@ -104,7 +109,11 @@ const KdDialogView::Surface* KdDialogView::SurfaceOf(const QWidget* widget) cons
 }
 
 bool KdDialogView::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
+  if (!watched->isWidgetType()) return false;
+  if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
+    return RightClick(static_cast<QWidget*>(watched), static_cast<QMouseEvent*>(event));
+  }
+  if (event->type() != QEvent::KeyPress) return false;
   auto* key = static_cast<QKeyEvent*>(event);
   const int vk = VirtualKey(key->key());
   if (vk == 0) return false;
@@ -117,6 +126,18 @@ bool KdDialogView::eventFilter(QObject* watched, QEvent* event) {
   if (outcome == KeyOutcome::kPass) return false;
   HandleOutcome(outcome);
   return true;
+}
+
+bool KdDialogView::RightClick(QWidget* widget, QMouseEvent* event) {
+  if (event->button() != Qt::RightButton) return false;
+  // Only a click on a dialog's or page's own surface; a control keeps its clicks.
+  for (const Surface& surface : surfaces_) {
+    if (surface.widget != widget) continue;
+    surface.dialog->RightClick(event->type() == QEvent::MouseButtonDblClick);
+    CheckEnded();
+    return true;
+  }
+  return false;
 }
 
 void KdDialogView::HandleOutcome(KeyOutcome outcome) {

@@ -7,10 +7,12 @@
 #include "platform/ui/qt/ControlBinder.h"
 
 class FuncBarWidget;
+class QMouseEvent;
 
 // The window of a dialog: its template's controls in dialog units of its font, its child
 // dialogs at their frames, and the function-key bar along the bottom. Every key pressed in
-// it goes through the dialog (CKdDialog::PressKey); so does closing the window.
+// it goes through the dialog (CKdDialog::PressKey); so do closing the window and right clicks
+// on a dialog's or page's surface.
 class KdDialogView : public QDialog {
  public:
   explicit KdDialogView(CKdDialog& dialog, QWidget* parent = nullptr);
@@ -38,6 +40,7 @@ class KdDialogView : public QDialog {
   };
   void AddSurface(CKdDialog& dialog, QWidget* widget);
   void WatchKeys(QWidget* widget);
+  bool RightClick(QWidget* widget, QMouseEvent* event);
   void HandleOutcome(KeyOutcome outcome);
   void CheckEnded();
   const Surface* SurfaceOf(const QWidget* widget) const;

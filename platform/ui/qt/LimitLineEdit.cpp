@@ -23,8 +23,18 @@ QValidator::State LimitLineEdit::Rule::validate(QString& input, int& pos) const 
   if (edit_->programText_ || input == edit_->accepted_) return Acceptable;
   const std::string before = edit_->accepted_.toStdString();
   const std::string after = input.toStdString();
+  bool full = false;
   const std::optional<std::string> kept =
-      LimitEditChange(before, after, edit_->limitBytes_, edit_->kind_);
+      LimitEditChange(before, after, edit_->limitBytes_, edit_->kind_, &full);
+  if (full && edit_->limitReached) {
+    // Posted: the handler may open a window, which must not happen inside the edit's change.
+    QMetaObject::invokeMethod(
+        edit_,
+        [edit = edit_] {
+          if (edit->limitReached) edit->limitReached();
+        },
+        Qt::QueuedConnection);
+  }
   if (!kept) return Invalid;
   if (*kept != after) {
     const QString cut = QString::fromStdString(*kept);

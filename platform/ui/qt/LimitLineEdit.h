@@ -1,6 +1,7 @@
 #pragma once
 #include <QLineEdit>
 #include <QValidator>
+#include <functional>
 
 // A one-line edit held to a CP932 byte limit and a kind of characters for what the user
 // types or pastes (LimitEditRule.h); text set by the program is taken whole.
@@ -11,6 +12,10 @@ class LimitLineEdit : public QLineEdit {
   void SetLimit(int bytes, int kind);
   // Sets the text as the program does: never cut.
   void SetProgramText(const QString& text);
+
+  // Told, once the edit is done with the change, when the byte limit cut or refused what the
+  // user typed or pasted.
+  std::function<void()> limitReached;
 
  private:
   class Rule : public QValidator {

@@ -49,6 +49,15 @@ class EventDialog : public CKdDialog {
     events.push_back("F" + std::to_string(key - VK_F1 + 1));
     return 1;
   }
+  int NotifyTabEvent() override {
+    events.push_back("tab");
+    return 1;
+  }
+  int NotifyMaxTextEvent(int id) override {
+    events.push_back("maxtext " + std::to_string(id));
+    return 1;
+  }
+  void OnRButtonDown() override { events.push_back("rbutton"); }
   int okAnswer = 1;
   std::vector<std::string> events;
 };
@@ -145,6 +154,41 @@ TEST(KdDialogView, TheProgramsTextIsNeverCutButTypingIs) {
   QTest::keyClicks(f.edit(1001), "abc");
   EXPECT_EQ(f.edit(1001)->text(), "平ab");
   EXPECT_EQ(f.dialog.Model().Text(1001), "平ab");
+}
+
+TEST(KdDialogView, TabIsToldAndMovesOn) {
+  ViewFixture f;
+  QTest::keyClick(f.edit(1001), Qt::Key_Tab);
+  EXPECT_TRUE(f.edit(1002)->hasFocus());
+  QTest::keyClick(f.edit(1002), Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_TRUE(f.edit(1001)->hasFocus());
+  EXPECT_EQ(f.dialog.events, (std::vector<std::string>{"tab", "tab"}));
+}
+
+TEST(KdDialogView, TypingIntoAFullEditIsTold) {
+  ViewFixture f;
+  f.dialog.Model().Update(1001, ControlAspect::kStyle, [](ControlState& s) { s.limitBytes = 2; });
+  QTest::keyClicks(f.edit(1001), "ab");
+  QApplication::processEvents();
+  EXPECT_TRUE(f.dialog.events.empty());
+  QTest::keyClicks(f.edit(1001), "c");
+  QApplication::processEvents();
+  EXPECT_EQ(f.edit(1001)->text(), "ab");
+  EXPECT_EQ(f.dialog.events, std::vector<std::string>{"maxtext 1001"});
+}
+
+TEST(KdDialogView, ARightClickOnAPageReachesTheDialog) {
+  EventDialog page;
+  EventDialog dialog;
+  dialog.AddChildDialog(&page, 0);
+  KdDialogView view(dialog);
+  view.show();
+  QWidget* pageWidget = view.findChild<QWidget*>("39001", Qt::FindDirectChildrenOnly);
+  ASSERT_NE(pageWidget, nullptr);
+  QTest::mouseClick(pageWidget, Qt::RightButton, {}, QPoint(2, 2));
+  QTest::mouseClick(pageWidget, Qt::LeftButton, {}, QPoint(2, 2));
+  EXPECT_EQ(dialog.events, std::vector<std::string>{"rbutton"});
+  EXPECT_TRUE(page.events.empty());
 }
 
 TEST(DialogFonts, BaseUnitsOfTheTwoDialogFontsOnTheIpaFaces) {
