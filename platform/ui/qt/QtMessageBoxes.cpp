@@ -7,13 +7,13 @@
 
 namespace {
 
-struct ButtonSpec {
+struct BoxButton {
   int answer;
   const char* text;
   QMessageBox::ButtonRole role;
 };
 
-std::vector<ButtonSpec> ButtonsOf(unsigned type) {
+std::vector<BoxButton> ButtonsOf(unsigned type) {
   switch (type & MB_TYPEMASK) {
     case MB_OKCANCEL:
       return {{IDOK, "OK", QMessageBox::AcceptRole},
@@ -74,17 +74,17 @@ std::unique_ptr<QMessageBox> MakeMessageBox(const std::string& text, const std::
   box->setText(QString::fromStdString(text));
   box->setTextFormat(Qt::PlainText);
   box->setIcon(IconOf(type));
-  const std::vector<ButtonSpec> specs = ButtonsOf(type);
+  const std::vector<BoxButton> buttons = ButtonsOf(type);
   const int defaultAnswer = DefaultButtonAnswer(type);
   QAbstractButton* escape = nullptr;
-  for (const ButtonSpec& spec : specs) {
-    QPushButton* button = box->addButton(QString::fromUtf8(spec.text), spec.role);
-    button->setProperty(kAnswerProperty, spec.answer);
-    if (spec.answer == defaultAnswer) box->setDefaultButton(button);
-    if (spec.answer == IDCANCEL) escape = button;
+  for (const BoxButton& wanted : buttons) {
+    QPushButton* button = box->addButton(QString::fromUtf8(wanted.text), wanted.role);
+    button->setProperty(kAnswerProperty, wanted.answer);
+    if (wanted.answer == defaultAnswer) box->setDefaultButton(button);
+    if (wanted.answer == IDCANCEL) escape = button;
   }
   if (escape == nullptr) escape = box->buttons().size() == 1 ? box->buttons().front() : nullptr;
-  if (escape == nullptr && specs.front().answer == IDOK) escape = box->buttons().front();
+  if (escape == nullptr && buttons.front().answer == IDOK) escape = box->buttons().front();
   box->setEscapeButton(escape);
   return box;
 }
