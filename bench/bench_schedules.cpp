@@ -17,12 +17,18 @@
 
 namespace {
 
-// Page faults since the start, a build's average, and the peak memory of the process.
+double Milliseconds(const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; }
+
+// Page faults and kernel time (mostly fresh memory being zeroed) since the start, a build's
+// average, and the peak memory of the process.
 void ReportUsage(benchmark::State& state, const rusage& before) {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   state.counters["page_faults"] = benchmark::Counter(
       static_cast<double>(usage.ru_minflt - before.ru_minflt), benchmark::Counter::kAvgIterations);
+  state.counters["sys_ms"] =
+      benchmark::Counter(Milliseconds(usage.ru_stime) - Milliseconds(before.ru_stime),
+                         benchmark::Counter::kAvgIterations);
   state.counters["peak_rss_mb"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 

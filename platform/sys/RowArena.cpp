@@ -29,6 +29,15 @@ void RowArena::Reset() {
   m_Used = 0;
 }
 
+void RowArena::Release() {
+  Reset();
+  std::erase_if(m_Blocks, [](const Block& block) {
+    if (block.Bytes != kHugePageBytes) return false;
+    GiveBackHugePage(block.Memory);
+    return true;
+  });
+}
+
 void* RowArena::do_allocate(std::size_t bytes, std::size_t alignment) {
   if (bytes == 0) bytes = 1;
   char* piece = m_Current < m_Blocks.size() ? Cut(m_Blocks[m_Current], bytes, alignment) : nullptr;
@@ -60,7 +69,8 @@ void RowArena::NextBlock(std::size_t room) {
       if (block.Memory == nullptr) throw std::bad_alloc();
     } else {
       block.Bytes = AlignUp(room, kHugePageBytes);
-      block.Memory = static_cast<char*>(AllocateHugePages(block.Bytes));
+      block.Memory = static_cast<char*>(
+          block.Bytes == kHugePageBytes ? TakeHugePage() : AllocateHugePages(block.Bytes));
     }
     QUENBY_POISON(block.Memory, block.Bytes);
     m_Blocks.push_back(block);

@@ -8,7 +8,8 @@
 // order; freeing a piece does nothing, and Reset makes every piece free at once (the caller
 // has destroyed what lived in them). The blocks are kept for the next round, so building
 // again takes no fresh memory. The first block is small and of ordinary pages, for the many
-// clients with few assets; the others are huge pages (see HugePages.h). Not thread-safe.
+// clients with few assets; the others are huge pages (see HugePages.h), spare ones of the
+// process first. Not thread-safe.
 class RowArena : public std::pmr::memory_resource {
  public:
   RowArena() = default;
@@ -16,8 +17,12 @@ class RowArena : public std::pmr::memory_resource {
   RowArena(const RowArena&) = delete;
   RowArena& operator=(const RowArena&) = delete;
 
-  // Every piece given out becomes free.
+  // Every piece given out becomes free; the blocks are kept for this arena's next round.
   void Reset();
+  // Every piece given out becomes free, and the blocks of one huge page go back to the
+  // process's spares (see TakeHugePage), for other arenas to fill: for memory that is done
+  // with before the arena's owner is.
+  void Release();
 
   // The size of the first block.
   static constexpr std::size_t kFirstBlockBytes = std::size_t(64) << 10;

@@ -81,7 +81,13 @@ void CJVBeppyou::DeleteItem(int index, int list) {
     if (index < 0 || index >= static_cast<int>(rows.size())) Throw("DeleteItem INDEX ERROR");
     BeppyouItem* row = rows[index];
     rows.erase(rows.begin() + index);
-    std::erase_if(m_Owned[list], [&](const auto& owned) { return owned.get() == row; });
+    std::size_t freed = 0;
+    std::erase_if(m_Owned[list], [&](const auto& owned) {
+      if (owned.get() != row) return false;
+      freed += InDetailArena(*owned);
+      return true;
+    });
+    ReleaseDetailArena(freed);
   });
 }
 
@@ -91,7 +97,9 @@ BeppyouItem* CJVBeppyou::NewItem(int list, const RowLayout& layout) {
 }
 
 BeppyouItem* CJVBeppyou::NewCandidate(int list, const RowLayout& layout) {
-  m_Owned[list].push_back(std::make_unique<BeppyouItem>(layout, BeppyouItem::Unshaped{}, &m_Arena));
+  m_Owned[list].push_back(
+      std::make_unique<BeppyouItem>(layout, BeppyouItem::Unshaped{}, &m_DetailArena));
+  ++m_DetailRows;
   return m_Owned[list].back().get();
 }
 
@@ -112,15 +120,36 @@ BeppyouItem* CJVBeppyou::FindGoukei(int list, const std::string& key) const {
 
 void CJVBeppyou::ClearList(int list) {
   m_List[list].clear();
+  std::size_t freed = 0;
+  for (const auto& row : m_Owned[list]) freed += InDetailArena(*row);
   m_Owned[list].clear();
   m_GoukeiMap[list].clear();
   // No row is left to use the fields' memory: all of it is free for the next build.
   if (m_Owned[0].empty() && m_Owned[1].empty() && m_GoukeiMap[0].empty() &&
       m_GoukeiMap[1].empty()) {
     m_Arena.Reset();
+    m_DetailArena.Reset();
+    m_DetailRows = 0;
+  } else {
+    ReleaseDetailArena(freed);
   }
 }
 
 void CJVBeppyou::FreeRows(int list, int itemKubun) {
-  std::erase_if(m_Owned[list], [&](const auto& row) { return row->ItemKubun == itemKubun; });
+  std::size_t freed = 0;
+  std::erase_if(m_Owned[list], [&](const auto& row) {
+    if (row->ItemKubun != itemKubun) return false;
+    freed += InDetailArena(*row);
+    return true;
+  });
+  ReleaseDetailArena(freed);
+}
+
+bool CJVBeppyou::InDetailArena(const BeppyouItem& row) const {
+  return row.Texts.get_allocator().resource() == &m_DetailArena;
+}
+
+void CJVBeppyou::ReleaseDetailArena(std::size_t freedDetailRows) {
+  m_DetailRows -= std::min(freedDetailRows, m_DetailRows);
+  if (freedDetailRows > 0 && m_DetailRows == 0) m_DetailArena.Release();
 }

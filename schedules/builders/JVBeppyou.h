@@ -95,13 +95,22 @@ class CJVBeppyou : public CComObject {
 
   CJVUty m_Uty;
   CJVData* m_pOwner = nullptr;
-  // The memory of the rows' fields; it outlives the rows below.
+  // The memory of the rows' fields; it outlives the rows below. The detail rows (made as
+  // candidates of the selection) have theirs apart: a summary drops them once its totals are
+  // made, and their memory then serves the next builder.
   RowArena m_Arena;
+  RowArena m_DetailArena;
   ItemList m_List[2];
   std::unordered_map<std::string, std::unique_ptr<BeppyouItem>> m_GoukeiMap[2];
   int m_ListCount = 1;
 
  private:
+  // Whether a row's fields are in the detail rows' memory.
+  bool InDetailArena(const BeppyouItem& row) const;
+  // Gives the detail rows' memory up once no row uses it.
+  void ReleaseDetailArena(std::size_t freedDetailRows);
+
   // The detail, fresh and blank rows of each list.
   std::vector<std::unique_ptr<BeppyouItem>> m_Owned[2];
+  std::size_t m_DetailRows = 0;  // rows of m_Owned made as candidates
 };

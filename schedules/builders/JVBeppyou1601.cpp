@@ -16,7 +16,7 @@ int CJVBeppyou1601::GetBeppyouKubun() const { return BK_1601; }
 int CJVBeppyou1601H18::GetBeppyouKubun() const { return BK_1601H18; }
 
 std::string CJVBeppyou1601::MethodKey(const BeppyouItem* row) {
-  const int method = KeyData(row).ShoukyakuHouhou;
+  const int method = row->KeyFields.ShoukyakuHouhou;
   if (!IsFormMethod(method)) ThrowHouhouError();
   return std::to_string(method);
 }

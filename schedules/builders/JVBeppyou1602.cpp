@@ -15,7 +15,7 @@ int CJVBeppyou1602::GetBeppyouKubun() const { return BK_1602; }
 int CJVBeppyou1602H18::GetBeppyouKubun() const { return BK_1602H18; }
 
 std::string CJVBeppyou1602::MethodKey(const BeppyouItem* row) {
-  if (!IsFormMethod(KeyData(row).ShoukyakuHouhou)) ThrowHouhouError();
+  if (!IsFormMethod(row->KeyFields.ShoukyakuHouhou)) ThrowHouhouError();
   return "1";
 }
 

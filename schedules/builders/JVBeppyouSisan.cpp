@@ -29,7 +29,11 @@ const SisanData& CJVBeppyouSisan::KeyData(const BeppyouItem* row) const {
 }
 
 int ShinkyuKubunCode(const SisanData& data) {
-  return data.ShoukyakuHouhou * 10 + (data.SyutokuNengappi.YMD < CSisanCalc::kNewRulesYMD ? 1 : 0);
+  return ShinkyuKubunCode(data.ShoukyakuHouhou, data.SyutokuNengappi.YMD);
+}
+
+int ShinkyuKubunCode(int houhou, int syutokuYMD) {
+  return houhou * 10 + (syutokuYMD < CSisanCalc::kNewRulesYMD ? 1 : 0);
 }
 
 CJVBeppyouSisan::~CJVBeppyouSisan() = default;
@@ -87,9 +91,9 @@ void CJVBeppyouSisan::SetHouhouGoukeiFlag(BeppyouItem* row) {
 }
 
 std::string CJVBeppyouSisanH19::MethodKey(const BeppyouItem* row) {
-  const SisanData& data = KeyData(row);
-  if (!IsFormMethod(data.ShoukyakuHouhou)) ThrowHouhouError();
-  return TwoDigits(ShinkyuKubunCode(data));
+  const BeppyouItem::KeyFieldSet& keys = row->KeyFields;
+  if (!IsFormMethod(keys.ShoukyakuHouhou)) ThrowHouhouError();
+  return TwoDigits(ShinkyuKubunCode(keys.ShoukyakuHouhou, keys.SyutokuYMD));
 }
 
 int CJVBeppyouSisanH19::_fnIsHjJyokyakubiJyokyaku(BeppyouItem* row) {
@@ -124,6 +128,7 @@ void CJVBeppyouSisan::DataCopy() {
       BeppyouItem* row = NewCandidate(0, GetLayout());
       row->MotoData = record;
       row->Sisan = TakeCopy(static_cast<std::size_t>(i), record);
+      ReadKeyFields(row);
       m_List[0].push_back(row);
     }
   });
@@ -134,8 +139,16 @@ void CJVBeppyouSisan::ReCalcItem() {
     // Shared copies were run twice when they were made; a private copy gets its second run
     // here, in list order.
     if (!IsPrivateCopies()) return;
-    for (BeppyouItem* row : m_List[0]) m_Calc.CalcAll(row->Sisan.get());
+    for (BeppyouItem* row : m_List[0]) {
+      m_Calc.CalcAll(row->Sisan.get());
+      ReadKeyFields(row);
+    }
   });
+}
+
+void CJVBeppyouSisan::ReadKeyFields(BeppyouItem* row) const {
+  const SisanData& data = KeyData(row);
+  row->KeyFields = {data.ShoukyakuHouhou, data.SyutokuNengappi.YMD, data.SisanSyuruiPtr};
 }
 
 // ---- Selection ----
@@ -259,10 +272,13 @@ void CJVBeppyouSisan::SortMeisaihyou(int list) {
 // ---- Totals ----
 
 std::string CJVBeppyouSisan::SyuruiKey(const BeppyouItem* row) {
-  const SisanData& data = KeyData(row);
-  std::string key = ByMethod(*GetBlock()) ? MethodKey(row) : std::string();
-  if (data.SisanSyuruiPtr != nullptr) key += data.SisanSyuruiPtr->Code;
-  return key;
+  return SyuruiKey(row, ByMethod(*GetBlock()) ? MethodKey(row) : std::string());
+}
+
+std::string CJVBeppyouSisan::SyuruiKey(const BeppyouItem* row, std::string methodPart) {
+  const SisanSyuruiData* kind = row->KeyFields.SisanSyurui;
+  if (kind != nullptr) methodPart += kind->Code;
+  return methodPart;
 }
 
 void CJVBeppyouSisan::MakeGoukeiMap(int list) {
@@ -286,9 +302,13 @@ void CJVBeppyouSisan::MakeGoukeiMap(int list) {
     };
     Last method, kind, sougoukei;
     try {
+      // A row's method key is read once for both of its totals: reading a copy is what
+      // the keys cost, a hundred thousand copies being far apart in memory.
+      const bool methodPart = ByMethod(*block) && (byMethod || byKind);
       for (BeppyouItem* row : m_List[list]) {
-        if (byMethod) add(method, MethodKey(row), *row);
-        if (byKind) add(kind, SyuruiKey(row), *row);
+        std::string methodKey = methodPart ? MethodKey(row) : std::string();
+        if (byMethod) add(method, methodKey, *row);
+        if (byKind) add(kind, SyuruiKey(row, std::move(methodKey)), *row);
         if (block->OptionA[1] == 1) add(sougoukei, kSougoukeiKey, *row);
       }
     } catch (CJVException&) {
@@ -323,12 +343,16 @@ void CJVBeppyouSisan::InsertMeisaiGoukei(int list) {
       ItemList out;
       out.reserve(rows.size() + 2);
       bool inserted = false;
+      std::string key = MethodKey(rows.front());
       for (std::size_t j = 0; j < rows.size(); ++j) {
         out.push_back(rows[j]);
-        if (!inserted && j + 1 < rows.size() && MethodKey(rows[j]) != MethodKey(rows[j + 1])) {
-          out.push_back(LookupGoukei(list, MethodKey(rows[j])));
+        if (inserted || j + 1 == rows.size()) continue;
+        std::string next = MethodKey(rows[j + 1]);
+        if (key != next) {
+          out.push_back(LookupGoukei(list, key));
           inserted = true;
         }
+        key = std::move(next);
       }
       out.push_back(LookupGoukei(list, MethodKey(rows.back())));
       for (BeppyouItem* row : out) {
@@ -347,18 +371,25 @@ void CJVBeppyouSisan::InsertMeisaiGoukei(int list) {
       const bool summary = GetOutPutCase() == 1;
       ItemList out;
       out.reserve(rows.size() * 2);
+      // Each detail row's key is made once and carried to the row before it.
+      std::string next;
+      bool hasNext = false;
       for (std::size_t j = 0; j < rows.size(); ++j) {
         BeppyouItem* row = rows[j];
         out.push_back(row);
         if (row->ItemKubun != BeppyouItem::kMeisai) continue;
-        const std::string key = SyuruiKey(row);
+        const std::string key = hasNext ? std::move(next) : SyuruiKey(row);
+        hasNext = false;
         const bool last = j + 1 == rows.size();
-        if (last || rows[j + 1]->ItemKubun != BeppyouItem::kMeisai ||
-            SyuruiKey(rows[j + 1]) != key) {
+        if (!last && rows[j + 1]->ItemKubun == BeppyouItem::kMeisai) {
+          next = SyuruiKey(rows[j + 1]);
+          hasNext = true;
+        }
+        if (!hasNext || next != key) {
           BeppyouItem* subtotal = LookupGoukei(list, key);
           subtotal->GoukeiSyubetu = BeppyouItem::kSyuruiGoukei;
           subtotal->KaiPageFlag = block->OptionA[6];
-          const SisanSyuruiData* kind = KeyData(row).SisanSyuruiPtr;
+          const SisanSyuruiData* kind = row->KeyFields.SisanSyurui;
           SetGoukeiCaption(subtotal, kind != nullptr ? kind->Name : std::string(),
                            summary ? "" : "小計");
           out.push_back(subtotal);

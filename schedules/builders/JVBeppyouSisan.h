@@ -48,11 +48,13 @@ class CJVBeppyouSisan : public CJVBeppyouAsset {
   virtual const RowLayout& GetLayout() const = 0;
   // Whether the depreciation method is one of the form's methods.
   virtual bool IsFormMethod(int method) const = 0;
-  // The key part of the method group of a row; throws "Program Logic Error( 償却方法不正 )"
-  // for a method outside the form's.
+  // The key part of the method group of a row, from its key fields; throws "Program Logic Error(
+  // 償却方法不正 )" for a method outside the form's.
   virtual std::string MethodKey(const BeppyouItem* row) = 0;
   // The record the sort and total keys are read from: the source before H19, the copy in H19.
   virtual const SisanData& KeyData(const BeppyouItem* row) const;
+  // Reads a row's key fields from KeyData, once its copy is recalculated.
+  void ReadKeyFields(BeppyouItem* row) const;
   // The method group keys of the form in their order, and the captions of their totals.
   virtual std::string GetMethodKey(int group) const = 0;
   virtual const char* GetMethodCaption(int group) const = 0;
@@ -78,6 +80,8 @@ class CJVBeppyouSisan : public CJVBeppyouAsset {
   int HeldInThePeriod(BeppyouItem* row);
   // The kind key of a row: the method part when grouping by method, then the kind's code.
   std::string SyuruiKey(const BeppyouItem* row);
+  // The same, from the method part already made for the row.
+  std::string SyuruiKey(const BeppyouItem* row, std::string methodPart);
   // "Program Logic Error( 償却方法不正 )".
   [[noreturn]] void ThrowHouhouError() const;
 
@@ -95,6 +99,7 @@ class CJVBeppyouSisan : public CJVBeppyouAsset {
 // The method group of the H19 asset forms: the method × 10, plus 1 for an acquisition
 // before 2007-04-01.
 int ShinkyuKubunCode(const SisanData& data);
+int ShinkyuKubunCode(int houhou, int syutokuYMD);
 
 // The H19 asset forms: one method, split into the new method (group method × 10) and the old
 // method (method × 10 + 1); keys read from the recalculated copy.

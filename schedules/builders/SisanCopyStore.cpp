@@ -60,16 +60,24 @@ std::shared_ptr<SisanData> CSisanCopyStore::Take(std::size_t index, const SisanR
   if (index >= m_Entries.size()) m_Entries.resize(index + 1);
   Entry& entry = m_Entries[index];
   if (entry.Copy == nullptr || entry.Source != source) {
-    auto copy = NewCopy(source->Data);
     // Twice, as every builder recalculates its copies once more after taking them. The run
     // depends on nothing but the record and the set-up, so when the first run leaves every
     // field as it found it, the second would read what the first read and write what the
-    // first wrote: it is left out. The loaded records were computed as of the business-year
-    // end, so under that set-up this is the rule.
-    calc.CalcAll(copy.get());
-    if (!SameFieldBits(*copy, source->Data)) calc.CalcAll(copy.get());
+    // first wrote, and the copy would be the record itself, field for field: the row then
+    // reads the loaded record, which nothing writes after the load, instead of a copy of
+    // it. The loaded records were computed as of the business-year end, so under that
+    // set-up this is the rule, and a register of 100,000 assets is not copied again.
+    m_Scratch = source->Data;
+    calc.CalcAll(&m_Scratch);
     entry.Source = source;
-    entry.Copy = std::move(copy);
+    if (SameFieldBits(m_Scratch, source->Data)) {
+      entry.Copy = std::shared_ptr<SisanData>(std::shared_ptr<void>(),
+                                              const_cast<SisanData*>(&source->Data));
+    } else {
+      auto copy = NewCopy(m_Scratch);
+      calc.CalcAll(copy.get());
+      entry.Copy = std::move(copy);
+    }
   }
   return entry.Copy;
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "data/assets/SisanData.h"
 #include "data/era/WarekiYMD.h"
 
 class CSisanCalc;
@@ -14,7 +15,9 @@ struct SisanRecord;
 // set-up; the three editions of a form and the two lists of the deferred-asset forms take
 // identical copies under identical set-ups, so one copy per asset and set-up serves them all.
 // Rows hold their copy by shared ownership, so a row built under an earlier set-up stays
-// valid after the store has moved on. A copy is never written after its two runs.
+// valid after the store has moved on. A copy is never written after its two runs. Where the
+// runs would leave the record as loaded, the "copy" is the loaded record itself, not owned:
+// it lives as long as the data set, like the row's pointer to its source record.
 //
 // For tests the store can hand out private copies instead: a fresh copy per row, run once
 // here and once more by the builder's own recalculation pass, as the builders did before the
@@ -36,7 +39,8 @@ class CSisanCopyStore {
 
   // The copy of the record at the index of the fixed-asset table, recalculated by the
   // calculator under the set-up. A set-up other than the store's drops every entry first.
-  // The second run is left out when the first changed no field: it could change nothing.
+  // The second run is left out when the first changed no field: it could change nothing,
+  // and the record itself is handed out.
   std::shared_ptr<SisanData> Take(std::size_t index, const SisanRecord* source, CSisanCalc& calc,
                                   const SetUp& setUp);
 
@@ -55,4 +59,5 @@ class CSisanCopyStore {
   bool m_HasSetUp = false;
   SetUp m_SetUp;
   std::vector<Entry> m_Entries;  // by index of the fixed-asset table
+  SisanData m_Scratch;           // the first run of a copy, before it is kept
 };

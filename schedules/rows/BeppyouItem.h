@@ -12,6 +12,7 @@
 struct SisanData;
 struct IkkatuGoukeiData;
 struct ShougakuSisanData;
+struct SisanSyuruiData;
 
 // One row of a schedule: a detail row (one source record), a total row (subtotal, method
 // total or grand total) or a blank row that pads a page. Every row begins with the same head;
@@ -38,6 +39,15 @@ struct BeppyouItem {
   // H19 asset forms: the method group (method × 10, plus 1 for an acquisition before
   // 2007-04-01), kept from the copy.
   int32_t ShinkyuKubunCode = 0;
+  // Detail rows of the fixed-asset forms: the fields of the record that the sort and total
+  // keys are made of, read from it once. A list of a hundred thousand rows is walked for its
+  // keys several times, and its records lie far apart in memory.
+  struct KeyFieldSet {
+    int32_t ShoukyakuHouhou = 0;
+    int32_t SyutokuYMD = 0;
+    const SisanSyuruiData* SisanSyurui = nullptr;
+  };
+  KeyFieldSet KeyFields;
 
   // The fields, in memory of the builder's (see RowArena) or of the heap.
   const RowLayout* Layout = nullptr;

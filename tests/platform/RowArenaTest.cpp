@@ -60,4 +60,30 @@ TEST(RowArena, ResetGivesTheSameMemoryAgain) {
   EXPECT_EQ(build(), first);
 }
 
+// Memory an arena releases is what the next arena fills, not fresh memory of the system.
+TEST(RowArena, ReleasedBlocksServeTheNextArena) {
+  auto fill = [](RowArena& arena) {
+    std::vector<char*> pieces;
+    for (int i = 0; i < 3000; ++i) pieces.push_back(static_cast<char*>(arena.allocate(1000, 8)));
+    return pieces;
+  };
+  RowArena first;
+  const std::vector<char*> before = fill(first);
+  const std::size_t spare = SpareHugePageBytes();
+  first.Release();
+  EXPECT_GE(SpareHugePageBytes(), spare + kHugePageBytes);
+  RowArena second;
+  const std::vector<char*> after = fill(second);
+  EXPECT_EQ(SpareHugePageBytes(), spare);
+  // Past the small first block, the second arena's pieces lie in the first one's blocks.
+  std::set<std::uintptr_t> blocks;
+  for (char* p : before) blocks.insert(reinterpret_cast<std::uintptr_t>(p) / kHugePageBytes);
+  for (char* p : after) {
+    if (p - after.front() >= 0 && p - after.front() < RowArena::kFirstBlockBytes) continue;
+    EXPECT_TRUE(blocks.count(reinterpret_cast<std::uintptr_t>(p) / kHugePageBytes)) << p;
+  }
+  // The released arena starts again, from its own small block.
+  EXPECT_NE(fill(first).front(), nullptr);
+}
+
 }  // namespace

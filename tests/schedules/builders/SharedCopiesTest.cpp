@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "data/JVData.h"
+#include "data/SameFieldBits.h"
+#include "data/assets/JVSisan.h"
+#include "data/assets/SisanFields.h"
 #include "data/store/JVDB.h"
 #include "platform/text/Format.h"
 #include "schedules/BeppyouOrder.h"
 #include "schedules/JVBeppyou.h"
 #include "schedules/builders/SisanCopyStore.h"
+#include "schedules/pages/JVOutPutSet.h"
 #include "schedules/settings/JVHoujinzei.h"
 #include "support/SampleHome.h"
 
@@ -55,6 +59,29 @@ TEST(SharedCopies, EveryRowEqualsTheRowOfPrivateCopies) {
   }
 }
 
+// Rows may read the loaded records themselves: building every form of every sample leaves
+// each loaded fixed asset as it was, field for field.
+TEST(SharedCopies, BuildingLeavesTheLoadedRecordsAsTheyWere) {
+  const std::filesystem::path home = MakeSampleHome("--assets 2000");
+  ASSERT_FALSE(home.empty());
+  for (const CatalogDataSet& dataSet : Catalog::ListDataSets(home / "server")) {
+    SCOPED_TRACE(dataSet.DatabaseName);
+    const std::unique_ptr<CJVData> data = LoadSampleDataSet(home, dataSet.DatabaseName);
+    CJVSisan* table = data->GetSisan();
+    std::vector<SisanData> before;
+    for (int i = 0; i < table->GetDataCount(); ++i)
+      before.push_back(table->GetDataFromIndex(i)->Data);
+    CJVOutPutSet set;
+    set.SetDataSource(data.get());
+    set.CreateData();
+    set.CreateData();
+    for (int i = 0; i < table->GetDataCount(); ++i) {
+      ASSERT_TRUE(SameFieldBits(table->GetDataFromIndex(i)->Data, before[i])) << i;
+    }
+    set.DeleteData();
+  }
+}
+
 // A new calculation date drops the copies of the old one; rows built under it keep theirs.
 TEST(SharedCopies, AnotherSetUpDropsTheOldCopies) {
   const std::filesystem::path home = MakeSampleHome();
@@ -70,19 +97,27 @@ TEST(SharedCopies, AnotherSetUpDropsTheOldCopies) {
   // The older edition lists every asset too (the sample shows its summary).
   data.GetHoujinzei()->GetBlockA(BK_1601)->OutputCase = 2;
   data.GetHoujinzei()->CalcJyouken();
+  int& calcDate = data.GetHoujinzei()->GetJyouken()->KeisanSiteibi.YMD;
+  const int yearEnd = calcDate;
+  calcDate -= 10000;  // a year earlier: the figures differ from the loaded ones
   builder->ReCalcData();
   const std::size_t copies = data.GetSisanCopyStore()->Size();
   ASSERT_GT(copies, 0u);
   // The older edition under the same set-up takes the same copies.
   older->ReCalcData();
   EXPECT_GE(data.GetSisanCopyStore()->Size(), copies);
-  std::shared_ptr<SisanData> held = builder->GetMeisaiArray(0).front()->Sisan;
-  data.GetHoujinzei()->GetJyouken()->KeisanSiteibi.YMD -= 10000;  // a year earlier
+  const BeppyouItem* front = builder->GetMeisaiArray(0).front();
+  const SisanData* loaded = &static_cast<const SisanRecord*>(front->MotoData)->Data;
+  std::shared_ptr<SisanData> held = front->Sisan;
+  EXPECT_NE(held.get(), loaded);
+  EXPECT_EQ(older->GetMeisaiArray(0).front()->Sisan, held);
+  calcDate = yearEnd;
   builder->ReCalcData();
-  EXPECT_LE(data.GetSisanCopyStore()->Size(), copies);
-  EXPECT_NE(builder->GetMeisaiArray(0).front()->Sisan, held);
-  // The new date's rows hold new copies; the store and this builder let go of the old one.
-  // The older edition's rows, built under the old date, still hold theirs.
+  // At the year end the figures are the loaded ones: the row reads the loaded record.
+  const BeppyouItem* fresh = builder->GetMeisaiArray(0).front();
+  EXPECT_EQ(fresh->Sisan.get(), &static_cast<const SisanRecord*>(fresh->MotoData)->Data);
+  // The store and this builder let go of the old copy; the older edition's rows, built
+  // under the old date, still hold theirs.
   EXPECT_EQ(held.use_count(), 2);
   older->ReCalcData();
   EXPECT_EQ(held.use_count(), 1);
