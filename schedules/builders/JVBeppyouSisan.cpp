@@ -302,10 +302,15 @@ void CJVBeppyouSisan::MakeGoukeiMap(int list) {
     };
     Last method, kind, sougoukei;
     try {
-      // A row's method key is read once for both of its totals: reading a copy is what
-      // the keys cost, a hundred thousand copies being far apart in memory.
+      // A row's method key is made once for both of its totals.
       const bool methodPart = ByMethod(*block) && (byMethod || byKind);
-      for (BeppyouItem* row : m_List[list]) {
+      const ItemList& rows = m_List[list];
+      for (std::size_t j = 0; j < rows.size(); ++j) {
+        // Sorted rows lie in memory in table order, not in this one: each row and its
+        // amounts are asked for a few rows ahead, so that their reads overlap.
+        if (j + 8 < rows.size()) __builtin_prefetch(rows[j + 8]);
+        if (j + 4 < rows.size()) __builtin_prefetch(rows[j + 4]->Amounts.data());
+        BeppyouItem* row = rows[j];
         std::string methodKey = methodPart ? MethodKey(row) : std::string();
         if (byMethod) add(method, methodKey, *row);
         if (byKind) add(kind, SyuruiKey(row, std::move(methodKey)), *row);
