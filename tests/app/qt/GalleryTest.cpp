@@ -23,6 +23,10 @@ TEST(Gallery, WritesEveryScreenWithItsLabels) {
                                 "sample-tabs",
                                 "sample-wizard-first",
                                 "sample-wizard-last",
+                                "wizard-intro",
+                                "wizard-intro-linked",
+                                "wizard-file",
+                                "wizard-file-path",
                                 "box-48",
                                 "box-64",
                                 "box-65",
@@ -47,6 +51,16 @@ TEST(Gallery, WritesEveryScreenWithItsLabels) {
   EXPECT_TRUE(last.contains("finish\tQPushButton\t完了"));
   EXPECT_TRUE(last.contains("cancel\tQPushButton\tキャンセル"));
   EXPECT_TRUE(Text(QDir(folder).filePath("sample-tabs-2.txt")).contains("9005/1040\t"));
+  const QString intro = Text(QDir(folder).filePath("wizard-intro.txt"));
+  const QString linked = Text(QDir(folder).filePath("wizard-intro-linked.txt"));
+  EXPECT_TRUE(intro.contains("129/1014\t"));
+  EXPECT_FALSE(intro.contains("129/1015\t"));
+  EXPECT_TRUE(linked.contains("129/1015\t"));
+  EXPECT_FALSE(linked.contains("129/1014\t"));
+  EXPECT_TRUE(intro.startsWith(QString::fromUtf8("window\tsheet\t連結納税のベルモ")));
+  const QString file = Text(QDir(folder).filePath("wizard-file-path.txt"));
+  EXPECT_TRUE(file.contains(QString::fromUtf8("132/1011\tLimitLineEdit\t/home/user/export/")));
+  EXPECT_TRUE(file.contains(QString::fromUtf8("132/1010\tQPushButton\tファイル名の指定(F)...")));
 }
 
 }  // namespace
