@@ -92,6 +92,8 @@ QStringList WriteGallery(const QString& folder) {
     sheet.PageFile.SetDlgItemText(CPageFile::IDC_FILE_PATH,
                                   "/home/user/export/0012サンプル商事株式会社.xml");
     gallery.Shot(&view, "wizard-file-path");
+    sheet.PressNext();
+    gallery.Shot(&view, "wizard-confirm-standin");
   }
   std::string title;
   GetProgramTitle(title);

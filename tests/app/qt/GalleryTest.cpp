@@ -27,6 +27,7 @@ TEST(Gallery, WritesEveryScreenWithItsLabels) {
                                 "wizard-intro-linked",
                                 "wizard-file",
                                 "wizard-file-path",
+                                "wizard-confirm-standin",
                                 "box-48",
                                 "box-64",
                                 "box-65",
@@ -60,6 +61,9 @@ TEST(Gallery, WritesEveryScreenWithItsLabels) {
   EXPECT_TRUE(intro.startsWith(QString::fromUtf8("window\tsheet\t連結納税のベルモ")));
   const QString file = Text(QDir(folder).filePath("wizard-file-path.txt"));
   EXPECT_TRUE(file.contains(QString::fromUtf8("132/1011\tLimitLineEdit\t/home/user/export/")));
+  const QString confirm = Text(QDir(folder).filePath("wizard-confirm-standin.txt"));
+  EXPECT_TRUE(confirm.contains(QString::fromUtf8("処理を実行するための設定が完了しました。")));
+  EXPECT_TRUE(confirm.contains(QString::fromUtf8("finish\tQPushButton\t完了")));
   EXPECT_TRUE(file.contains(QString::fromUtf8("132/1010\tQPushButton\tファイル名の指定(F)...")));
 }
 
