@@ -4,6 +4,7 @@
 #include <QMessageBox>
 
 #include "app/samples/SampleDialogs.h"
+#include "app/wizard/JvHjPropSheet.h"
 #include "data/base/AppMessageBox.h"
 #include "data/base/ProgramTitle.h"
 #include "platform/ui/qt/KdDialogView.h"
@@ -75,6 +76,24 @@ QStringList WriteGallery(const QString& folder) {
     gallery.Shot(&view, "sample-wizard-first");
     sheet.PressNext();
     gallery.Shot(&view, "sample-wizard-last");
+  }
+  for (int mode : {1, 2}) {
+    CJvHjPropSheet sheet;
+    sheet.SetupPages(mode, mode == 2 ? "/home/user/import/001.xml" : "", 2);
+    WizardSheetView view(sheet);
+    gallery.Shot(&view, mode == 1 ? "wizard-intro" : "wizard-intro-linked");
+  }
+  {
+    CJvHjPropSheet sheet;
+    sheet.SetupPages(1, "", 1);
+    WizardSheetView view(sheet);
+    while (sheet.GetActivePage() != &sheet.PageFile && !sheet.IsEnded()) sheet.PressNext();
+    gallery.Shot(&view, "wizard-file");
+    sheet.PageFile.SetDlgItemText(CPageFile::IDC_FILE_PATH,
+                                  "/home/user/export/0012サンプル商事株式会社.xml");
+    gallery.Shot(&view, "wizard-file-path");
+    sheet.PressNext();
+    gallery.Shot(&view, "wizard-confirm-standin");
   }
   std::string title;
   GetProgramTitle(title);

@@ -1,9 +1,7 @@
 // Opening a dialog: build it, lay it out and draw it, on the offscreen platform.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QPixmap>
-#include <cstdlib>
 
 #include "app/samples/SampleDialogs.h"
 #include "platform/ui/qt/KdDialogView.h"
@@ -28,12 +26,3 @@ void BM_OpenListOf1000Rows(benchmark::State& state) { OpenAndGrab<SampleListDial
 BENCHMARK(BM_OpenListOf1000Rows)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

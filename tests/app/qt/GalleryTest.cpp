@@ -23,6 +23,11 @@ TEST(Gallery, WritesEveryScreenWithItsLabels) {
                                 "sample-tabs",
                                 "sample-wizard-first",
                                 "sample-wizard-last",
+                                "wizard-intro",
+                                "wizard-intro-linked",
+                                "wizard-file",
+                                "wizard-file-path",
+                                "wizard-confirm-standin",
                                 "box-48",
                                 "box-64",
                                 "box-65",
@@ -47,6 +52,27 @@ TEST(Gallery, WritesEveryScreenWithItsLabels) {
   EXPECT_TRUE(last.contains("finish\tQPushButton\t完了"));
   EXPECT_TRUE(last.contains("cancel\tQPushButton\tキャンセル"));
   EXPECT_TRUE(Text(QDir(folder).filePath("sample-tabs-2.txt")).contains("9005/1040\t"));
+  // The wizard's own pages: which screen shows, or does not show, which label.
+  struct Label {
+    const char* screen;
+    const char* text;
+    bool shown;
+  };
+  for (const Label& label : std::initializer_list<Label>{
+           {"wizard-intro", "window\tsheet\t連結納税のベルモ[個社処理用]from減価償却のベルモ",
+            true},
+           {"wizard-intro", "129/1014\t", true},
+           {"wizard-intro", "129/1015\t", false},
+           {"wizard-intro-linked", "129/1015\t", true},
+           {"wizard-intro-linked", "129/1014\t", false},
+           {"wizard-file-path", "132/1010\tQPushButton\tファイル名の指定(F)...", true},
+           {"wizard-file-path", "132/1011\tLimitLineEdit\t/home/user/export/", true},
+           {"wizard-confirm-standin", "処理を実行するための設定が完了しました。", true},
+           {"wizard-confirm-standin", "finish\tQPushButton\t完了", true}}) {
+    const QString text = Text(QDir(folder).filePath(QString(label.screen) + ".txt"));
+    EXPECT_EQ(text.contains(QString::fromUtf8(label.text)), label.shown)
+        << label.screen << ": " << label.text;
+  }
 }
 
 }  // namespace

@@ -1,0 +1,13 @@
+#pragma once
+#include <functional>
+
+// Whether a window can be shown: one of QT_QPA_PLATFORM, DISPLAY and WAYLAND_DISPLAY is set.
+bool HasDisplay();
+
+// The program's entry, shared by quenby and the pilot of the end-to-end tests. Without a
+// display it says so on standard error, tells a linked caller, and answers 2, before Qt is
+// touched. Otherwise it runs the application object in a QApplication with the window layer
+// installed (and Qt's Japanese texts when they are present); beforeRun runs just before the
+// wizard starts. Answers the exit status: 0 after the wizard ran, 1 when the start-up ended
+// by the program's exception.
+int QuenbyMain(int argc, char** argv, const std::function<void()>& beforeRun = {});

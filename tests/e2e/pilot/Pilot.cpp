@@ -1,0 +1,145 @@
+#include "Pilot.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/ui/qt/ScreenGrab.h"
+
+namespace {
+
+constexpr int kTimeoutMs = 120 * 1000;
+
+QWidget* VisibleTopLevel(const char* objectName) {
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (widget->isVisible() && widget->objectName() == objectName) return widget;
+  }
+  return nullptr;
+}
+
+QWidget* Sheet() { return VisibleTopLevel("sheet"); }
+
+QMessageBox* VisibleBox() {
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (auto* box = qobject_cast<QMessageBox*>(widget); box != nullptr && box->isVisible()) {
+      return box;
+    }
+  }
+  return nullptr;
+}
+
+bool Click(QWidget* window, const char* button) {
+  auto* found = window->findChild<QPushButton*>(button);
+  if (found == nullptr || !found->isEnabled() || !found->isVisible()) return false;
+  QTest::mouseClick(found, Qt::LeftButton);
+  return true;
+}
+
+QString Escaped(QString text) { return text.replace('\n', "\\n").replace('\t', ' '); }
+
+}  // namespace
+
+Pilot::Pilot() {
+  shots_ = QString::fromLocal8Bit(qgetenv("QUENBY_PILOT_SHOTS"));
+  pauseSeconds_ = std::atoi(qgetenv("QUENBY_PILOT_PAUSE").constData());
+}
+
+bool Pilot::Load(const std::string& scenario) {
+  if (scenario == "cancel") {
+    steps_.push_back(
+        {"intro", Sheet, [this](QWidget* sheet) { return Grab(sheet, "intro"); }, true});
+    steps_.push_back({"cancel", Sheet, [](QWidget* sheet) { return Click(sheet, "cancel"); }});
+    return true;
+  }
+  return false;
+}
+
+void Pilot::Start() {
+  if (!shots_.isEmpty()) {
+    QDir().mkpath(shots_);
+    QFile boxes(QDir(shots_).filePath("boxes.txt"));
+    if (boxes.open(QIODevice::WriteOnly | QIODevice::Truncate)) boxes.close();
+  }
+  poll_ = new QTimer(qApp);
+  watchdog_ = new QTimer(qApp);
+  connect(poll_, &QTimer::timeout, this, [this] { Tick(); });
+  poll_->start(50);
+  watchdog_->setSingleShot(true);
+  connect(watchdog_, &QTimer::timeout, this, [this] {
+    Fail("no end after 120 s");
+    std::fprintf(stderr, "quenby-pilot: %s\n", Failure().c_str());
+    std::fflush(stderr);
+    std::_Exit(1);
+  });
+  watchdog_->start(kTimeoutMs);
+}
+
+std::string Pilot::Failure() const {
+  if (!failure_.empty()) return failure_;
+  if (next_ < steps_.size()) return "step " + steps_[next_].name + " did not run";
+  return "";
+}
+
+void Pilot::Fail(const std::string& why) {
+  if (failure_.empty()) {
+    const std::string step = next_ < steps_.size() ? steps_[next_].name : "end";
+    failure_ = "step " + step + " failed: " + why;
+  }
+}
+
+void Pilot::Tick() {
+  if (busy_) return;
+  busy_ = true;
+  if (QMessageBox* box = VisibleBox()) {
+    HandleBox(box);
+  } else if (next_ < steps_.size() && failure_.empty()) {
+    Step& step = steps_[next_];
+    if (QWidget* window = step.window()) {
+      // With no window manager the window may not take the focus at once.
+      if (!QTest::qWaitForWindowActive(window, 5000)) (void)QTest::qWaitForWindowExposed(window);
+      if (!step.act(window)) {
+        Fail("its window did not answer");
+        poll_->stop();
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+          if (top->isVisible()) top->close();
+        }
+      } else {
+        if (step.lastGrab && pauseSeconds_ > 0) QTest::qWait(pauseSeconds_ * 1000);
+        ++next_;
+      }
+    }
+  }
+  busy_ = false;
+}
+
+void Pilot::HandleBox(QWidget* window) {
+  auto* box = static_cast<QMessageBox*>(window);
+  Grab(box, "box-" + QString::number(++boxes_));
+  QAbstractButton* button = box->defaultButton();
+  if (button == nullptr && !box->buttons().isEmpty()) button = box->buttons().first();
+  const QString pressed = button != nullptr ? button->text() : QString();
+  if (!shots_.isEmpty()) {
+    QFile boxes(QDir(shots_).filePath("boxes.txt"));
+    if (boxes.open(QIODevice::WriteOnly | QIODevice::Append)) {
+      boxes.write(
+          (Escaped(box->windowTitle()) + "\t" + Escaped(box->text()) + "\t" + pressed + "\n")
+              .toUtf8());
+    }
+  }
+  if (button != nullptr) {
+    QTest::mouseClick(button, Qt::LeftButton);
+  } else {
+    box->done(0);
+  }
+}
+
+bool Pilot::Grab(QWidget* window, const QString& name) {
+  if (shots_.isEmpty()) return true;
+  QApplication::processEvents();
+  return GrabScreen(window, shots_, name);
+}

@@ -1,0 +1,54 @@
+#pragma once
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <functional>
+#include <string>
+#include <vector>
+
+class QWidget;
+
+// Drives the real program's windows as a user would, one scenario a run. Settings from the
+// environment:
+//   QUENBY_PILOT        the scenario ("cancel")
+//   QUENBY_PILOT_SHOTS  a folder: each window acted on is grabbed into it as NAME.png and
+//                       NAME.txt, and boxes.txt lists the message boxes met (caption, text
+//                       with line breaks as \n, the button pressed; separated by tabs)
+//   QUENBY_PILOT_OUT    the file the pilot names on the file page
+//   QUENBY_PILOT_PAUSE  seconds to wait after the scenario's last grab, before its last step
+class Pilot : public QObject {
+ public:
+  // A step runs once its window is there; it answers false when it failed.
+  struct Step {
+    std::string name;
+    std::function<QWidget*()> window;
+    std::function<bool(QWidget*)> act;
+    bool lastGrab = false;
+  };
+
+  Pilot();
+  // False for an unknown scenario.
+  bool Load(const std::string& scenario);
+  // Starts polling the windows; call once the QApplication exists.
+  void Start();
+  // Whether every step ran; otherwise Failure() names the step that failed and why.
+  bool Done() const { return next_ >= steps_.size() && failure_.empty(); }
+  std::string Failure() const;
+
+ private:
+  void Tick();
+  void HandleBox(QWidget* box);
+  bool Grab(QWidget* window, const QString& name);
+  void Fail(const std::string& why);
+
+  std::vector<Step> steps_;
+  size_t next_ = 0;
+  std::string failure_;
+  QString shots_;
+  int pauseSeconds_ = 0;
+  int boxes_ = 0;
+  bool busy_ = false;
+  // Owned by the application, so that they end with it.
+  QTimer* poll_ = nullptr;
+  QTimer* watchdog_ = nullptr;
+};
