@@ -1,6 +1,7 @@
 #include "schedules/builders/JVBeppyouAsset.h"
 
 #include "data/JVData.h"
+#include "data/assets/JVSisan.h"
 #include "data/assets/SisanData.h"
 #include "data/client/JVKanyosaki.h"
 #include "data/codes/SisanSyuruiData.h"
@@ -57,6 +58,15 @@ void CJVBeppyouAsset::SetKeisanSiteibi() {
 
 std::string CJVBeppyouAsset::GetSourceText(const BeppyouItem& row) const {
   return row.MotoData != nullptr ? static_cast<const SisanRecord*>(row.MotoData)->Code : "";
+}
+
+void PrefetchSelectionFields(const CJVSisan* table, int index) {
+  if (index >= table->GetDataCount()) return;
+  const SisanData& data = table->GetDataFromIndex(index)->Data;
+  __builtin_prefetch(&data.ShoukyakuHouhou);
+  __builtin_prefetch(&data.SyutokuNengappi);
+  __builtin_prefetch(&data.Shoukyakukubun);
+  __builtin_prefetch(&data.SisanSyuruiPtr);
 }
 
 int CJVBeppyouAsset::ComUsedCheck(const SisanData* data) {

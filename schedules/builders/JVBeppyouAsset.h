@@ -12,9 +12,15 @@ struct SisanData;
 struct SisanRecord;
 struct KanyosakiData;
 struct HoujinzeiJyouken;
+class CJVSisan;
 
 // Prepares an asset calculator as the load prepares its own, for the calculation date and
 // settlement kind of the schedule settings; returns the set-up its copies depend on.
+// The selections read a few fields of every fixed asset, whose records lie 2.7 KB apart in
+// memory: a selection asks for those of the record at the index (some records ahead of the
+// one it tests) so that the reads overlap.
+void PrefetchSelectionFields(const CJVSisan* table, int index);
+
 CSisanCopyStore::SetUp PrepareSisanCalc(CSisanCalc& calc, CJVData* owner);
 // 1 when the calculator sees the asset retired (by either method) on or before the
 // calculation date (yyyymmdd), or retired in place on or before it; else 0.

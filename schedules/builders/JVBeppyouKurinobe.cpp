@@ -109,6 +109,7 @@ void CJVBeppyouKurinobe::DataCopy() {
     const int count = table->GetDataCount();
     std::vector<int> accepted;
     for (int i = 0; i < count; ++i) {
+      PrefetchSelectionFields(table, i + 8);
       if (DataCopyCheck(table->GetDataFromIndex(i)) == 1) accepted.push_back(i);
     }
     for (int list = 0; list < 2; ++list) {

@@ -123,6 +123,7 @@ void CJVBeppyouSisan::DataCopy() {
     CJVSisan* table = m_pOwner->GetSisan();
     const int count = table->GetDataCount();
     for (int i = 0; i < count; ++i) {
+      PrefetchSelectionFields(table, i + 8);
       const SisanRecord* record = table->GetDataFromIndex(i);
       if (DataCopyCheck(record) != 1) continue;
       BeppyouItem* row = NewCandidate(0, GetLayout());
