@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -49,6 +50,9 @@ class CJVTagExportData : public CComObject {
 
   // Rebuilds the page data of all fifteen forms.
   void GetDataSize();
+  // Called at the end of every rebuild; real callers leave it unset. Tests use it to change
+  // what a walk over the new page data meets.
+  void SetRebuiltHook(std::function<void()> hook) { m_RebuiltHook = std::move(hook); }
   void CreateData();
   // Frees all page data; shows and swallows the program's exception.
   void DeleteData();
@@ -116,4 +120,5 @@ class CJVTagExportData : public CComObject {
   std::unique_ptr<CJVTagExportTable> m_pTable;
   CJVOutPutSet m_Forms;  // the calculation base and the fifteen forms in their order
   int m_FunctionId = 0;
+  std::function<void()> m_RebuiltHook;
 };

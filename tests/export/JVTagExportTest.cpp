@@ -7,8 +7,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "data/base/JVException.h"
 #include "export/JVTagExport.h"
 #include "schedules/ScheduleDataSet.h"
+#include "schedules/settings/JVHoujinzei.h"
 #include "support/TestHome.h"
 
 namespace {
@@ -161,6 +163,32 @@ TEST_F(Export, FailuresLeaveTheTargetAlone) {
   waitpid(child, &status, 0);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 
+  EXPECT_EQ(ReadAll(target_), "old");
+  EXPECT_EQ(FilesInFolder(), 1);
+}
+
+// A detail line that its output case cannot hold, met after 16(1) H19 was written: the
+// exception passes with its trace, the target keeps its bytes and nothing else is left.
+TEST_F(Export, DataErrorInTheWalkLeavesTheTargetAlone) {
+  set_.Kind("01", "建物");
+  set_.Asset("0001", "01", 2, 10, "2000-04-01", 1000000);
+  set_.Asset("0002", "01", 1, 10, "2000-04-01", 1000000);
+  set_.Settings(2);
+  Load();
+  std::ofstream(target_) << "old";
+  driver_.GetExportData().SetRebuiltHook(
+      [&] { data_->GetHoujinzei()->GetBlock(160209)->OutputCase = 1; });
+  try {
+    driver_.MakeTagData(target_.string());
+    FAIL() << "no exception";
+  } catch (CJVException& e) {
+    EXPECT_EQ(e.GetMessage(), "DATA ERROR ");
+    std::vector<std::string> trace;
+    for (int i = 0; i < e.GetTraceCount(); ++i) trace.push_back(e.GetTraceAt(i).method);
+    EXPECT_EQ(trace, (std::vector<std::string>{"_Get1602JVZokuseiH19()", "_Get1602HJZokuseiH19()",
+                                               "_Bep1602ItemDataH19()", "GetItemData()",
+                                               "MakeTagData()"}));
+  }
   EXPECT_EQ(ReadAll(target_), "old");
   EXPECT_EQ(FilesInFolder(), 1);
 }

@@ -8,6 +8,7 @@
 
 #include "platform/datamanager/Catalog.h"
 #include "platform/text/Cp932.h"
+#include "support/DamagedTable.h"
 #include "support/SampleHome.h"
 
 namespace {
@@ -38,7 +39,8 @@ ExportRun Export(const std::filesystem::path& home, const std::string& args) {
 
 class QuenbyExport : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { home_ = new std::filesystem::path(MakeSampleHome()); }
+  // SAMPLE_LARGE with one straight-line asset leaves the other forms without rows.
+  static void SetUpTestSuite() { home_ = new std::filesystem::path(MakeSampleHome("--assets 1")); }
   static void TearDownTestSuite() {
     delete home_;
     home_ = nullptr;
@@ -95,6 +97,9 @@ TEST_F(QuenbyExport, MatchesTheGoldenFile) {
 }
 
 TEST_F(QuenbyExport, ExitStatuses) {
+  // A corporation without an interim date: the page disables the interim kind.
+  ASSERT_TRUE(damaged_table::Exec(*home_ / "server" / "data" / "SAMPLE_HOUJIN_H24.sqlite",
+                                  "UPDATE JvKanyosaki SET CyuukannYMD = NULL"));
   const std::filesystem::path output = *home_ / "out.xml";
   const std::string target = " '" + output.string() + "'";
   struct Case {
@@ -107,6 +112,8 @@ TEST_F(QuenbyExport, ExitStatuses) {
        "平成19年4月1日以後終了事業年度分の帳票データを選択してください。"},
       {"--forms 1 --date 20070331 SAMPLE_HOUJIN" + target, 1,
        "計算年月日に正しい日付を指定してください。"},
+      {"--forms 4 SAMPLE_LARGE" + target, 1, "エクスポートするデータが存在しません。"},
+      {"--interim SAMPLE_HOUJIN_H24" + target, 2, "--interim: this client has no interim date"},
       {"SAMPLE_KOJIN" + target, 2, "not a corporation's"},
       {"NO_SUCH_DATA_SET" + target, 2, "no data set"},
       {"--forms 3 SAMPLE_HOUJIN" + target, 2, "--forms"},
