@@ -1,25 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "data/base/JVException.h"
 #include "export/ExportFinish.h"
 #include "export/JVTagExport.h"
 #include "schedules/settings/JVHoujinzei.h"
+#include "support/FileBytes.h"
 #include "support/SampleHome.h"
 #include "support/Thrown.h"
 
 // The shortcuts of the export against the long way, on the sample data sets.
 
 namespace {
-
-std::string ReadAll(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // The blocks whose output case the attribute selectors read.
 constexpr int kCaseBlocks[] = {160100, 160200, 160500, 160108, 160208,
@@ -124,14 +115,14 @@ TEST_F(ExportSamples, ExportFromTheCheckedBuildGivesTheRebuiltFile) {
     EXPECT_EQ(full.CheckTagData(), 1);
     ASSERT_EQ(full.MakeTagData(rebuilt.string()), 1) << full.ErrorDescription;
 
-    EXPECT_TRUE(ReadAll(reused) == ReadAll(rebuilt)) << dataSet;
-    EXPECT_GT(ReadAll(reused).size(), 10000u) << dataSet;
+    EXPECT_TRUE(FileBytes(reused) == FileBytes(rebuilt)) << dataSet;
+    EXPECT_GT(FileBytes(reused).size(), 10000u) << dataSet;
     EXPECT_EQ(finish.GetExportFlags(), full.GetExportFlags()) << dataSet;
 
     // An export without a check of its own run builds again.
     ASSERT_EQ(run.DoExport(), 1) << finish.ErrorDescription;
     EXPECT_EQ(builds, 2) << dataSet;
-    EXPECT_TRUE(ReadAll(reused) == ReadAll(rebuilt)) << dataSet;
+    EXPECT_TRUE(FileBytes(reused) == FileBytes(rebuilt)) << dataSet;
   }
 }
 

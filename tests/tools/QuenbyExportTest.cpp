@@ -9,16 +9,10 @@
 #include "platform/datamanager/Catalog.h"
 #include "platform/text/Cp932.h"
 #include "support/DamagedTable.h"
+#include "support/FileBytes.h"
 #include "support/SampleHome.h"
 
 namespace {
-
-std::string ReadBytes(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 struct ExportRun {
   int status = -1;
@@ -34,7 +28,7 @@ ExportRun Export(const std::filesystem::path& home, const std::string& args) {
                               home.string() + "' " + args + " >'" + out.string() + "' 2>'" +
                               err.string() + "'";
   const int status = std::system(command.c_str());
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadBytes(out), ReadBytes(err)};
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, FileBytes(out), FileBytes(err)};
 }
 
 class QuenbyExport : public ::testing::Test {
@@ -60,12 +54,12 @@ TEST_F(QuenbyExport, MatchesTheGoldenFile) {
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, "・十六(八)の一部データはエクスポートされません。\n");
   EXPECT_EQ(LogEntries(), entries + 1);
-  const std::string file = ReadBytes(output);
+  const std::string file = FileBytes(output);
   if (getenv("QUENBY_UPDATE_GOLDEN") != nullptr) {
     std::filesystem::create_directories(golden.parent_path());
     std::ofstream(golden, std::ios::binary) << file;
   }
-  EXPECT_TRUE(file == ReadBytes(golden)) << "differs from " << golden;
+  EXPECT_TRUE(file == FileBytes(golden)) << "differs from " << golden;
 
   // The text form.
   const std::string declaration = "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n";
@@ -133,7 +127,7 @@ TEST_F(QuenbyExport, ExitStatuses) {
   const ExportRun chosen = Export(*home_, "--forms 1,2 --subtotals no SAMPLE_HOUJIN" + target);
   EXPECT_EQ(chosen.status, 0) << chosen.err;
   EXPECT_EQ(chosen.out, "");
-  const std::string file = ReadBytes(output);
+  const std::string file = FileBytes(output);
   EXPECT_NE(file.find("<HJK160119>"), std::string::npos);
   EXPECT_EQ(file.find("<HJK160819>"), std::string::npos);
 }
