@@ -1,9 +1,11 @@
 // The export on a large client: the Finish road's BuildNotExportedNotes (the first check, which
-// builds all fifteen forms) and DoExport (the driver's own check, the walk, the writing and the
-// fsync into a file of the temporary folder), on SAMPLE_LARGE with 10,000 and 100,000 fixed
-// assets loaded once outside the timing.
+// builds all fifteen forms) and DoExport (the driver's own check on the page data the first one
+// built, the walk, the writing and the fsync into a file of the temporary folder), on
+// SAMPLE_LARGE with 10,000 and 100,000 fixed assets loaded once outside the timing. Wall and
+// processor seconds of each part; the processor's stay fair on a shared machine.
 
 #include <benchmark/benchmark.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -27,9 +29,21 @@ double StatusMB(const std::string& key) {
   return 0;
 }
 
-double Seconds(std::chrono::steady_clock::time_point since) {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
-}
+// Wall and processor seconds since a start; the processor's figure stays fair on a shared
+// machine.
+struct Clock {
+  std::chrono::steady_clock::time_point wall = std::chrono::steady_clock::now();
+  double cpu = Cpu();
+  static double Cpu() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+  }
+  void AddTo(double& wallSum, double& cpuSum) const {
+    wallSum += std::chrono::duration<double>(std::chrono::steady_clock::now() - wall).count();
+    cpuSum += Cpu() - cpu;
+  }
+};
 
 void BM_Export(benchmark::State& state) {
   CJVData data;
@@ -43,29 +57,25 @@ void BM_Export(benchmark::State& state) {
   driver.SetExportFlags(ExportSelection::AllChosen());
   driver.SetDataSource(&data);
   CExportRun run(1, target.string(), &data, driver);
-  double check = 0, secondCheck = 0, export_ = 0;
+  double check = 0, export_ = 0, checkCpu = 0, exportCpu = 0;
   for (auto _ : state) {
-    auto start = std::chrono::steady_clock::now();
     std::string notes;
+    Clock first;
     run.BuildNotExportedNotes(notes);
-    check += Seconds(start);
-    start = std::chrono::steady_clock::now();
+    first.AddTo(check, checkCpu);
+    Clock written;
     if (run.DoExport() != 1) {
       state.SkipWithError(driver.ErrorDescription.c_str());
       break;
     }
-    export_ += Seconds(start);
-    // The driver's own check alone, outside the timing, to split the export's time.
-    state.PauseTiming();
-    start = std::chrono::steady_clock::now();
-    driver.CheckTagData();
-    secondCheck += Seconds(start);
-    state.ResumeTiming();
+    written.AddTo(export_, exportCpu);
   }
   const double n = static_cast<double>(state.iterations());
   state.counters["check_s"] = check / n;
-  state.counters["second_check_s"] = secondCheck / n;
-  state.counters["walk_write_s"] = (export_ - secondCheck) / n;
+  state.counters["export_s"] = export_ / n;
+  state.counters["cpu_check_s"] = checkCpu / n;
+  state.counters["cpu_export_s"] = exportCpu / n;
+  state.counters["cpu_total_s"] = (checkCpu + exportCpu) / n;
   state.counters["written_MB"] = std::filesystem::file_size(target) / 1e6;
   state.counters["rss_after_load_MB"] = loadedMB;
   state.counters["peak_rss_MB"] = StatusMB("VmHWM");

@@ -1,5 +1,7 @@
 #include "export/ExportFinish.h"
 
+#include <utility>
+
 #include "data/JVData.h"
 #include "data/base/AppMessageBox.h"
 #include "data/base/OutsideObject.h"
@@ -98,13 +100,16 @@ int CExportRun::GetHeiseiNendo(int calcKessannKubun) const {
 }
 
 int CExportRun::BuildNotExportedNotes(std::string& notes) {
+  m_Checked = false;
   const int check = m_Driver.CheckTagData();
   if (check == 0) return 1;
+  m_Checked = true;
   const int year = GetHeiseiNendo(m_pData->GetHoujinzei()->GetJyouken()->CalcKessannKubun);
   return NotExportedNotes(check, year, m_Driver.GetExportFlags(), m_LaunchMode, notes);
 }
 
 int CExportRun::DoExport() {
+  if (std::exchange(m_Checked, false)) m_Driver.ReuseCheckedBuild();
   const int result = m_Driver.MakeTagData(m_ExportPath);
   ExportResult = result == 1 ? 1 : 2;
   return result;

@@ -65,7 +65,9 @@ class CExportRun {
   // Runs the driver's check and notes the chosen forms that will be missing or written in
   // part: 1 nothing to export, 2 notes appended, 3 no notes.
   int BuildNotExportedNotes(std::string& notes);
-  // Writes the export file; sets ExportResult to 1 on success, else 2.
+  // Writes the export file; sets ExportResult to 1 on success, else 2. Straight after this
+  // run's BuildNotExportedNotes, with nothing between them that could change the client data,
+  // the driver's own check counts the page data that check built instead of building it again.
   int DoExport();
   // The access-log entry, the check with its notes (confirmNotes answers whether to go on,
   // given the question and the notes), and the export. Exceptions pass on.
@@ -79,4 +81,5 @@ class CExportRun {
   std::string m_ExportPath;
   CJVData* m_pData;
   CJVTagExport& m_Driver;
+  bool m_Checked = false;  // BuildNotExportedNotes built page data that DoExport has not used
 };

@@ -1,5 +1,7 @@
 #include "export/JVTagExport.h"
 
+#include <utility>
+
 #include "data/JVData.h"
 #include "data/assets/SisanData.h"
 #include "platform/number/VellNumber.h"
@@ -72,6 +74,7 @@ bool EndsWith(const std::string& text, std::string_view end) {
 
 void CJVTagExport::SetDataSource(CJVData* data) {
   m_pData = data;
+  m_CheckBuilt = m_ReuseBuild = false;
   m_Data.SetDataSource(data);
 }
 
@@ -79,7 +82,7 @@ int CJVTagExport::GetHeiseiNendo(int calcKessannKubun) const {
   return m_pData != nullptr ? DataEditionYear(*m_pData, calcKessannKubun) : -1;
 }
 
-int CJVTagExport::CheckTagData() {
+int CJVTagExport::Check(bool build) {
   return Traced("CheckTagData()", [&]() -> int {
     ExportSelection& w = *m_Data.GetExportSelection();
     for (int word : {4, 5, 6, 7, 14, 15, 16, 17, 18, 26, 27, 28, 29, 30, 31}) w[word] = 0;
@@ -89,8 +92,15 @@ int CJVTagExport::CheckTagData() {
     for (int form = group.First; form < group.End; ++form) {
       chosen = chosen || w[kExportForms[form].Flag] != 0;
     }
-    if (!chosen) return 0;
-    m_Data.GetDataSize();
+    if (!chosen) {
+      m_CheckBuilt = m_ReuseBuild = false;
+      return 0;
+    }
+    if (build) {
+      m_CheckBuilt = false;
+      m_Data.GetDataSize();
+      m_CheckBuilt = true;
+    }
     auto c = [&](int table) { return m_Data.GetDataSize(table); };
     if (year < 18) {
       w[4] = c(0), w[5] = c(1), w[6] = c(2), w[7] = c(4), w[8] = m_Data.GetToukiData1606();
@@ -125,7 +135,8 @@ bool CJVTagExport::Stopped() const {
 
 int CJVTagExport::MakeTagData(std::string path) {
   return Traced("MakeTagData()", [&]() -> int {
-    if (CheckTagData() != 1) {
+    const bool reuse = std::exchange(m_ReuseBuild, false);
+    if (Check(!reuse) != 1) {
       ErrorDescription = kNothingToExport;
       return 0;
     }
@@ -216,27 +227,42 @@ std::string CJVTagExport::DetailElement(int table) const {
 
 void CJVTagExport::WriteDetails(TagHandle& report, int table, const std::string& element) {
   const int lines = m_Data.GetDataSize(table);
-  const int rows = m_Table.GetCount(table);
+  const std::vector<CJVTagExportData::PlanRow> plan = m_Data.MakePlan(table);
+  // Under the months rule the "_0540" text is held until "_0550", where both are written.
+  std::vector<char> held(plan.size(), 0);
+  std::vector<std::string> heldTags(plan.size());
+  for (std::size_t i = 0; m_MonthsRule && i < plan.size(); ++i) {
+    const std::string tag(plan[i].Tag);
+    if (EndsWith(tag, "_0540")) held[i] = 1;
+    if (EndsWith(tag, "_0550")) held[i] = 2, heldTags[i] = tag.substr(0, tag.size() - 4) + "0540";
+  }
+  std::string value, heldValue;
   for (int k = 0; k < lines && !Stopped(); ++k) {
     TagHandle detail = report.AddTag(element);
     detail.SetAttr("line", StrFormat("%d", k + 1));
-    std::string held;
-    for (int i = 0; i < rows; ++i) {
-      const std::string& tag = m_Table.GetAt(table, i)->Tag;
-      std::string value = m_Data.GetItemData(table, tag, k);
-      if (m_MonthsRule && EndsWith(tag, "_0540")) {
-        held = std::move(value);
+    const int attribute = m_Data.LineAttribute(table, k);
+    heldValue.clear();
+    for (std::size_t i = 0; i < plan.size(); ++i) {
+      const std::string_view tag = plan[i].Tag;
+      // A line its output case cannot hold: GetItemData refuses it with its trace.
+      if (attribute < 0) {
+        value = m_Data.GetItemData(table, std::string(tag), k);
+      } else {
+        m_Data.PlanItemData(table, plan[i], k, attribute, value);
+      }
+      if (held[i] == 1) {
+        heldValue.swap(value);
         continue;
       }
-      if (m_MonthsRule && EndsWith(tag, "_0550")) {
-        const bool same = held.empty() || held == "0" || held == m_Months;
-        detail.AddTag(tag.substr(0, tag.size() - 4) + "0540", same ? "" : held, 1);
+      if (held[i] == 2) {
+        const bool same = heldValue.empty() || heldValue == "0" || heldValue == m_Months;
+        detail.AddTag(heldTags[i], same ? "" : heldValue, 1);
         detail.AddTag(tag, same ? "" : m_Months, 1);
         continue;
       }
       detail.AddTag(tag, value, 1);
       if (m_FailedAt.empty() && !m_pDocument->GetUnconvertibleText().empty()) {
-        m_FailedAt = AssetCode(table, k) + " " + tag;
+        m_FailedAt = AssetCode(table, k) + " " + std::string(tag);
       }
     }
   }

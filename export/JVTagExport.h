@@ -31,9 +31,14 @@ class CJVTagExport : public CComObject {
 
   // Rebuilds the page data and fills the counts of the data's edition: 1 when a chosen form
   // of that edition has lines. 0 at once, without a build, when none of its forms is chosen.
-  int CheckTagData();
+  int CheckTagData() { return Check(true); }
   // 1 when the file was written; else 0 with ErrorDescription set.
   int MakeTagData(std::string path);
+  // Lets the next MakeTagData run its check on the page data the last CheckTagData built
+  // instead of building all forms again. The caller vouches that the client data, its
+  // settings and the calculation date are those of that check. MakeTagData uses it up;
+  // SetDataSource and a check that builds nothing withdraw it.
+  void ReuseCheckedBuild() { m_ReuseBuild = m_CheckBuilt; }
 
   // The edition year of the client data for the schedule settings' kind.
   int GetHeiseiNendo(int calcKessannKubun) const;
@@ -41,6 +46,7 @@ class CJVTagExport : public CComObject {
   CJVTagExportData& GetExportData() { return m_Data; }
 
  private:
+  int Check(bool build);
   // Writes the blocks of the chosen forms with lines under DATA.
   void WriteBlocks(TagHandle& data);
   void WriteDetails(TagHandle& report, int table, const std::string& element);
@@ -57,4 +63,6 @@ class CJVTagExport : public CComObject {
   bool m_MonthsRule = false;                 // the block holds back the months pair
   std::string m_Months;                      // the period's months in the months rule
   std::string m_FailedAt;                    // where a text could not be converted
+  bool m_CheckBuilt = false;                 // the page data is that of the last check
+  bool m_ReuseBuild = false;                 // the next MakeTagData keeps it
 };

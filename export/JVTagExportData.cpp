@@ -40,6 +40,7 @@ void CJVTagExportData::GetDataSize() {
   Traced("GetDataSize()", [&] {
     DeleteData();
     CreateData();
+    if (m_RebuiltHook) m_RebuiltHook();
   });
 }
 

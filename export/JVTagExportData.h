@@ -1,7 +1,10 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "data/base/ComObject.h"
 #include "export/ExportSelection.h"
@@ -49,6 +52,9 @@ class CJVTagExportData : public CComObject {
 
   // Rebuilds the page data of all fifteen forms.
   void GetDataSize();
+  // Called at the end of every rebuild; real callers leave it unset. Tests use it to change
+  // what a walk over the new page data meets.
+  void SetRebuiltHook(std::function<void()> hook) { m_RebuiltHook = std::move(hook); }
   void CreateData();
   // Frees all page data; shows and swallows the program's exception.
   void DeleteData();
@@ -89,6 +95,42 @@ class CJVTagExportData : public CComObject {
   // Bytes 1-2 (which 1) or 4-5 of a seven-byte text, trimmed.
   static std::string _GetTextPart(const std::string& text, int which);
 
+  // What answers a tag of a table, found from the tag alone: its item through the table, with
+  // a rule that replaces the item's text, or a rule of its own.
+  struct TagRule {
+    enum Kind : uint8_t { kItem, kZokusei, kKeika, kSisanDate, kLumpYear, kSmallDate };
+    enum After : uint8_t {
+      kAsIs,
+      kSisanYMD,
+      kTextPart,
+      kNoBrackets,
+      kNoBracketsOrCommas,
+      kMonths,
+      kPeriodMonths
+    };
+    Kind kind = kItem;
+    int8_t part = 0;
+    After after = kAsIs;
+    int8_t afterPart = 0;
+  };
+  // A row of a table's walk plan: its tag, its rule and the item codes of the six column
+  // attributes.
+  struct PlanRow {
+    static constexpr int32_t kNoCode = -1;
+    std::string_view Tag;
+    TagRule Rule;
+    int32_t Codes[6] = {};
+  };
+  // The walk plan of a tag table, its rows in the table's order: a walk over many lines gives
+  // the texts of GetItemData without finding a tag's row and rules on every line.
+  std::vector<PlanRow> MakePlan(int table) const;
+  // The column attribute of a line, once for all its rows; -1 for a line whose attribute
+  // GetItemData would refuse with "DATA ERROR ".
+  int LineAttribute(int table, int line) const;
+  // The text of a plan's row on a line of an attribute of 0 or more, as GetItemData gives it.
+  void PlanItemData(int table, const PlanRow& row, int line, int attribute,
+                    std::string& text) const;
+
   // The page data of a tag table (tests and the walk).
   const CJVOutPutB60S6XXX* GetOutPutOfTable(int table) const;
 
@@ -97,13 +139,17 @@ class CJVTagExportData : public CComObject {
   static const TableInfo* Info(int table);
   const LineData& LineAt(const TableInfo& info, int line) const;
   int OutputCase(const TableInfo& info) const;
+  int Attribute(const TableInfo& info, int table, int line) const;
   int SelectAttribute(const TableInfo& info, int table, int line) const;
+  static std::string ZokuseiText(const TableInfo& info, int attribute);
   std::string Zokusei(const TableInfo& info, int table, int line) const;
   std::string ItemData(const TableInfo& info, int table, const std::string& tag, int line) const;
-  std::optional<std::string> Before(const TableInfo& info, const std::string& tag,
-                                    const LineData& line) const;
-  bool After(const TableInfo& info, const std::string& tag, const LineData& line,
-             std::string& value) const;
+  static TagRule RuleOf(const TableInfo& info, std::string_view tag);
+  // The text of a rule of its own.
+  void RuleText(const TagRule& rule, const LineData& line, std::string& text) const;
+  // The text of an item, with the rule that replaces it; "" for an item the line lacks.
+  void ItemText(const TagRule& rule, const LineData& line, int32_t code, std::string& text) const;
+  static void AppendData(const LineData& line, const PRItem& item, std::string& text);
   int ToukiData(int form) const;
   int EndIndex(int form) const;
   int StartIndex(int form) const;
@@ -116,4 +162,5 @@ class CJVTagExportData : public CComObject {
   std::unique_ptr<CJVTagExportTable> m_pTable;
   CJVOutPutSet m_Forms;  // the calculation base and the fifteen forms in their order
   int m_FunctionId = 0;
+  std::function<void()> m_RebuiltHook;
 };

@@ -1,56 +1,36 @@
-#include <cstdio>
+#include <charconv>
 #include <stdexcept>
 
 #include "data/JVData.h"
-#include "data/assets/IkkatuGoukeiData.h"
-#include "data/assets/ShougakuSisanData.h"
 #include "data/assets/SisanData.h"
 #include "data/client/JVKanyosaki.h"
 #include "data/era/JVYMDCalc.h"
-#include "export/JVTagExportData.h"
-#include "platform/text/Format.h"
+#include "export/JVTagExportInfo.h"
 #include "schedules/pages/LineData.h"
 #include "schedules/settings/JVHoujinzei.h"
 
 namespace {
 
-enum class Selector { kA, kB, kTwoList, kLump };
-enum class Overrides { kA, kB, kC, kD, kE, kF, kG };
-
 constexpr const char* kZokuseiA[] = {"1", "2", "3", "4", "5", "1"};
 constexpr const char* kZokuseiB[] = {"1", "2", "3", "4", "1"};
 constexpr const char* kZokuseiTwoList[] = {"1", "1", "2", "1"};
 
-std::string EraName(int gengou) {
+}  // namespace
+
+std::string TagEraName(int gengou) {
   static constexpr const char* kNames[] = {"明治", "大正", "昭和", "平成"};
   return gengou >= 1 && gengou <= 4 ? kNames[gengou - 1] : "";
 }
 
-std::string Number(int value) { return StrFormat("%d", value); }
-
-std::string Without(std::string text, std::string_view characters) {
-  std::erase_if(text, [&](char c) { return characters.find(c) != std::string_view::npos; });
-  return text;
+std::string TagNumber(int value) {
+  char text[16];
+  const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+  return std::string(text, end);
 }
 
-}  // namespace
-
-struct CJVTagExportData::TableInfo {
-  int form;                // place in the page-data set
-  int block;               // settings block of the output case, 0 for none
-  Selector selector;       // family of the attribute selector
-  Overrides overrides;     // family of the tag rules
-  int firstTable;          // the form's first table (two-list forms)
-  const char* element;     // the detail element
-  const char* zokusei[2];  // the form's ZOKUSEI tags, null for none
-  const char* getterName;  // trace names
-  const char* selectorName;
-  const char* zokuseiName;
-};
-
 const CJVTagExportData::TableInfo* CJVTagExportData::Info(int table) {
-  using S = Selector;
-  using O = Overrides;
+  using S = TagSelector;
+  using O = TagOverrides;
   static const TableInfo kTables[CJVTagExportTable::kTableCount] = {
       {0,
        160100,
@@ -286,61 +266,70 @@ int CJVTagExportData::OutputCase(const TableInfo& info) const {
   return block != nullptr ? block->OutputCase : 0;
 }
 
+// The column attribute of a line; -1 for a line its output case cannot hold.
+int CJVTagExportData::Attribute(const TableInfo& info, int table, int k) const {
+  const LineData& line = LineAt(info, k);
+  const bool last = static_cast<std::size_t>(k) + 1 == Lines(info.form)->size();
+  switch (info.selector) {
+    case TagSelector::kLump:
+      return line.LineKubun == LineData::kSpace ? 1 : 0;
+    case TagSelector::kA:
+    case TagSelector::kB: {
+      const bool a = info.selector == TagSelector::kA;
+      const int kind = line.LineKubun;
+      if (kind == LineData::kSpace) return a ? 5 : 4;
+      if (last && kind == LineData::kGoukei) return 3;
+      const bool methodTotal = a && line.GoukeiFlag == 1;
+      if (OutputCase(info) == 1) {
+        if (kind == LineData::kGoukei) return methodTotal ? 4 : 1;
+      } else {
+        if (kind == LineData::kMeisai) return 0;
+        if (kind == LineData::kGoukei) return methodTotal ? 4 : 2;
+      }
+      return -1;
+    }
+    case TagSelector::kTwoList: {
+      const bool first = table == info.firstTable;
+      const int kind = first ? line.LineKubun : line.Line2Kubun;
+      const bool filler = line.Line2SpaceFlag == 1 && first;
+      if (kind == LineData::kSpace) return 3;
+      if (last && kind == LineData::kGoukei) return filler ? 3 : 2;
+      if (OutputCase(info) == 1) return kind == LineData::kGoukei ? 1 : -1;
+      if (kind == LineData::kMeisai) return 0;
+      if (kind == LineData::kGoukei) return filler ? 3 : 2;
+      return 3;
+    }
+  }
+  return 0;
+}
+
 int CJVTagExportData::SelectAttribute(const TableInfo& info, int table, int k) const {
   return Traced(info.selectorName, [&]() -> int {
-    const LineData& line = LineAt(info, k);
-    const bool last = static_cast<std::size_t>(k) + 1 == Lines(info.form)->size();
-    switch (info.selector) {
-      case Selector::kLump:
-        return line.LineKubun == LineData::kSpace ? 1 : 0;
-      case Selector::kA:
-      case Selector::kB: {
-        const bool a = info.selector == Selector::kA;
-        const int kind = line.LineKubun;
-        if (kind == LineData::kSpace) return a ? 5 : 4;
-        if (last && kind == LineData::kGoukei) return 3;
-        const bool methodTotal = a && line.GoukeiFlag == 1;
-        if (OutputCase(info) == 1) {
-          if (kind == LineData::kGoukei) return methodTotal ? 4 : 1;
-        } else {
-          if (kind == LineData::kMeisai) return 0;
-          if (kind == LineData::kGoukei) return methodTotal ? 4 : 2;
-        }
-        Throw("DATA ERROR ");
-      }
-      case Selector::kTwoList: {
-        const bool first = table == info.firstTable;
-        const int kind = first ? line.LineKubun : line.Line2Kubun;
-        const bool filler = line.Line2SpaceFlag == 1 && first;
-        if (kind == LineData::kSpace) return 3;
-        if (last && kind == LineData::kGoukei) return filler ? 3 : 2;
-        if (OutputCase(info) == 1) {
-          if (kind == LineData::kGoukei) return 1;
-          Throw("DATA ERROR ");
-        }
-        if (kind == LineData::kMeisai) return 0;
-        if (kind == LineData::kGoukei) return filler ? 3 : 2;
-        return 3;
-      }
-    }
-    return 0;
+    const int attribute = Attribute(info, table, k);
+    if (attribute < 0) Throw("DATA ERROR ");
+    return attribute;
   });
+}
+
+std::string CJVTagExportData::ZokuseiText(const TableInfo& info, int attribute) {
+  auto text = [attribute](const auto& texts) -> std::string {
+    return attribute >= 0 && static_cast<std::size_t>(attribute) < std::size(texts)
+               ? texts[attribute]
+               : "";
+  };
+  switch (info.selector) {
+    case TagSelector::kA:
+      return text(kZokuseiA);
+    case TagSelector::kB:
+      return text(kZokuseiB);
+    default:
+      return text(kZokuseiTwoList);
+  }
 }
 
 std::string CJVTagExportData::Zokusei(const TableInfo& info, int table, int line) const {
   return Traced(info.zokuseiName, [&]() -> std::string {
-    const int index = SelectAttribute(info, table, line);
-    auto text = [index](const auto& texts) -> std::string {
-      return index >= 0 && static_cast<std::size_t>(index) < std::size(texts) ? texts[index] : "";
-    };
-    switch (info.selector) {
-      case Selector::kA:
-        return text(kZokuseiA);
-      case Selector::kB:
-        return text(kZokuseiB);
-      default:
-        return text(kZokuseiTwoList);
-    }
+    return ZokuseiText(info, SelectAttribute(info, table, line));
   });
 }
 
@@ -348,134 +337,55 @@ std::string CJVTagExportData::ItemData(const TableInfo& info, int table, const s
                                        int k) const {
   return Traced(info.getterName, [&]() -> std::string {
     const LineData& line = LineAt(info, k);
-    for (const char* zokusei : info.zokusei) {
-      if (zokusei != nullptr && tag == zokusei) return Zokusei(info, table, k);
+    const TagRule rule = RuleOf(info, tag);
+    if (rule.kind == TagRule::kZokusei) return Zokusei(info, table, k);
+    std::string text;
+    if (rule.kind != TagRule::kItem) {
+      RuleText(rule, line, text);
+      return text;
     }
-    if (std::optional<std::string> before = Before(info, tag, line)) return *before;
     const TagTableRow* row = m_pTable->Lookup(table, tag);
     if (row == nullptr) return "";
     const std::string& code = row->ItemCode[SelectAttribute(info, table, k)];
     if (code.empty()) return "";
-    const std::optional<PRItem> item = line.FindItem(std::stoi(code));
-    if (!item) return "";
-    std::string value = PutData(line, *item);
-    After(info, tag, line, value);
-    return value;
+    ItemText(rule, line, std::stoi(code), text);
+    return text;
   });
-}
-
-// The rules that answer before the table is looked at; none when none applies.
-std::optional<std::string> CJVTagExportData::Before(const TableInfo& info, const std::string& tag,
-                                                    const LineData& line) const {
-  const bool detail = line.LineKubun == LineData::kMeisai;
-  switch (info.overrides) {
-    case Overrides::kC:
-      if (tag == "TEIRITU_MEISAI_19_0450") {
-        if (line.pSisanData == nullptr) return "";
-        return line.pSisanData->KeikasotiKubun == 1 && line.pSisanData->Keikasoti == 1 ? "1" : "0";
-      }
-      break;
-    case Overrides::kE: {
-      const WarekiYMD* date =
-          detail && line.pSisanData ? &line.pSisanData->SyutokuNengappi : nullptr;
-      if (tag == "KINTOUSHOUKYAKU_MEISAI_0210") {
-        return date && date->YY != 0 ? EraName(date->Gengou) : "";
-      }
-      if (tag == "KINTOUSHOUKYAKU_MEISAI_0220")
-        return date && date->YY != 0 ? Number(date->YY) : "";
-      if (tag == "KINTOUSHOUKYAKU_MEISAI_0230")
-        return date && date->MM != 0 ? Number(date->MM) : "";
-      break;
-    }
-    case Overrides::kF: {
-      static constexpr const char* kTags[] = {"IKKATU_MEISAI_0110", "IKKATU_MEISAI_0120",
-                                              "IKKATU_MEISAI_0130", "IKKATU_MEISAI_0140",
-                                              "IKKATU_MEISAI_0150", "IKKATU_MEISAI_0160"};
-      for (int i = 0; i < 6; ++i) {
-        if (tag != kTags[i]) continue;
-        if (!detail || line.pIkkatuGoukei == nullptr) return "";
-        const WarekiYMD& date = i < 3 ? line.pIkkatuGoukei->NendoFrom : line.pIkkatuGoukei->NendoTo;
-        const int part = i % 3 == 0 ? date.YY : i % 3 == 1 ? date.MM : date.DD;
-        return part != 0 ? Number(part) : "";
-      }
-      break;
-    }
-    case Overrides::kG: {
-      const WarekiYMD* date =
-          detail && line.pShougakuSisan ? &line.pShougakuSisan->SyutokuNengappi : nullptr;
-      if (tag == "SHOUGAKU_MEISAI_0410") return date ? EraName(date->Gengou) : "";
-      if (tag == "SHOUGAKU_MEISAI_0420") return date ? Number(date->YY) : "";
-      if (tag == "SHOUGAKU_MEISAI_0430") return date ? Number(date->MM) : "";
-      break;
-    }
-    default:
-      break;
-  }
-  return std::nullopt;
-}
-
-// The rules that replace the value; false when none applies.
-bool CJVTagExportData::After(const TableInfo& info, const std::string& tag, const LineData& line,
-                             std::string& value) const {
-  const std::string element = info.element;
-  if (tag.size() != element.size() + 5 || tag.compare(0, element.size(), element) != 0 ||
-      tag[element.size()] != '_') {
-    return false;
-  }
-  const std::string suffix = tag.substr(element.size() + 1);
-  auto set = [&value](std::string text) {
-    value = std::move(text);
-    return true;
-  };
-  if (info.overrides == Overrides::kA) {
-    if (suffix == "0410") return set(_GetSyutokuYMDPart(line, 0));
-    if (suffix == "0420") return set(_GetSyutokuYMDPart(line, 1));
-    if (suffix == "0430") return set(_GetSyutokuYMDPart(line, 2));
-    if (suffix == "0440") return set(_GetTextPart(value, 1));
-    if (suffix == "0450") return set(_GetTextPart(value, 0));
-    return false;
-  }
-  if (info.overrides != Overrides::kB && info.overrides != Overrides::kC &&
-      info.overrides != Overrides::kD) {
-    return false;
-  }
-  static constexpr const char* kDateParts[] = {"0410", "0420", "0430", "0440"};
-  for (int part = 0; part < 4; ++part) {
-    if (suffix == kDateParts[part]) return set(_GetSyutokuYMDPart(line, part));
-  }
-  static constexpr const char* kSecondDate[] = {"0510", "0520", "0530"};
-  for (int part = 0; part < 3; ++part) {
-    if (suffix == kSecondDate[part]) return set(_GetSyutokuYMDPart(line, part));
-  }
-  if (info.overrides == Overrides::kD) return false;
-  if (info.overrides == Overrides::kC) {
-    if (suffix == "2510") return set(Without(value, "()"));
-    if (suffix == "2610") return set(Without(value, "(),"));
-  }
-  if (suffix == "0540") {
-    return set(line.pSisanData != nullptr ? Number(line.pSisanData->ShoukyakuTukisuu) : "");
-  }
-  if (suffix == "0550") return set(Number(GetShougakuValue()));
-  return false;
 }
 
 std::string CJVTagExportData::PutData(const LineData& line, const PRItem& item) const {
   return Traced("PutData()", [&]() -> std::string {
-    switch (item.DataType) {
-      case PRItem::kText:
-        return static_cast<const char*>(item.pValue);
-      case PRItem::kDouble:
-        return StrFormat("%.0f", *static_cast<const double*>(item.pValue));
-      case PRItem::kInt:
-        return StrFormat("%d", *static_cast<const int32_t*>(item.pValue));
-      case PRItem::kTextMap: {
-        const std::string* text = line.FindText(item.ItemCode);
-        return text != nullptr ? *text : "";
-      }
-      default:
-        return "";
-    }
+    std::string text;
+    AppendData(line, item, text);
+    return text;
   });
+}
+
+// "%.0f" and "%d" as the C library writes them, without a heap allocation of their own.
+void CJVTagExportData::AppendData(const LineData& line, const PRItem& item, std::string& text) {
+  char number[400];
+  switch (item.DataType) {
+    case PRItem::kText:
+      text += static_cast<const char*>(item.pValue);
+      return;
+    case PRItem::kDouble: {
+      const double value = *static_cast<const double*>(item.pValue);
+      text.append(
+          number,
+          std::to_chars(number, number + sizeof number, value, std::chars_format::fixed, 0).ptr);
+      return;
+    }
+    case PRItem::kInt:
+      text.append(number, std::to_chars(number, number + sizeof number,
+                                        *static_cast<const int32_t*>(item.pValue))
+                              .ptr);
+      return;
+    case PRItem::kTextMap:
+      if (const std::string* found = line.FindText(item.ItemCode)) text += *found;
+      return;
+    default:
+      return;
+  }
 }
 
 std::string CJVTagExportData::_GetSyutokuYMDPart(const LineData& line, int part) {
@@ -483,13 +393,13 @@ std::string CJVTagExportData::_GetSyutokuYMDPart(const LineData& line, int part)
   const WarekiYMD& date = line.pSisanData->SyutokuNengappi;
   switch (part) {
     case 0:
-      return date.YY != 0 ? EraName(date.Gengou) : "";
+      return date.YY != 0 ? TagEraName(date.Gengou) : "";
     case 1:
-      return date.YY != 0 ? Number(date.YY) : "";
+      return date.YY != 0 ? TagNumber(date.YY) : "";
     case 2:
-      return date.MM != 0 ? Number(date.MM) : "";
+      return date.MM != 0 ? TagNumber(date.MM) : "";
     case 3:
-      return date.DD != 0 ? Number(date.DD) : "";
+      return date.DD != 0 ? TagNumber(date.DD) : "";
     default:
       return "";
   }

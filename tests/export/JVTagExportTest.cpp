@@ -5,20 +5,15 @@
 #include <unistd.h>
 
 #include <fstream>
-#include <sstream>
 
+#include "data/base/JVException.h"
 #include "export/JVTagExport.h"
 #include "schedules/ScheduleDataSet.h"
+#include "schedules/settings/JVHoujinzei.h"
+#include "support/FileBytes.h"
 #include "support/TestHome.h"
 
 namespace {
-
-std::string ReadAll(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 int CountOf(const std::string& text, const std::string& part) {
   int count = 0;
@@ -42,9 +37,20 @@ class Export : public ::testing::Test {
     std::filesystem::create_directories(folder_);
     target_ = folder_ / "export.xml";
   }
+  // Buildings of a kind "01" with a ten-year life and a cost of 1,000,000, each of a method
+  // (2 straight-line, 1 declining-balance) and an acquisition date; output case 2.
+  void LoadBuildings(std::initializer_list<std::pair<int, const char*>> assets) {
+    set_.Kind("01", "建物");
+    int code = 0;
+    for (const auto& [method, acquired] : assets) {
+      set_.Asset("000" + std::to_string(++code), "01", method, 10, acquired, 1000000);
+    }
+    set_.Settings(2);
+    Load();
+  }
   // Makes the file and answers its bytes ("" when MakeTagData answered 0).
   std::string Make() {
-    return driver_.MakeTagData(target_.string()) == 1 ? ReadAll(target_) : std::string();
+    return driver_.MakeTagData(target_.string()) == 1 ? FileBytes(target_) : std::string();
   }
   void Choose(std::initializer_list<int> words) {
     ExportSelection selection;
@@ -62,11 +68,7 @@ class Export : public ::testing::Test {
 };
 
 TEST_F(Export, WritesTheChosenFormsOfTheDataEdition) {
-  set_.Kind("01", "建物");
-  set_.Asset("0001", "01", 2, 10, "2000-04-01", 1000000);
-  set_.Asset("0002", "01", 2, 10, "2007-09-10", 1000000);
-  set_.Settings(2);
-  Load();
+  LoadBuildings({{2, "2000-04-01"}, {2, "2007-09-10"}});
   const std::string file = Make();
   ASSERT_FALSE(file.empty()) << driver_.ErrorDescription;
   EXPECT_EQ(file.rfind("<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n<REPORT>\r\n", 0), 0u);
@@ -89,10 +91,7 @@ TEST_F(Export, WritesTheChosenFormsOfTheDataEdition) {
 }
 
 TEST_F(Export, CheckFillsOnlyTheWordsOfTheDataEdition) {
-  set_.Kind("01", "建物");
-  set_.Asset("0001", "01", 2, 10, "2000-04-01", 1000000);
-  set_.Settings(2);
-  Load();
+  LoadBuildings({{2, "2000-04-01"}});
   Choose({0, 1, 2, 3, 9, 10, 11, 12, 13});
   EXPECT_EQ(driver_.CheckTagData(), 0);
   EXPECT_EQ(driver_.GetExportData().GetOutPutOfTable(13), nullptr);
@@ -137,10 +136,7 @@ TEST_F(Export, RemarkGroupBeforeH18) {
 }
 
 TEST_F(Export, FailuresLeaveTheTargetAlone) {
-  set_.Kind("01", "建物");
-  set_.Asset("0001", "01", 2, 10, "2000-04-01", 1000000);
-  set_.Settings(2);
-  Load();
+  LoadBuildings({{2, "2000-04-01"}});
   std::ofstream(target_) << "old";
 
   EXPECT_EQ(driver_.MakeTagData((folder_ / "missing" / "x.xml").string()), 0);
@@ -161,7 +157,29 @@ TEST_F(Export, FailuresLeaveTheTargetAlone) {
   waitpid(child, &status, 0);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 
-  EXPECT_EQ(ReadAll(target_), "old");
+  EXPECT_EQ(FileBytes(target_), "old");
+  EXPECT_EQ(FilesInFolder(), 1);
+}
+
+// A detail line that its output case cannot hold, met after 16(1) H19 was written: the
+// exception passes with its trace, the target keeps its bytes and nothing else is left.
+TEST_F(Export, DataErrorInTheWalkLeavesTheTargetAlone) {
+  LoadBuildings({{2, "2000-04-01"}, {1, "2000-04-01"}});
+  std::ofstream(target_) << "old";
+  driver_.GetExportData().SetRebuiltHook(
+      [&] { data_->GetHoujinzei()->GetBlock(160209)->OutputCase = 1; });
+  try {
+    driver_.MakeTagData(target_.string());
+    FAIL() << "no exception";
+  } catch (CJVException& e) {
+    EXPECT_EQ(e.GetMessage(), "DATA ERROR ");
+    std::vector<std::string> trace;
+    for (int i = 0; i < e.GetTraceCount(); ++i) trace.push_back(e.GetTraceAt(i).method);
+    EXPECT_EQ(trace, (std::vector<std::string>{"_Get1602JVZokuseiH19()", "_Get1602HJZokuseiH19()",
+                                               "_Bep1602ItemDataH19()", "GetItemData()",
+                                               "MakeTagData()"}));
+  }
+  EXPECT_EQ(FileBytes(target_), "old");
   EXPECT_EQ(FilesInFolder(), 1);
 }
 

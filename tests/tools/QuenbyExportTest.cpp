@@ -8,16 +8,11 @@
 
 #include "platform/datamanager/Catalog.h"
 #include "platform/text/Cp932.h"
+#include "support/DamagedTable.h"
+#include "support/FileBytes.h"
 #include "support/SampleHome.h"
 
 namespace {
-
-std::string ReadBytes(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 struct ExportRun {
   int status = -1;
@@ -33,12 +28,13 @@ ExportRun Export(const std::filesystem::path& home, const std::string& args) {
                               home.string() + "' " + args + " >'" + out.string() + "' 2>'" +
                               err.string() + "'";
   const int status = std::system(command.c_str());
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadBytes(out), ReadBytes(err)};
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, FileBytes(out), FileBytes(err)};
 }
 
 class QuenbyExport : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { home_ = new std::filesystem::path(MakeSampleHome()); }
+  // SAMPLE_LARGE with one straight-line asset leaves the other forms without rows.
+  static void SetUpTestSuite() { home_ = new std::filesystem::path(MakeSampleHome("--assets 1")); }
   static void TearDownTestSuite() {
     delete home_;
     home_ = nullptr;
@@ -58,12 +54,12 @@ TEST_F(QuenbyExport, MatchesTheGoldenFile) {
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, "・十六(八)の一部データはエクスポートされません。\n");
   EXPECT_EQ(LogEntries(), entries + 1);
-  const std::string file = ReadBytes(output);
+  const std::string file = FileBytes(output);
   if (getenv("QUENBY_UPDATE_GOLDEN") != nullptr) {
     std::filesystem::create_directories(golden.parent_path());
     std::ofstream(golden, std::ios::binary) << file;
   }
-  EXPECT_TRUE(file == ReadBytes(golden)) << "differs from " << golden;
+  EXPECT_TRUE(file == FileBytes(golden)) << "differs from " << golden;
 
   // The text form.
   const std::string declaration = "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n";
@@ -95,6 +91,9 @@ TEST_F(QuenbyExport, MatchesTheGoldenFile) {
 }
 
 TEST_F(QuenbyExport, ExitStatuses) {
+  // A corporation without an interim date: the page disables the interim kind.
+  ASSERT_TRUE(damaged_table::Exec(*home_ / "server" / "data" / "SAMPLE_HOUJIN_H24.sqlite",
+                                  "UPDATE JvKanyosaki SET CyuukannYMD = NULL"));
   const std::filesystem::path output = *home_ / "out.xml";
   const std::string target = " '" + output.string() + "'";
   struct Case {
@@ -107,6 +106,8 @@ TEST_F(QuenbyExport, ExitStatuses) {
        "平成19年4月1日以後終了事業年度分の帳票データを選択してください。"},
       {"--forms 1 --date 20070331 SAMPLE_HOUJIN" + target, 1,
        "計算年月日に正しい日付を指定してください。"},
+      {"--forms 4 SAMPLE_LARGE" + target, 1, "エクスポートするデータが存在しません。"},
+      {"--interim SAMPLE_HOUJIN_H24" + target, 2, "--interim: this client has no interim date"},
       {"SAMPLE_KOJIN" + target, 2, "not a corporation's"},
       {"NO_SUCH_DATA_SET" + target, 2, "no data set"},
       {"--forms 3 SAMPLE_HOUJIN" + target, 2, "--forms"},
@@ -126,7 +127,7 @@ TEST_F(QuenbyExport, ExitStatuses) {
   const ExportRun chosen = Export(*home_, "--forms 1,2 --subtotals no SAMPLE_HOUJIN" + target);
   EXPECT_EQ(chosen.status, 0) << chosen.err;
   EXPECT_EQ(chosen.out, "");
-  const std::string file = ReadBytes(output);
+  const std::string file = FileBytes(output);
   EXPECT_NE(file.find("<HJK160119>"), std::string::npos);
   EXPECT_EQ(file.find("<HJK160819>"), std::string::npos);
 }
