@@ -6,6 +6,7 @@
 
 #include "formlib/CPCMacro.h"
 #include "formlib/CPCModeBranch.h"
+#include "formlib/DefinitionText.h"
 #include "platform/print/CPrnLength.h"
 #include "platform/print/CPrnPos.h"
 
@@ -72,8 +73,9 @@ class CPCCustFile {
   int _readIfBlockFromLines(const std::vector<std::string>& lines, size_t& at,
                             CPCModeBranch& branch, std::vector<std::string>& trueSet,
                             std::vector<std::string>& falseSet);
-  static void ApplyConditionLine(const std::string& line, size_t skip, CPCModeBranch& branch,
-                                 const char* connector);
+  // Stores the condition of an "$IF", "$AND" or "$OR" line; false for another line.
+  static bool ApplyConditionLine(const std::string& line, ConditionWord word,
+                                 CPCModeBranch& branch);
 
   // Form bodies.
   int _readPageInf();

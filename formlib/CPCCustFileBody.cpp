@@ -34,7 +34,7 @@ CPrnPos CPCCustFile::PointOf(int x, int y, int unit, int anchor, const PCGrid* g
   const CPrnPos none;
   const CPrnPos& g = grid ? grid->pos : none;
   const CPrnPos cell = g.GetGyouKeta(y, x);
-  const CPrnPos next = g.GetGyouKeta(y + 1, x + 1);
+  const CPrnPos next = g.GetGyouKeta(NextIndex(y), NextIndex(x));
   const long long top = cell.GetY(), left = cell.GetX();
   const long long height = next.GetY() - top, width = next.GetX() - left;
   long long py = top, px = left;
@@ -305,7 +305,8 @@ int CPCCustFile::_readBlock(unsigned kind, const std::string& name) {
         spread->SetCustForm(form_);
         form_->AddSpread(std::move(made));
         window_ = spread;
-        collected.push_back(line);
+        // The field line itself is no attribute line: a block without attribute lines, or
+        // one whose condition ends the lines, reads.
         const int status = ApplyBlockLines(spread, collected);
         if (status != 1) return status;
         spread->ApplyCondition();
@@ -391,7 +392,8 @@ int CPCCustFile::_readLevel() {
 
 int CPCCustFile::_makeSampleField() {
   const CSize paper = form_->GetResourceSize(form_->GetPaperName());
-  const int x = (paper.cx - 6 * 180) / 2, y = (paper.cy - 180) / 2;
+  const long long x = (static_cast<long long>(paper.cx) - 6 * 180) / 2;
+  const long long y = (static_cast<long long>(paper.cy) - 180) / 2;
   const std::vector<std::string> lines = {"START=" + std::to_string(x) + "," + std::to_string(y),
                                           "STARTTYPE=PRN_POS_LOMETRIC",
                                           "VALUE=SAMPLE",

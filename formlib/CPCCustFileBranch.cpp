@@ -14,15 +14,21 @@ int JuncOf(const std::vector<std::string>& tokens) {
 
 }  // namespace
 
-void CPCCustFile::ApplyConditionLine(const std::string& line, size_t skip, CPCModeBranch& branch,
-                                     const char* connector) {
+bool CPCCustFile::ApplyConditionLine(const std::string& line, ConditionWord word,
+                                     CPCModeBranch& branch) {
+  if (word != ConditionWord::kIf && word != ConditionWord::kAnd && word != ConditionWord::kOr) {
+    return false;
+  }
+  // The condition is the rest of the line after the word.
+  const size_t skip = word == ConditionWord::kAnd ? 4 : 3;
   std::string member, op, value;
   ParseCondition(line.size() > skip ? line.substr(skip) : std::string(), member, op, value);
-  if (connector == nullptr) {
+  if (word == ConditionWord::kIf) {
     branch.SetFirstCondition(member, op, value);
   } else {
-    branch.AddCondition(member, op, value, connector);
+    branch.AddCondition(member, op, value, word == ConditionWord::kAnd ? "AND" : "OR");
   }
+  return true;
 }
 
 // Lines up to the end word at nesting level 0 ("$IF" opens a level, "$ENDIF" closes one).
@@ -66,16 +72,9 @@ int CPCCustFile::_readIfBlock(const std::string& endWord, CPCModeBranch& branch,
   for (;;) {
     if (_getLine(line) != 1) return 1;  // the body then fails for want of its end
     if (line == endWord) return 1;
-    switch (ClassifyConditionWord(line)) {
-      case ConditionWord::kIf:
-        ApplyConditionLine(line, 3, branch, nullptr);
-        break;
-      case ConditionWord::kAnd:
-        ApplyConditionLine(line, 4, branch, "AND");
-        break;
-      case ConditionWord::kOr:
-        ApplyConditionLine(line, 3, branch, "OR");
-        break;
+    const ConditionWord word = ClassifyConditionWord(line);
+    if (ApplyConditionLine(line, word, branch)) continue;
+    switch (word) {
       case ConditionWord::kTrue:
         if (CollectSection(trueSet) != 1) return 14;
         break;
@@ -86,7 +85,7 @@ int CPCCustFile::_readIfBlock(const std::string& endWord, CPCModeBranch& branch,
         break;
       case ConditionWord::kEnd:
         return 14;
-      case ConditionWord::kNone:
+      default:
         trueSet.push_back(line);
         break;
     }
@@ -122,19 +121,12 @@ int CPCCustFile::_readIfBlockFromLines(const std::vector<std::string>& lines, si
                                        std::vector<std::string>& falseSet) {
   while (at < lines.size()) {
     const std::string& line = lines[at++];
-    switch (ClassifyConditionWord(line)) {
-      case ConditionWord::kIf:
-        ApplyConditionLine(line, 3, branch, nullptr);
-        break;
-      case ConditionWord::kAnd:
-        ApplyConditionLine(line, 4, branch, "AND");
-        break;
-      case ConditionWord::kOr:
-        ApplyConditionLine(line, 3, branch, "OR");
-        break;
+    const ConditionWord word = ClassifyConditionWord(line);
+    if (ApplyConditionLine(line, word, branch)) continue;
+    switch (word) {
       case ConditionWord::kTrue:
       case ConditionWord::kFalse: {
-        auto& set = ClassifyConditionWord(line) == ConditionWord::kTrue ? trueSet : falseSet;
+        auto& set = word == ConditionWord::kTrue ? trueSet : falseSet;
         for (;;) {
           if (at >= lines.size()) return 14;
           const std::string& inner = lines[at++];
@@ -145,8 +137,7 @@ int CPCCustFile::_readIfBlockFromLines(const std::vector<std::string>& lines, si
       }
       case ConditionWord::kEndIf:
         return 1;
-      case ConditionWord::kEnd:
-      case ConditionWord::kNone:
+      default:  // "$END" outside a section, or a line of no condition word
         return 14;
     }
   }

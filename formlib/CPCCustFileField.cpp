@@ -84,6 +84,26 @@ const FieldKey* FindFieldKey(const std::string& key) {
 // The place of a field or mark: START and WIDTH with their units.
 struct Place {
   int x = 0, y = 0, xUnit = PRN_POS_HIMETRIC, width = 0, height = 0, wUnit = PRN_POS_HIMETRIC;
+
+  // A START, STARTTYPE, WIDTH or WIDTHTYPE line (its values counted already); false for
+  // another key.
+  bool Apply(const std::vector<std::string>& tokens, bool nest, bool* afterLines) {
+    const std::string& key = tokens[0];
+    if (key == "START") {
+      x = ReadInt(tokens[1]);
+      y = StartRowOf(tokens[2], nest, afterLines);
+    } else if (key == "STARTTYPE") {
+      xUnit = LookupWord(kUnit, tokens[1], 2);
+    } else if (key == "WIDTH") {
+      width = ReadInt(tokens[1]);
+      height = ReadInt(tokens[2]);
+    } else if (key == "WIDTHTYPE") {
+      wUnit = LookupWord(kUnit, tokens[1], 2);
+    } else {
+      return false;
+    }
+    return true;
+  }
 };
 
 void PlaceOf(const Place& p, const CPCCustWindow* window, CPrnPos* pos, CPrnSize* size) {
@@ -215,16 +235,7 @@ int CPCCustFile::_setFieldAttributes(CPCCustWindow* window, CPCFieldChar* field,
     const int repeat = ApplyRepeatKey(field, key, v, set);
     if (repeat == 14) return 14;
     if (repeat == 1) continue;
-    if (key == "START") {
-      place.x = ReadInt(v);
-      place.y = StartRowOf(tokens[2], nest, afterLines);
-    } else if (key == "STARTTYPE") {
-      place.xUnit = LookupWord(kUnit, v, 2);
-    } else if (key == "WIDTH") {
-      place.width = ReadInt(v);
-      place.height = ReadInt(tokens[2]);
-    } else if (key == "WIDTHTYPE") {
-      place.wUnit = LookupWord(kUnit, v, 2);
+    if (place.Apply(tokens, nest, afterLines)) {
     } else if (key == "FONTNAME") {
       font.SetFace(FontFaceOf(v, false));
     } else if (key == "FONTSIZE") {
@@ -340,16 +351,7 @@ int CPCCustFile::ApplyMarkLines(CPCCustWindow* window, CPCFieldChar* field,
     const int repeat = ApplyRepeatKey(field, key, v, set);
     if (repeat == 14) return 14;
     if (repeat == 1) continue;
-    if (key == "START") {
-      place.x = ReadInt(v);
-      place.y = StartRowOf(tokens[2], nest, nullptr);
-    } else if (key == "STARTTYPE") {
-      place.xUnit = LookupWord(kUnit, v, 2);
-    } else if (key == "WIDTH") {
-      place.width = ReadInt(v);
-      place.height = ReadInt(tokens[2]);
-    } else if (key == "WIDTHTYPE") {
-      place.wUnit = LookupWord(kUnit, v, 2);
+    if (place.Apply(tokens, nest, nullptr)) {
     } else if (key == "FLG") {
       const int mark = LookupWord(kFlagMark, v, 0);
       if (state == 1) {

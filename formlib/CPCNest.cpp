@@ -1,5 +1,10 @@
 #include "formlib/CPCNest.h"
 
+#include <limits>
+
+#include "formlib/CPCFieldVal.h"
+#include "formlib/DefinitionText.h"
+
 CPCLevel::CPCLevel(const CPCLevel& other)
     : levelNumber(other.levelNumber),
       beforeLines(other.beforeLines),
@@ -31,7 +36,7 @@ CPCLevel::CPCLevel(const CPCLevel& other)
 void CPCLevel::PrepareLayout(const PCGrid* grid) {
   const CPrnPos none;
   const CPrnPos& g = grid ? grid->pos : none;
-  const int row = afterLines - 1;
+  const int row = afterLines > std::numeric_limits<int>::min() ? afterLines - 1 : afterLines;
   struct Rule {
     PCRuleElement::Kind kind;
     int attribute, start, end;
@@ -45,14 +50,12 @@ void CPCLevel::PrepareLayout(const PCGrid* grid) {
     PCRuleElement e;
     e.kind = r.kind;
     e.attribute = r.attribute;
-    e.blanks = static_cast<int>(static_cast<long long>(r.end) - r.start + 1 > 100000
-                                    ? 100000
-                                    : static_cast<long long>(r.end) - r.start + 1);
+    e.blanks = ClampToLong32(static_cast<long long>(r.end) - r.start + 1);
     const CPrnPos cell = g.GetGyouKeta(row, r.start);
-    const CPrnPos next = g.GetGyouKeta(row + 1, r.start + 1);
+    const CPrnPos next = g.GetGyouKeta(NextIndex(row), NextIndex(r.start));
     e.position = cell;
-    e.pitch = next.GetX() - cell.GetX();
-    e.point = next.GetY() - cell.GetY();
+    e.pitch = ClampToLong32(static_cast<long long>(next.GetX()) - cell.GetX());
+    e.point = ClampToLong32(static_cast<long long>(next.GetY()) - cell.GetY());
     if (r.kind == PCRuleElement::Kind::kBand) e.brush = bandBrush;
     rules_.push_back(e);
   }

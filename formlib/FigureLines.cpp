@@ -62,6 +62,17 @@ int ReadTwoPoints(TwoPoints& p, const ItemLine& l) {
   return 1;
 }
 
+// The first two values of a line (the caller checked that there are two).
+void ReadPair(const ItemLine& l, int& a, int& b) {
+  a = ReadInt(l.values[0]);
+  b = ReadInt(l.values[1]);
+}
+// A point with its optional anchor.
+void ReadPoint(const ItemLine& l, int& x, int& y, int& anchor) {
+  ReadPair(l, x, y);
+  anchor = l.values.size() >= 3 ? LookupWord(kAnchor, l.values[2], 0) : 0;
+}
+
 int NeedValues(const ItemLine& l, size_t count, int status = kTooFew) {
   return l.values.size() < count ? status : 1;
 }
@@ -139,12 +150,9 @@ int ApplyCircle(CPCCircleFixedField& circle, const std::vector<ItemLine>& lines,
     if (l.key == "POS" || l.key == "RADIUS") {
       if (NeedValues(l, 2) != 1) return kTooFew;
       if (l.key == "POS") {
-        x = ReadInt(l.values[0]);
-        y = ReadInt(l.values[1]);
-        anchor = l.values.size() >= 3 ? LookupWord(kAnchor, l.values[2], 0) : 0;
+        ReadPoint(l, x, y, anchor);
       } else {
-        rx = ReadInt(l.values[0]);
-        ry = ReadInt(l.values[1]);
+        ReadPair(l, rx, ry);
       }
       continue;
     }
@@ -281,12 +289,9 @@ int ApplyBitmap(CPCBitmapFixedField& bitmap, const std::vector<ItemLine>& lines,
     if (l.key == "START" || l.key == "LENGTH") {
       if (NeedValues(l, 2, 14) != 1) return 14;
       if (l.key == "START") {
-        x = ReadInt(l.values[0]);
-        y = ReadInt(l.values[1]);
-        anchor = l.values.size() >= 3 ? LookupWord(kAnchor, l.values[2], 0) : 0;
+        ReadPoint(l, x, y, anchor);
       } else {
-        w = ReadInt(l.values[0]);
-        h = ReadInt(l.values[1]);
+        ReadPair(l, w, h);
       }
     } else if (l.key == "STARTTYPE" || l.key == "LENTYPE" || l.key == "BITMAPFILE") {
       if (NeedValues(l, 1) != 1) return kTooFew;

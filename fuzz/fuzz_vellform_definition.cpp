@@ -12,6 +12,7 @@
 
 #include "formlib/CPCCust.h"
 #include "formlib/CPCFieldKinds.h"
+#include "formlib/CPCStringScale.h"
 #include "platform/text/Base64.h"
 
 namespace {
@@ -72,6 +73,13 @@ void ReadOnce(const std::filesystem::path& path, int lines) {
 }
 
 }  // namespace
+
+// The measuring object loads the fonts once, before the first input: what the font library
+// keeps for the process is no leak of one input.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  CPCStringScale::GetInstance()->Initialize();
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const std::filesystem::path folder = [] {

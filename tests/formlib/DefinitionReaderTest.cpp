@@ -40,30 +40,33 @@ TEST(DefinitionReader, CountsALongLineOnce) {
   EXPECT_EQ(read.line, 11);
 }
 
-TEST(DefinitionReader, RemovesOnlyARealLineEnd) {
-  const fs::path folder = FreshTestHome();
-  // LF line ends, a last line without LF, and a one-character line.
-  WriteBytes(folder / "lf.TPT",
-             "/MACROINF\n/END\n/USERINF\nU\n/END\n/FILEINF\nFILECNT=1\n1=F\n/END\n/PAGEINF F\n"
-             "K=1\n/END");
-  const DefinitionRead read = ReadDefinitionFile(folder / "lf.TPT");
-  EXPECT_EQ(read.status, 1);
-  std::vector<std::string> user;
-  read.job->GetUseInf(&user);
-  EXPECT_EQ(user, std::vector<std::string>{"U"});
-  EXPECT_EQ(read.Form().GetWysiwygInfo(), std::vector<std::string>{"K=1"});
-}
-
-TEST(DefinitionReader, AStrayByteBecomesAReplacementCharacter) {
-  const fs::path folder = FreshTestHome();
-  WriteBytes(folder / "stray.TPT",
-             "/MACROINF\r\n/END\r\n/USERINF\r\n; \x80 comment\r\nU\xFF\r\n/END\r\n/FILEINF\r\n"
-             "FILECNT=1\r\n1=F\r\n/END\r\n/PAGEINF F\r\n/END\r\n");
-  const DefinitionRead read = ReadDefinitionFile(folder / "stray.TPT");
-  EXPECT_EQ(read.status, 1);
-  std::vector<std::string> user;
-  read.job->GetUseInf(&user);
-  EXPECT_EQ(user, std::vector<std::string>{"U\xEF\xBF\xBD"});
+// Line ends and bytes at the file's edge: only a real line end is removed (LF line ends, a
+// last line without LF, a one-character line), and a byte that is not CP932 becomes U+FFFD.
+TEST(DefinitionReader, ReadsTheBytesAtTheFilesEdge) {
+  const struct {
+    const char* what;
+    std::string bytes;
+    std::string user;
+  } cases[] = {
+      {"LF line ends",
+       "/MACROINF\n/END\n/USERINF\nU\n/END\n/FILEINF\nFILECNT=1\n1=F\n/END\n/PAGEINF F\n"
+       "K=1\n/END",
+       "U"},
+      {"stray bytes",
+       "/MACROINF\r\n/END\r\n/USERINF\r\n; \x80 comment\r\nU\xFF\r\n/END\r\n/FILEINF\r\n"
+       "FILECNT=1\r\n1=F\r\n/END\r\n/PAGEINF F\r\nK=1\r\n/END\r\n",
+       "U\xEF\xBF\xBD"},
+  };
+  for (const auto& c : cases) {
+    const fs::path path = FreshTestHome() / "edge.TPT";
+    WriteBytes(path, c.bytes);
+    const DefinitionRead read = ReadDefinitionFile(path);
+    ASSERT_EQ(read.status, 1) << c.what;
+    std::vector<std::string> user;
+    read.job->GetUseInf(&user);
+    EXPECT_EQ(user, std::vector<std::string>{c.user}) << c.what;
+    EXPECT_EQ(read.Form().GetWysiwygInfo(), std::vector<std::string>{"K=1"}) << c.what;
+  }
 }
 
 TEST(DefinitionReader, ExpandsMacroCalls) {

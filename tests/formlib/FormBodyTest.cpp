@@ -132,6 +132,20 @@ TEST(FormBody, PlacesNestItemsInTheirLines) {
   EXPECT_EQ(rules[0].point, 50);
 }
 
+TEST(FormBody, EvaluatesASpreadConditionOnceAtTheRead) {
+  const std::string body =
+      "FORMATKIND=SPREAD\n&BLOCK B\nJUNC=PRN_ON\n$IF X == 1\n$TRUE\nREP_X=2,1\n$END\n"
+      "$ENDIF\n!A\nATR=1\n!END\n&END\n&BLOCK C\n!A\nATR=1\n!END\n&END\n";
+  const DefinitionRead read = ReadDefinitionText(OneForm(body));
+  const CPCCustForm& form = ReadOk(read);
+  ASSERT_EQ(form.GetSpread().size(), 2u);
+  // No value X when the definition is read: the false set, whose block name is empty.
+  EXPECT_EQ(form.GetSpread()[0]->GetConditionResult(), 0);
+  EXPECT_EQ(form.GetSpread()[0]->GetBlockName(), "");
+  EXPECT_EQ(form.GetSpread()[0]->Values(1).across, 2);
+  EXPECT_EQ(form.GetSpread()[1]->GetBlockName(), "C");
+}
+
 TEST(FormBody, IgnoresFixAttributesAfterTheFirstItem) {
   const DefinitionRead read =
       ReadDefinitionText(OneForm("&FIX\n%LINE\nPOS=0,0,1,1\n%END\nBLOCKSTART=9,9\n&END\n"));
