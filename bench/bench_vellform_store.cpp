@@ -36,7 +36,12 @@ void BM_PutAndFindMembers(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * n);
 }
-BENCHMARK(BM_PutAndFindMembers)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PutAndFindMembers)
+    ->Arg(10000)
+    ->Arg(30000)
+    ->Arg(100000)
+    ->Arg(300000)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_DataEntriesInTheMiddle(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));

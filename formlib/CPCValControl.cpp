@@ -6,44 +6,43 @@
 CPCValControl::CPCValControl() = default;
 CPCValControl::~CPCValControl() = default;
 
-template <class T>
-void CPCValControl::PutBlock(const std::string& name, T value) {
-  auto made = std::make_unique<CPCFieldVal>(name, value, 0);
+template <class Index, class Key>
+void CPCValControl::PutIndexed(Values& values, Index& index, std::unique_ptr<CPCFieldVal> made,
+                               const Key& key) {
   current_ = made.get();
-  auto found = blockIndex_.find(name);
-  if (found != blockIndex_.end()) {
-    blockMembers_[found->second] = std::move(made);
+  auto found = index.find(key);
+  if (found != index.end()) {
+    // The key views the name of the value it replaces: it goes with that value.
+    const size_t position = found->second;
+    index.erase(found);
+    values[position] = std::move(made);
+    Key own = key;
+    own.name = values[position]->GetName();
+    index.emplace(own, position);
     return;
   }
-  blockIndex_.emplace(name, blockMembers_.size());
-  blockMembers_.push_back(std::move(made));
+  values.push_back(std::move(made));
+  Key own = key;
+  own.name = values.back()->GetName();
+  index.emplace(own, values.size() - 1);
+}
+
+template <class T>
+void CPCValControl::PutBlock(const std::string& name, T value) {
+  PutIndexed(blockMembers_, blockIndex_, std::make_unique<CPCFieldVal>(name, value, 0),
+             NameKey{name});
 }
 
 template <class T>
 void CPCValControl::PutFile(const std::string& name, T value, int index) {
-  auto made = std::make_unique<CPCFieldVal>(name, value, index);
-  current_ = made.get();
-  auto found = fileIndex_.find({name, index});
-  if (found != fileIndex_.end()) {
-    fileMembers_[found->second] = std::move(made);
-    return;
-  }
-  fileIndex_.emplace(std::make_pair(name, index), fileMembers_.size());
-  ++fileNames_[name];
-  fileMembers_.push_back(std::move(made));
+  PutIndexed(fileMembers_, fileIndex_, std::make_unique<CPCFieldVal>(name, value, index),
+             FileKey{name, index});
 }
 
 template <class T>
 void CPCValControl::PutJunc(const std::string& name, T value) {
-  auto made = std::make_unique<CPCFieldVal>(name, value, 0);
-  current_ = made.get();
-  auto found = juncIndex_.find(name);
-  if (found != juncIndex_.end()) {
-    juncMembers_[found->second] = std::move(made);
-    return;
-  }
-  juncIndex_.emplace(name, juncMembers_.size());
-  juncMembers_.push_back(std::move(made));
+  PutIndexed(juncMembers_, juncIndex_, std::make_unique<CPCFieldVal>(name, value, 0),
+             NameKey{name});
 }
 
 #define VELL_PUT_OVERLOADS(Kind, Helper)                                                       \
@@ -90,29 +89,29 @@ void CPCValControl::ClearBlockMembers() {
       if (value.get() == current_) current_ = nullptr;
     }
   }
-  blockMembers_.clear();
   blockIndex_.clear();
+  blockMembers_.clear();
 }
 
 void CPCValControl::RebuildFileIndex() {
   fileIndex_.clear();
-  fileNames_.clear();
   for (size_t i = 0; i < fileMembers_.size(); ++i) {
-    fileIndex_.emplace(std::make_pair(fileMembers_[i]->GetName(), fileMembers_[i]->GetIndex()), i);
-    ++fileNames_[fileMembers_[i]->GetName()];
+    fileIndex_.emplace(FileKey{fileMembers_[i]->GetName(), fileMembers_[i]->GetIndex()}, i);
   }
 }
 
 void CPCValControl::ClearFileMember(const std::string& name, int index) {
-  auto found = fileIndex_.find({name, index});
+  auto found = fileIndex_.find(FileKey{name, index});
   if (found == fileIndex_.end()) return;
-  if (fileMembers_[found->second].get() == current_) current_ = nullptr;
-  fileMembers_.erase(fileMembers_.begin() + static_cast<std::ptrdiff_t>(found->second));
+  const size_t position = found->second;
+  fileIndex_.clear();  // its keys view the names of the values
+  if (fileMembers_[position].get() == current_) current_ = nullptr;
+  fileMembers_.erase(fileMembers_.begin() + static_cast<std::ptrdiff_t>(position));
   RebuildFileIndex();
 }
 
 void CPCValControl::DeleteFileMember(const std::string& name) {
-  if (fileNames_.find(name) == fileNames_.end()) return;
+  fileIndex_.clear();  // its keys view the names of the values
   Values kept;
   kept.reserve(fileMembers_.size());
   for (auto& value : fileMembers_) {
@@ -127,7 +126,7 @@ void CPCValControl::DeleteFileMember(const std::string& name) {
 }
 
 int CPCValControl::FindBlockMember(const std::string& name) {
-  auto found = blockIndex_.find(name);
+  auto found = blockIndex_.find(NameKey{name});
   if (found == blockIndex_.end()) return -1;
   current_ = blockMembers_[found->second].get();
   currentType_ = current_->GetType();
@@ -135,7 +134,7 @@ int CPCValControl::FindBlockMember(const std::string& name) {
 }
 
 int CPCValControl::FindFileMember(const std::string& name, int index) {
-  auto found = fileIndex_.find({name, index});
+  auto found = fileIndex_.find(FileKey{name, index});
   if (found == fileIndex_.end()) return -1;
   current_ = fileMembers_[found->second].get();
   currentType_ = current_->GetType();
@@ -143,7 +142,7 @@ int CPCValControl::FindFileMember(const std::string& name, int index) {
 }
 
 int CPCValControl::FindJuncMember(const std::string& name) {
-  auto found = juncIndex_.find(name);
+  auto found = juncIndex_.find(NameKey{name});
   if (found == juncIndex_.end()) return -1;
   current_ = juncMembers_[found->second].get();
   currentType_ = current_->GetType();

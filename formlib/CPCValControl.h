@@ -2,6 +2,7 @@
 #include <list>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -103,11 +104,31 @@ class CPCValControl {
 
  private:
   using Values = std::vector<std::unique_ptr<CPCFieldVal>>;
+  // The indexes key on views of the names that the values themselves hold, so a put
+  // allocates no second copy of its name.
+  struct NameKey {
+    std::string_view name;
+    bool operator==(const NameKey&) const = default;
+  };
+  struct NameKeyHash {
+    size_t operator()(const NameKey& key) const { return std::hash<std::string_view>()(key.name); }
+  };
+  using NameIndex = std::unordered_map<NameKey, size_t, NameKeyHash>;
+  struct FileKey {
+    std::string_view name;
+    int index;
+    bool operator==(const FileKey&) const = default;
+  };
   struct FileKeyHash {
-    size_t operator()(const std::pair<std::string, int>& key) const {
-      return std::hash<std::string>()(key.first) ^ (std::hash<int>()(key.second) * 0x9E3779B9u);
+    size_t operator()(const FileKey& key) const {
+      return std::hash<std::string_view>()(key.name) ^
+             (static_cast<size_t>(key.index) * 0x9E3779B97F4A7C15ull);
     }
   };
+  // Puts a value into a list with a name index: a value of the same key is replaced in its
+  // position, otherwise the value is appended.
+  template <class Index, class Key>
+  void PutIndexed(Values& values, Index& index, std::unique_ptr<CPCFieldVal> made, const Key& key);
   template <class T>
   void PutBlock(const std::string& name, T value);
   template <class T>
@@ -130,10 +151,9 @@ class CPCValControl {
   Values fileMembers_;
   Values blockMembers_;
   int currentType_ = 0;
-  std::unordered_map<std::string, size_t> juncIndex_;
-  std::unordered_map<std::pair<std::string, int>, size_t, FileKeyHash> fileIndex_;
-  std::unordered_map<std::string, size_t> fileNames_;  // values per name, for deletes
-  std::unordered_map<std::string, size_t> blockIndex_;
+  NameIndex juncIndex_;
+  std::unordered_map<FileKey, size_t, FileKeyHash> fileIndex_;
+  NameIndex blockIndex_;
 
   std::list<_FILEMEMBERDATA> fixEntries_;
   std::list<_BLOCKMEMBERDATA> blockEntries_;
