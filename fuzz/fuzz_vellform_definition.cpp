@@ -86,6 +86,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto f =
         std::filesystem::temp_directory_path() / ("fuzz-vellform-" + std::to_string(::getpid()));
     std::filesystem::create_directories(f);
+    std::atexit([] {
+      std::error_code ec;
+      std::filesystem::remove_all(
+          std::filesystem::temp_directory_path() / ("fuzz-vellform-" + std::to_string(::getpid())),
+          ec);
+    });
     return f;
   }();
   const std::string bytes(reinterpret_cast<const char*>(data), size);
