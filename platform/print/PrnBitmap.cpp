@@ -1,5 +1,6 @@
 #include "platform/print/PrnBitmap.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
@@ -127,7 +128,10 @@ PrnImage LoadPrnImage(const std::filesystem::path& path) {
 std::filesystem::path ResolveBitmapName(const std::filesystem::path& folder,
                                         const std::string& name) {
   namespace fs = std::filesystem;
-  fs::path relative(name);
+  // Definitions written on Windows separate folders with "\".
+  std::string slashed = name;
+  std::replace(slashed.begin(), slashed.end(), '\\', '/');
+  fs::path relative(slashed);
   if (name.empty() || relative.is_absolute() || relative.has_root_name()) return {};
   for (const fs::path& part : relative) {
     if (part == "..") return {};

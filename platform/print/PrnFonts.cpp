@@ -5,6 +5,7 @@
 #include <hb-ot.h>
 #include <hb.h>
 
+#include <atomic>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -90,9 +91,16 @@ const std::vector<std::string>& PrnFaceTableFamilies() {
 bool IsPrnFamilyInstalled(const std::string& family) { return FindFamilyFile(family).has_value(); }
 
 bool PrnFaceTableInstalled() {
+  // Once found under a font configuration, the faces stay found under it: every definition
+  // read asks, and asking fontconfig each time would cost more than the read. A face missing
+  // is asked again, so installing it helps.
+  static std::atomic<FcConfig*> foundUnder{nullptr};
+  FcConfig* current = FcConfigGetCurrent();
+  if (current != nullptr && foundUnder.load() == current) return true;
   for (const std::string& family : PrnFaceTableFamilies()) {
     if (!IsPrnFamilyInstalled(family)) return false;
   }
+  foundUnder.store(current);
   return true;
 }
 

@@ -6,6 +6,12 @@
 // table, vertical writing, text attributes, a bitmap) into a PDF, and with --png renders the
 // page as a PNG too (default 254 dpi, 0.1 mm a pixel). It shows that the fonts and the
 // drawing work on a machine.
+//
+//   vellform check DEFINITION [--sample]
+//
+// reads a form definition as a print job reads it (without a print document) and prints
+// every object it made; the last line is "status 1", or "status S at line L" with exit
+// status 1. With --sample the forms get the sample text.
 #include <stdlib.h>
 
 #include <cstdio>
@@ -13,6 +19,8 @@
 #include <filesystem>
 #include <string>
 
+#include "formlib/CPCCust.h"
+#include "formlib/DefinitionDump.h"
 #include "formlib/ProofSheet.h"
 #include "platform/print/CPrnDoc.h"
 #include "platform/print/PrnOutput.h"
@@ -22,7 +30,9 @@
 namespace {
 
 int Usage() {
-  std::fprintf(stderr, "usage: vellform sheet --pdf FILE [--png FILE] [--dpi N]\n");
+  std::fprintf(stderr,
+               "usage: vellform sheet --pdf FILE [--png FILE] [--dpi N]\n"
+               "       vellform check DEFINITION [--sample]\n");
   return 2;
 }
 
@@ -56,10 +66,7 @@ int Sheet(const std::string& pdf, const std::string& png, int dpi) {
   return 0;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  if (argc < 2 || std::strcmp(argv[1], "sheet") != 0) return Usage();
+int SheetCommand(int argc, char** argv) {
   std::string pdf, png;
   int dpi = 254;
   for (int i = 2; i < argc; ++i) {
@@ -78,4 +85,42 @@ int main(int argc, char** argv) {
   }
   if (pdf.empty()) return Usage();
   return Sheet(pdf, png, dpi);
+}
+
+int CheckCommand(int argc, char** argv) {
+  std::string definition;
+  bool sample = false;
+  for (int i = 2; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--sample") {
+      sample = true;
+    } else if (definition.empty() && !arg.starts_with("--")) {
+      definition = arg;
+    } else {
+      return Usage();
+    }
+  }
+  if (definition.empty()) return Usage();
+  CPCCust job;
+  job.SetDefinitionPath(definition);
+  job.EnableSamplePrint(sample ? 1 : 0);
+  const int status = job._read();
+  std::vector<std::string> userLines;
+  job.GetUseInf(&userLines);
+  std::fputs(DumpDefinition(job, userLines).c_str(), stdout);
+  if (status == 1) {
+    std::printf("status 1\n");
+    return 0;
+  }
+  std::printf("status %d at line %d\n", status, job.GetCustFileLine());
+  return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) return Usage();
+  if (std::strcmp(argv[1], "sheet") == 0) return SheetCommand(argc, argv);
+  if (std::strcmp(argv[1], "check") == 0) return CheckCommand(argc, argv);
+  return Usage();
 }

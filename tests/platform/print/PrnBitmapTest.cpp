@@ -120,6 +120,9 @@ TEST(PrnBitmap, NamesResolveInsideTheirFolderOnly) {
     int status;
   } cases[] = {
       {"sub/a.bmp", PRN_OK},
+      {"sub\\a.bmp", PRN_OK},  // definitions written on Windows separate with "\"
+      {"..\\outside.bmp", PRN_ERR_BITMAP},
+      {"\\outside.bmp", PRN_ERR_BITMAP},
       {"../outside.bmp", PRN_ERR_BITMAP},
       {"sub/../sub/a.bmp", PRN_ERR_BITMAP},
       {(home / "outside.bmp").string(), PRN_ERR_BITMAP},

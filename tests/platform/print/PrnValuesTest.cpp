@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "platform/print/CPrnPos.h"
+#include "platform/print/PrnGrid.h"
 #include "platform/print/PrnUnits.h"
 
 namespace {
@@ -42,6 +45,16 @@ TEST(PrnGrid, FindsAnyCellFromPrefixSums) {
   CPrnPos cell = grid.GetGyouKeta(2, 41999);
   EXPECT_EQ(cell.GetX(), sum);
   EXPECT_EQ(cell.GetY(), 9000);
+}
+
+// A definition may name any cell of a grid of huge cells: the corner saturates instead of
+// overflowing.
+TEST(PrnGrid, FarCellsOfHugeCellsSaturate) {
+  const std::int64_t huge = std::int64_t{1} << 40;
+  PrnGridAxis axis(std::vector<std::int64_t>{huge, huge});
+  EXPECT_EQ(axis.Start(std::int64_t{1} << 31), std::numeric_limits<std::int64_t>::max());
+  EXPECT_EQ(axis.Start(-(std::int64_t{1} << 31)), std::numeric_limits<std::int64_t>::min());
+  EXPECT_EQ(axis.Start(3), 3 * huge);
 }
 
 TEST(PrnGrid, CellsOutsideTheGridContinueWithTheEdgeSizes) {

@@ -1,0 +1,132 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "formlib/AttributeSets.h"
+#include "formlib/CPCFieldAttributes.h"
+#include "formlib/CPCModeBranch.h"
+#include "platform/print/CPrnLength.h"
+#include "platform/print/CPrnPos.h"
+
+// Field kinds (ATR).
+constexpr int PC_FIELD_TEXT = 1;
+constexpr int PC_FIELD_NUMBER = 2;
+constexpr int PC_FIELD_CODE = 3;
+constexpr int PC_FIELD_BITMAP = 4;
+constexpr int PC_FIELD_FLAG = 5;
+
+// The geometry and attribute objects of one attribute set of a field.
+struct PCFieldValues {
+  int y = 0, x = 0, height = 0, width = 0;  // 0.01 mm
+  int array = 1;
+  int xInc = 0, yInc = 0;
+  int xIncType = PRN_POS_HIMETRIC, yIncType = PRN_POS_HIMETRIC;
+  int priority = 1;
+  int lines = 1, columns = 1;  // WIDTHFIELD
+  int plusHalf = 1, minusHalf = 1;
+  CPCRuleline ruleLine;
+  CPCArrangement arrangement;
+  CPCFormat format;
+  CPCFont font;
+  CPCCustBrush brush;
+};
+
+// One variable field: a named place where the values put under its ID are printed. The kinds
+// number, code, bitmap and flag derive from it.
+class CPCFieldChar {
+ public:
+  CPCFieldChar();
+  virtual ~CPCFieldChar() = default;
+  CPCFieldChar(const CPCFieldChar&) = default;
+  CPCFieldChar& operator=(const CPCFieldChar&) = default;
+  virtual std::unique_ptr<CPCFieldChar> Clone() const {
+    return std::make_unique<CPCFieldChar>(*this);
+  }
+
+  void SetID(const std::string& id) { id_ = id; }
+  const std::string& GetID() const { return id_; }
+  int CheckID(const std::string& name) const { return name == id_ ? 1 : 0; }
+  void SetAttribute(int kind) { kind_ = kind; }
+  int GetAttribute() const { return kind_; }
+  void SetModeBranch(const CPCModeBranch& branch) { branch_ = branch; }
+  const CPCModeBranch& GetModeBranch() const { return branch_; }
+  void SetWysiwygInfo(const std::string& line) { wysiwyg_.push_back(line); }
+  const std::vector<std::string>* GetWysiwygInfo() const { return &wysiwyg_; }
+
+  // Attribute accessors of one set (1 set 1, any other number set 2).
+  void SetArray(int count, int set);
+  int GetArray(int set) const { return sets_.Of(set).array; }
+  void SetXInc(int v, int set) { sets_.Of(set).xInc = v; }
+  int GetXInc(int set) const { return sets_.Of(set).xInc; }
+  void SetYInc(int v, int set) { sets_.Of(set).yInc = v; }
+  int GetYInc(int set) const { return sets_.Of(set).yInc; }
+  void SetXIncType(int v, int set) { sets_.Of(set).xIncType = v; }
+  int GetXIncType(int set) const { return sets_.Of(set).xIncType; }
+  void SetYIncType(int v, int set) { sets_.Of(set).yIncType = v; }
+  int GetYIncType(int set) const { return sets_.Of(set).yIncType; }
+  void SetPriority(int v, int set) { sets_.Of(set).priority = v; }
+  int GetPriority(int set) const { return sets_.Of(set).priority; }
+  void SetPlusHalf(int v, int set) { sets_.Of(set).plusHalf = v; }
+  int GetPlusHalf(int set) const { return sets_.Of(set).plusHalf; }
+  void SetMinusHalf(int v, int set) { sets_.Of(set).minusHalf = v; }
+  int GetMinusHalf(int set) const { return sets_.Of(set).minusHalf; }
+  void SetCustBrush(int kind, int set) { sets_.Of(set).brush.SetKind(kind); }
+  int GetCustBrush(int set) const { return sets_.Of(set).brush.GetKind(); }
+  void SetCustBrushColor(COLORREF v, int set) { sets_.Of(set).brush.SetColor(v); }
+  COLORREF GetCustBrushColor(int set) const { return sets_.Of(set).brush.GetColor(); }
+  void SetFieldSize(CSize size, int set);
+  CSize GetFieldSize(int set) const;
+  void SetFieldPos(const CPrnPos& pos, const CPrnSize& size, int set);
+  int GetFieldPos(CPrnPos* pos, CPrnSize* size, int set) const;
+  void SetArrangement(const CPCArrangement& v, int set) { sets_.Of(set).arrangement = v; }
+  CPCArrangement GetArrangement(int set) const { return sets_.Of(set).arrangement; }
+  void SetFont(const CPCFont& v, int set) { sets_.Of(set).font = v; }
+  CPCFont GetFont(int set) const { return sets_.Of(set).font; }
+  void SetFormat(const CPCFormat& v, int set) { sets_.Of(set).format = v; }
+  CPCFormat GetFormat(int set) const { return sets_.Of(set).format; }
+  void SetRuleLine(const CPCRuleline& v, int set) { sets_.Of(set).ruleLine = v; }
+  CPCRuleline GetRuleLine(int set) const { return sets_.Of(set).ruleLine; }
+  const PCFieldValues& GetValues(int set) const { return sets_.Of(set); }
+
+  // Values. Numbers are kept as the decimal text they print from.
+  int PutRecordMemberData(const std::string& value);
+  int PutRecordMemberData(short value);
+  int PutRecordMemberData(int value);
+  int PutRecordMemberData(long value);
+  int PutRecordMemberData(float value);
+  int PutRecordMemberData(double value);
+  int PutFileMemberData(const std::string& value, int index);
+  int PutFileMemberData(short value, int index);
+  int PutFileMemberData(int value, int index);
+  int PutFileMemberData(long value, int index);
+  int PutFileMemberData(float value, int index);
+  int PutFileMemberData(double value, int index);
+  // Place counts from 0; a place outside the list throws std::invalid_argument.
+  void ClearMemberData(int place);
+  void DeleteMemberData();
+  const std::vector<std::string>& GetMemberData() const { return values_; }
+  const std::vector<std::string>& GetPreviousData() const { return previous_; }
+  int GetLastIndex() const { return lastIndex_; }
+
+  // Copies the set's values into the current ones (the kinds add their own).
+  virtual void _setcomparetable(int set) { sets_.Select(set); }
+
+ protected:
+  PCFieldValues& Values(int set) { return sets_.Of(set); }
+  const PCFieldValues& Current() const { return sets_.current; }
+
+ private:
+  std::string id_;
+  int kind_ = PC_FIELD_TEXT;
+  AttributeSets<PCFieldValues> sets_;
+  CPCModeBranch branch_;
+  int lastIndex_ = 1;
+  std::vector<std::string> values_;
+  std::vector<std::string> previous_;
+  std::vector<std::string> wysiwyg_;
+};
+
+// The decimal text of a number value as a field keeps it.
+std::string FieldNumberText(double value);
+std::string FieldNumberText(long long value);
