@@ -146,7 +146,7 @@ void CJVBeppyou::FreeRows(int list, int itemKubun) {
 }
 
 bool CJVBeppyou::InDetailArena(const BeppyouItem& row) const {
-  return row.Texts.get_allocator().resource() == &m_DetailArena;
+  return row.Texts.resource() == &m_DetailArena;
 }
 
 void CJVBeppyou::ReleaseDetailArena(std::size_t freedDetailRows) {

@@ -80,8 +80,8 @@ void CJVBeppyouSisan::SetGoukeiCaption(BeppyouItem* row, const std::string& capt
   const RowLayout& layout = GetLayout();
   const RowField* first = layout.Find(10005000);
   const RowField* next = layout.Find(10006000);
-  row->Texts[first->Slot] = Cp932Cut(caption, first->Width - 1);
-  row->Texts[next->Slot] = Cp932Cut(second, next->Width - 1);
+  row->Texts.Set(first->Slot, Cp932Cut(caption, first->Width - 1));
+  row->Texts.Set(next->Slot, Cp932Cut(second, next->Width - 1));
 }
 
 void CJVBeppyouSisan::SetHouhouGoukeiFlag(BeppyouItem* row) {
@@ -457,7 +457,7 @@ void CJVBeppyouSisan::Paginate(int list, int sougoukeiOption, int frontOption) {
       continue;
     }
     const int space = SpaceToPageEnd(static_cast<int>(out.size()), pageRows);
-    const std::string caption = row->Texts.empty() ? std::string() : row->Texts[0];
+    const std::string caption = row->Texts.empty() ? std::string() : std::string(row->Texts[0]);
     const bool byMethod = ByMethod(*block);
     if (byMethod && caption == firstCaption) {
       if (frontOption == 1) {

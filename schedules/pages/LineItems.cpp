@@ -68,7 +68,7 @@ uint64_t LineItems::Bit(int32_t code) const {
 const void* LineItems::ValueOf(const LineItem& item, const BeppyouItem& row) {
   switch (item.DataType) {
     case PRItem::kText:
-      return row.Texts[item.Slot].c_str();
+      return row.Texts.c_str(item.Slot);
     case PRItem::kDouble:
       return &row.Amounts[item.Slot];
     default:

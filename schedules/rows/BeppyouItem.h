@@ -8,6 +8,7 @@
 
 #include "data/era/WarekiYMD.h"
 #include "schedules/rows/RowLayout.h"
+#include "schedules/rows/RowTexts.h"
 
 struct SisanData;
 struct IkkatuGoukeiData;
@@ -51,7 +52,7 @@ struct BeppyouItem {
 
   // The fields, in memory of the builder's (see RowArena) or of the heap.
   const RowLayout* Layout = nullptr;
-  std::pmr::vector<std::string> Texts;  // UTF-8, within the field's CP932 width
+  RowTexts Texts;  // UTF-8, within the field's CP932 width
   std::pmr::vector<double> Amounts;
   std::pmr::vector<int32_t> Ints;
   std::pmr::vector<WarekiYMD> Dates;
@@ -73,7 +74,7 @@ struct BeppyouItem {
   void Shape() {
     if (m_Shaped) return;
     m_Shaped = true;
-    Texts.resize(Layout->Count(FieldType::Text));
+    Texts.Shape(Layout->Count(FieldType::Text));
     Amounts.resize(Layout->Count(FieldType::Double));
     Ints.resize(Layout->Count(FieldType::Int));
     Dates.resize(Layout->Count(FieldType::Date));

@@ -27,12 +27,12 @@ class RowWriter {
 
   // Texts from the store or the user are cut to the field at a character boundary.
   void Text(FieldRef<Layout, FieldType::Text> f, const std::string& text) {
-    m_Row.Texts[f.Slot].assign(text, 0, Cp932CutSize(text, f.Width - 1));
+    m_Row.Texts.Set(f.Slot, std::string_view(text).substr(0, Cp932CutSize(text, f.Width - 1)));
   }
   // Texts the program makes (dates, captions) are never cut: a cut figure would be a wrong
   // figure.
   void MadeText(FieldRef<Layout, FieldType::Text> f, const std::string& text) {
-    m_Row.Texts[f.Slot] = text;
+    m_Row.Texts.Set(f.Slot, text);
   }
   void Amount(FieldRef<Layout, FieldType::Double> f, double value) {
     m_Row.Amounts[f.Slot] = value;

@@ -154,7 +154,7 @@ inline std::string RowText(const CJVBeppyou& builder, const BeppyouItem& row) {
     case BeppyouItem::kMeisai:
       return "D:" + builder.GetSourceText(row);
     case BeppyouItem::kGoukei:
-      return "T:" + row.Texts[0];
+      return "T:" + std::string(row.Texts[0]);
     case BeppyouItem::kSpace:
       return "-";
     default:
@@ -172,5 +172,5 @@ inline double AmountOf(const BeppyouItem& row, int code) {
   return row.Amounts[row.Layout->Find(code)->Slot];
 }
 inline std::string TextOf(const BeppyouItem& row, int code) {
-  return row.Texts[row.Layout->Find(code)->Slot];
+  return std::string(row.Texts[row.Layout->Find(code)->Slot]);
 }

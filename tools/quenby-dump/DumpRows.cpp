@@ -31,7 +31,7 @@ void WriteRow(std::string& out, int form, int list, int index, const CJVBeppyou&
     const std::string code = f.Code != 0 ? StrFormat("%08d", f.Code) : std::string(f.Name);
     switch (f.Type) {
       case FieldType::Text:
-        line.Add(code, row.Texts[f.Slot]);
+        line.Add(code, std::string(row.Texts[f.Slot]));
         break;
       case FieldType::Double:
         line.Add(code, row.Amounts[f.Slot]);

@@ -26,7 +26,8 @@ std::vector<std::string> Rows(const CJVData& data) {
         std::string text =
             StrFormat("%d/%d %d %d %d %s", builder->GetBeppyouKubun(), list, row->ItemKubun,
                       row->KaiPageFlag, row->TanitsuFlag, builder->GetSourceText(*row).c_str());
-        for (const std::string& t : row->Texts) text += "|" + t;
+        for (std::size_t t = 0; t < row->Texts.size(); ++t)
+          text += "|" + std::string(row->Texts[t]);
         for (double a : row->Amounts) text += StrFormat("|%.17g", a);
         for (int32_t i : row->Ints) text += StrFormat("|%d", i);
         for (const WarekiYMD& d : row->Dates) text += StrFormat("|%d", d.YMD);
