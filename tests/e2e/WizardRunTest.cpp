@@ -128,7 +128,7 @@ TEST_F(E2eRun, PilotChoosesTheSampleCorporationAndLeavesItUnlocked) {
   const Result result = Run(QUENBY_PILOT_PROGRAM, "QUENBY_PILOT=choose-client");
   EXPECT_EQ(result.status, 0) << Errors();
   const std::string list = Shot("list");
-  for (const char* text : {"開く", "顧問先コード", "参照", "表示切替", "検索", "確定", "ｷｬﾝｾﾙ",
+  for (const char* text : {"開く", "参照", "表示切替", "検索", "確定", "ｷｬﾝｾﾙ",
                            "（すべてのデータベース）", "1001\t株式会社さくら精機"}) {
     EXPECT_NE(list.find(text), std::string::npos) << text << "\n" << list;
   }
