@@ -71,10 +71,12 @@ TEST(FolderOfPath, TakesThePartBeforeTheLastSlash) {
 struct FilePageFixture : WizardFixture {
   FilePageFixture() {
     Build(1);
-    sheet->ClientCodeText = "001";
-    sheet->ClientNameText = "A/B:C社";
     sheet->ExportFolderPath = "/srv/start";
-    for (int i = 0; i < 3; ++i) sheet->PressNext();
+    sheet->PressNext();
+    // The client page hands the chosen client's texts on.
+    sheet->PageKomonsaki.SetDlgItemText(CPageKomonsaki::IDC_CODE, "001");
+    sheet->PageKomonsaki.SetDlgItemText(CPageKomonsaki::IDC_NAME, "A/B:C社");
+    for (int i = 0; i < 2; ++i) sheet->PressNext();
   }
   CPageFile& Page() { return sheet->PageFile; }
   std::string Edit() { return Page().GetDlgItemText(CPageFile::IDC_FILE_PATH); }
