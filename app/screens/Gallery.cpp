@@ -2,12 +2,18 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QTemporaryDir>
+#include <cstdlib>
 
 #include "app/samples/SampleDialogs.h"
+#include "app/select/DJV9010.h"
 #include "app/wizard/JvHjPropSheet.h"
 #include "data/base/AppMessageBox.h"
 #include "data/base/ProgramTitle.h"
+#include "platform/datamanager/Catalog.h"
+#include "platform/ui/FuncBar.h"
 #include "platform/ui/qt/KdDialogView.h"
+#include "platform/ui/qt/QtDataListDialog.h"
 #include "platform/ui/qt/QtMessageBoxes.h"
 #include "platform/ui/qt/ScreenGrab.h"
 #include "platform/ui/qt/WizardSheetView.h"
@@ -51,6 +57,71 @@ class Gallery {
   bool failed_ = false;
 };
 
+// Shows the real list window, grabs it, and opens the data set of the named database.
+class PickingDataList : public IDataListWindows {
+ public:
+  PickingDataList(Gallery& gallery, QString shot, std::string pick)
+      : gallery_(gallery), shot_(std::move(shot)), pick_(std::move(pick)) {}
+  int DoModal(const DataListSetup& setup, IDataListHooks& hooks) override {
+    QtDataListDialog dialog(setup, hooks);
+    dialog.Start();
+    DataListModel& model = dialog.Model();
+    for (int row = 0; row < model.RowCount(); ++row) {
+      if (model.Row(row).DatabaseName == pick_) dialog.SelectRow(row);
+    }
+    gallery_.Shot(&dialog, shot_);
+    if (pick_.empty()) return IDCANCEL;
+    dialog.Press(VK_RETURN);
+    return dialog.result() == QDialog::Accepted ? IDOK : IDCANCEL;
+  }
+
+ private:
+  Gallery& gallery_;
+  QString shot_;
+  std::string pick_;
+};
+
+// A dozen data sets in one database: several clients with two business years each, one
+// individual and one deleted data set, to show the list's sort.
+void FillScratchCatalogue(const std::filesystem::path& server) {
+  Catalog::Create(server);
+  struct Row {
+    const char* code;
+    const char* name;
+    int year;
+    long kind;
+    long status;
+  } rows[] = {{"0012", "サンプル商事株式会社", 2011, 1, 0},
+              {"0012", "サンプル商事株式会社", 2012, 1, 0},
+              {"1001", "株式会社さくら精機", 2007, 1, 0},
+              {"1001", "株式会社さくら精機", 2008, 1, 0},
+              {"1050", "有限会社みどり運輸", 2010, 1, 0},
+              {"1050", "有限会社みどり運輸", 2011, 1, 0},
+              {"2003", "合同会社あおば設計", 2012, 1, 0},
+              {"2003", "合同会社あおば設計", 2013, 1, 0},
+              {"3100", "株式会社ひかり食品", 2009, 1, 0},
+              {"3100", "株式会社ひかり食品", 2010, 1, 0},
+              {"5000", "山田太郎", 2012, 2, 0},
+              {"9999", "削除済みの会社", 2012, 1, 1}};
+  long key = 0;
+  for (const Row& r : rows) {
+    CatalogDataSet d;
+    d.DatabaseName = "SCRATCH";
+    d.DataName = "scratch";
+    d.DataKey = ++key;
+    d.KomonsakiCode = r.code;
+    d.KomonsakiName = r.name;
+    d.JigyonendoFrom = std::to_string(r.year) + (r.kind == 2 ? "-01-01" : "-04-01");
+    d.JigyonendoTo =
+        std::to_string(r.kind == 2 ? r.year : r.year + 1) + (r.kind == 2 ? "-12-31" : "-03-31");
+    d.HojinKojinKubun = r.kind;
+    d.Status = r.status;
+    d.CompletionFlag = key % 4;
+    d.DataUpdateDate = "2013-05-" + std::to_string(10 + key) + " 09:30:00";
+    Catalog::AddDataSet(server, d);
+  }
+}
+
 }  // namespace
 
 QStringList WriteGallery(const QString& folder) {
@@ -87,6 +158,8 @@ QStringList WriteGallery(const QString& folder) {
     CJvHjPropSheet sheet;
     sheet.SetupPages(1, "", 1);
     WizardSheetView view(sheet);
+    sheet.PressNext();
+    sheet.PageKomonsaki.SetDlgItemText(CPageKomonsaki::IDC_CODE, "0012");
     while (sheet.GetActivePage() != &sheet.PageFile && !sheet.IsEnded()) sheet.PressNext();
     gallery.Shot(&view, "wizard-file");
     sheet.PageFile.SetDlgItemText(CPageFile::IDC_FILE_PATH,
@@ -94,6 +167,37 @@ QStringList WriteGallery(const QString& folder) {
     gallery.Shot(&view, "wizard-file-path");
     sheet.PressNext();
     gallery.Shot(&view, "wizard-confirm-standin");
+  }
+  {
+    CJvHjPropSheet sheet;
+    sheet.SetupPages(1, "", 1);
+    WizardSheetView view(sheet);
+    sheet.PressNext();
+    gallery.Shot(&view, "wizard-client");
+    // The real list and load on the home's catalogue, when it holds the sample corporation.
+    PickingDataList picker(gallery, "datalist-sample", "SAMPLE_HOUJIN");
+    SetDataListWindows(&picker);
+    sheet.PageKomonsaki.OnBrowse();
+    SetDataListWindows(nullptr);
+    if (sheet.IsClientDataLoaded() == 1) gallery.Shot(&view, "wizard-client-chosen");
+  }
+  {
+    const char* previous = std::getenv("QUENBY_HOME");
+    const std::string kept = previous != nullptr ? previous : "";
+    QTemporaryDir scratch;
+    setenv("QUENBY_HOME", scratch.path().toUtf8().constData(), 1);
+    FillScratchCatalogue(std::filesystem::path(scratch.path().toStdString()) / "server");
+    CDJV9010 list;
+    list.SetOpenMode(2);
+    DataListSetup setup = list.OnInitDialog();
+    setup.server = "(local)";
+    PickingDataList picker(gallery, "datalist-sort", "");
+    picker.DoModal(setup, list);
+    if (previous != nullptr) {
+      setenv("QUENBY_HOME", kept.c_str(), 1);
+    } else {
+      unsetenv("QUENBY_HOME");
+    }
   }
   std::string title;
   GetProgramTitle(title);

@@ -5,6 +5,7 @@
 
 #include "app/wizard/PageFile.h"
 #include "app/wizard/PageIntro.h"
+#include "app/wizard/PageKomonsaki.h"
 #include "app/wizard/StandInPages.h"
 #include "app/wizard/TagExportDriver.h"
 #include "data/base/ComObject.h"

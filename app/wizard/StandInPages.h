@@ -12,12 +12,6 @@ class CStandInPage : public CJvHjPage {
   unsigned buttons_;
 };
 
-// The client page (template 130), Back and Next.
-class CPageKomonsaki : public CStandInPage {
- public:
-  CPageKomonsaki() : CStandInPage(130, PSWIZB_BACK | PSWIZB_NEXT) {}
-};
-
 // The conditions page (template 131), Back and Next.
 class CPageJouken : public CStandInPage {
  public:

@@ -82,7 +82,43 @@ std::string Text(sqlite3_stmt* stmt, int column) {
   return text ? std::string(reinterpret_cast<const char*>(text)) : std::string();
 }
 
+// The server's catalogue for reading; null with "ESD001" when there is none.
+Connection OpenReadOnly(const std::string& serverName) {
+  std::optional<std::filesystem::path> folder = ResolveServerFolder(serverName);
+  sqlite3* raw = nullptr;
+  if (!folder || sqlite3_open_v2(CatalogPath(*folder).c_str(), &raw, SQLITE_OPEN_READONLY,
+                                 nullptr) != SQLITE_OK) {
+    sqlite3_close(raw);
+    SetLastErrorCode(kErrNotConnected);
+    return Connection(nullptr, &sqlite3_close);
+  }
+  sqlite3_busy_timeout(raw, 5000);
+  return Connection(raw, &sqlite3_close);
+}
+
 }  // namespace
+
+int TraxDTMQueryDatabases(const std::string& serverName, const std::string& dataKind,
+                          const std::string& programCode, std::vector<std::string>* names) {
+  if (names == nullptr) return 0;
+  names->clear();
+  Connection db = OpenReadOnly(serverName);
+  if (!db) return 0;
+  const char* sql =
+      "SELECT DISTINCT DatabaseName FROM XoDataManage WHERE ProductKind = ?1 AND Program = ?2 "
+      "AND DataStatus = 0 ORDER BY DatabaseName";
+  sqlite3_stmt* raw = nullptr;
+  if (sqlite3_prepare_v2(db.get(), sql, -1, &raw, nullptr) != SQLITE_OK) {
+    sqlite3_finalize(raw);
+    SetLastErrorCode(kErrSql);
+    return 0;
+  }
+  Statement stmt(raw, &sqlite3_finalize);
+  sqlite3_bind_text(stmt.get(), 1, dataKind.c_str(), -1, SQLITE_TRANSIENT);
+  sqlite3_bind_text(stmt.get(), 2, programCode.c_str(), -1, SQLITE_TRANSIENT);
+  while (sqlite3_step(stmt.get()) == SQLITE_ROW) names->push_back(Text(stmt.get(), 0));
+  return 1;
+}
 
 std::string VellBpSQLLikeLiteralEscape(const std::string& text) {
   std::string result;
@@ -98,16 +134,8 @@ std::string VellBpSQLLikeLiteralEscape(const std::string& text) {
 int TraxDTMQueryDataList(const DataListQuery& query, std::vector<DataListRow>* rows) {
   if (rows == nullptr) return 0;
   rows->clear();
-  std::optional<std::filesystem::path> folder = ResolveServerFolder(query.ServerName);
-  sqlite3* raw = nullptr;
-  if (!folder || sqlite3_open_v2(CatalogPath(*folder).c_str(), &raw, SQLITE_OPEN_READONLY,
-                                 nullptr) != SQLITE_OK) {
-    sqlite3_close(raw);
-    SetLastErrorCode(kErrNotConnected);
-    return 0;
-  }
-  Connection db(raw, &sqlite3_close);
-  sqlite3_busy_timeout(db.get(), 5000);
+  Connection db = OpenReadOnly(query.ServerName);
+  if (!db) return 0;
   sqlite3_create_function(db.get(), "like", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
                           &EscapedLike, nullptr, nullptr);
 
@@ -115,7 +143,8 @@ int TraxDTMQueryDataList(const DataListQuery& query, std::vector<DataListRow>* r
   // keeps to the joined rows of the database and product asked for.
   std::string sql =
       "SELECT Q7DataKey, KomonsakiCode, XoEN16_KomonsakiName, JigyonendoFrom, JigyonendoTo, "
-      "HojinKojinKubun, CompletionFlag, DataUpdateDate, PasswordLockFlag FROM (SELECT "
+      "HojinKojinKubun, CompletionFlag, DataUpdateDate, PasswordLockFlag, DatabaseName FROM "
+      "(SELECT "
       "XoDataManage.Q7DataKey AS Q7DataKey, KomonsakiCode, XoEN16_KomonsakiName, "
       "JigyonendoFrom, JigyonendoTo, HojinKojinKubun, CompletionFlag, DataUpdateDate, "
       "PasswordLockFlag, DatabaseName, ProductKind, Program, DataStatus, "
@@ -123,7 +152,8 @@ int TraxDTMQueryDataList(const DataListQuery& query, std::vector<DataListRow>* r
       "FROM XoDataManage, JvDataManage WHERE XoDataManage.Q7DataKey = JvDataManage.Q7DataKey";
   if (!query.Condition.empty()) sql += " AND (" + query.Condition + "\n)";
   sql +=
-      "\n) WHERE Q7DataKey = JvDataKey AND DatabaseName = ?1 AND ProductKind = ?2 AND "
+      "\n) WHERE Q7DataKey = JvDataKey AND (?1 IS NULL OR DatabaseName = ?1) AND ProductKind = ?2 "
+      "AND "
       "Program = ?3 AND DataStatus = 0";
   if (!query.OrderBy.empty()) sql += " ORDER BY " + query.OrderBy;
   sqlite3_stmt* rawStmt = nullptr;
@@ -138,7 +168,9 @@ int TraxDTMQueryDataList(const DataListQuery& query, std::vector<DataListRow>* r
     SetLastErrorCode(kErrSql);
     return 0;
   }
-  sqlite3_bind_text(stmt.get(), 1, query.DatabaseName.c_str(), -1, SQLITE_TRANSIENT);
+  if (!query.AllDatabases) {
+    sqlite3_bind_text(stmt.get(), 1, query.DatabaseName.c_str(), -1, SQLITE_TRANSIENT);
+  }
   sqlite3_bind_text(stmt.get(), 2, query.DataKind.c_str(), -1, SQLITE_TRANSIENT);
   sqlite3_bind_text(stmt.get(), 3, query.ProgramCode.c_str(), -1, SQLITE_TRANSIENT);
 
@@ -156,6 +188,7 @@ int TraxDTMQueryDataList(const DataListQuery& query, std::vector<DataListRow>* r
     row.CompletionFlag = static_cast<unsigned char>(sqlite3_column_int(stmt.get(), 6));
     row.DataUpdateDate = ParseIsoDateTime(Text(stmt.get(), 7));
     row.PasswordLocked = sqlite3_column_int(stmt.get(), 8) != 0 ? 1 : 0;
+    row.DatabaseName = Text(stmt.get(), 9);
     rows->push_back(std::move(row));
   }
   if (rc != SQLITE_DONE) {

@@ -9,6 +9,7 @@
 // product, as the list's columns show them.
 struct DataListRow {
   long DataKey = 0;
+  std::string DatabaseName;  // the database the data set is opened by
   std::string KomonsakiCode;
   std::string KomonsakiName;  // column XoEN16_KomonsakiName
   COleDateTime JigyonendoFrom;
@@ -26,6 +27,7 @@ struct DataListRow {
 struct DataListQuery {
   std::string ServerName;
   std::string DatabaseName;
+  bool AllDatabases = false;  // every database of the server, whatever DatabaseName says
   std::string DataKind = "MORVA";
   std::string ProgramCode = "Vi13";
   std::string Condition;
@@ -36,6 +38,11 @@ struct DataListQuery {
 // Fills the rows; 1 on success, 0 with "ESD001" (no server), or "ESA001" when the condition
 // or order is not valid SQL. Deleted data sets are not listed.
 int TraxDTMQueryDataList(const DataListQuery& query, std::vector<DataListRow>* rows);
+
+// The databases of the server that hold listed data sets of the data kind and program, in
+// name order; 1 on success, 0 with "ESD001" (no server).
+int TraxDTMQueryDatabases(const std::string& serverName, const std::string& dataKind,
+                          const std::string& programCode, std::vector<std::string>* names);
 
 // In the data list's conditions LIKE reads "\" as its escape character ("\%" is a percent
 // sign, "\_" an underscore, "\\" a backslash). Escapes a text for use between the single

@@ -26,6 +26,8 @@ class CVellErrorInfo {
   virtual ~CVellErrorInfo() = default;
   virtual void Release() { delete this; }
   virtual std::string GetLastErrorCode() const { return code_; }
+  // What the code means, followed by the code in brackets.
+  virtual std::string GetMessageText() const;
 
  private:
   std::string code_;

@@ -65,6 +65,13 @@ struct E2eRun : ::testing::Test {
   std::filesystem::path root;
 };
 
+// The tools beside the test programs.
+std::string Tool(const char* name) {
+  return (std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "tools" /
+          name)
+      .string();
+}
+
 constexpr char kExportHeading[] = "エクスポートは次の手順で行われます。";
 constexpr char kImportHeading[] = "インポートは次の手順で行われます。";
 
@@ -113,6 +120,45 @@ TEST_F(E2eRun, CallerRefusesAFolderOthersCanWrite) {
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(result.out, "");
   EXPECT_NE(Errors().find("refusing"), std::string::npos);
+}
+
+TEST_F(E2eRun, PilotChoosesTheSampleCorporationAndLeavesItUnlocked) {
+  const std::string home = (root / "home").string();
+  ASSERT_EQ(Run(Quote(Tool("quenby-sample")) + " --home " + Quote(home) + " >/dev/null").status, 0);
+  const Result result = Run(QUENBY_PILOT_PROGRAM, "QUENBY_PILOT=choose-client");
+  EXPECT_EQ(result.status, 0) << Errors();
+  const std::string list = Shot("list");
+  for (const char* text : {"開く", "参照", "表示切替", "検索", "確定", "ｷｬﾝｾﾙ",
+                           "（すべてのデータベース）", "1001\t株式会社さくら精機"}) {
+    EXPECT_NE(list.find(text), std::string::npos) << text << "\n" << list;
+  }
+  EXPECT_EQ(list.find("個人"), std::string::npos) << "only corporations are listed";
+  const std::string client = Shot("client");
+  for (const char* text : {"1001", "株式会社さくら精機", "平成19年04月01日～平成20年03月31日"}) {
+    EXPECT_NE(client.find(text), std::string::npos) << text << "\n" << client;
+  }
+  EXPECT_EQ(ReadFile(root / "shots" / "boxes.txt"), "");
+  // The lock went with the load: another process takes it at once.
+  EXPECT_EQ(Run(Quote(Tool("quenby-dump")) + " --home " + Quote(home) +
+                " SAMPLE_HOUJIN --hold 0.1 >/dev/null")
+                .status,
+            0)
+      << Errors();
+}
+
+TEST_F(E2eRun, PilotMeetsADataSetInUse) {
+  const std::string home = (root / "home").string();
+  ASSERT_EQ(Run(Quote(Tool("quenby-sample")) + " --home " + Quote(home) + " >/dev/null").status, 0);
+  const Result result =
+      Run("sh -c " + Quote(Quote(Tool("quenby-dump")) + " --home " + Quote(home) +
+                           " SAMPLE_HOUJIN --hold 30 >/dev/null & sleep 2; " +
+                           QUENBY_PILOT_PROGRAM + "; status=$?; kill $!; exit $status"),
+          "QUENBY_PILOT=choose-client");
+  EXPECT_EQ(result.status, 0) << Errors();
+  EXPECT_NE(ReadFile(root / "shots" / "boxes.txt").find("選択したデータは現在使用中です。"),
+            std::string::npos);
+  const std::string client = Shot("client");
+  EXPECT_EQ(client.find("株式会社さくら精機"), std::string::npos) << client;
 }
 
 }  // namespace

@@ -141,6 +141,26 @@ TEST_F(DataListQueryTest, ListsTheDatabaseOfTheProductInOrder) {
   EXPECT_EQ(GetLastErrorCode(), kErrNotConnected);
 }
 
+TEST_F(DataListQueryTest, AllDatabasesAtOnceWithTheDatabaseOfEachRow) {
+  DataListQuery query;
+  query.ServerName = "(local)";
+  query.AllDatabases = true;
+  query.OrderBy = "KomonsakiCode,JigyonendoTo DESC";
+  std::vector<DataListRow> rows;
+  ASSERT_EQ(TraxDTMQueryDataList(query, &rows), 1);
+  std::vector<std::string> seen;
+  for (const DataListRow& row : rows)
+    seen.push_back(std::to_string(row.DataKey) + row.DatabaseName);
+  EXPECT_EQ(seen, (std::vector<std::string>{"2DB", "1DB", "5OTHER", "3DB"}));
+
+  std::vector<std::string> names;
+  ASSERT_EQ(TraxDTMQueryDatabases("(local)", "MORVA", "Vi13", &names), 1);
+  EXPECT_EQ(names, (std::vector<std::string>{"DB", "OTHER"}));
+  ASSERT_EQ(TraxDTMQueryDatabases("(local)", "ELSE", "Vi13", &names), 1);
+  EXPECT_EQ(names, (std::vector<std::string>{"DB"}));
+  EXPECT_EQ(TraxDTMQueryDatabases("ELSEWHERE", "MORVA", "Vi13", &names), 0);
+}
+
 TEST_F(DataListQueryTest, ConditionsOfTheFilter) {
   std::string literal = VellBpSQLLikeLiteralEscape("A%");
   std::string latest =

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/datamanager/Catalog.h"
+#include "platform/datamanager/DataManager.h"
 #include "platform/datastore/DataStore.h"
 #include "support/TestHome.h"
 
@@ -43,4 +44,20 @@ inline CatalogDataSet TestDataSet(long key = 1, const std::string& database = "D
 inline bool ExecSql(const std::filesystem::path& file, const std::string& sql) {
   std::shared_ptr<sqlite3> db = OpenSqliteFile(file.string(), false);
   return db && sqlite3_exec(db.get(), sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+// True when the local server's data set can be locked now: nothing holds it.
+inline bool IsDataSetFree(long key, const std::string& database = "DB") {
+  CTraxDTMServer* server = nullptr;
+  if (TraxDTMCreateInstance(2, &server) != 1) return false;
+  server->Initialize("MORVA", "Vi13");
+  server->Connect("(local)", 1);
+  CTraxDTMAccess* access = nullptr;
+  server->GetDTAccessByName(database, &access, 0);
+  CTraxDTMLock* lock = nullptr;
+  const bool free = access != nullptr && access->Lock(key, &lock, 0) == 1;
+  if (lock) lock->Release();
+  if (access) access->Release();
+  server->Release();
+  return free;
 }

@@ -4,7 +4,9 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include "platform/ui/DataListDialog.h"
 #include "platform/ui/ProcessingMsg.h"
+#include "platform/ui/qt/QtDataListDialog.h"
 #include "platform/ui/qt/QtFonts.h"
 #include "platform/ui/qt/QtMessageBoxes.h"
 #include "platform/ui/qt/QtProcessingMsg.h"
@@ -18,6 +20,7 @@ QtWaitCursor g_cursor;
 QtProcessingMsgFactory g_processing;
 QtSaveFileDialog g_save;
 QtWindowHost g_host;
+QtDataListWindows g_lists;
 }  // namespace
 
 void InstallQtUi() {
@@ -26,6 +29,7 @@ void InstallQtUi() {
   SetProcessingMsgViewFactory(&g_processing);
   SetSaveFileDialog(&g_save);
   SetWindowHost(&g_host);
+  SetDataListWindows(&g_lists);
   // The system's dialog face, for the boxes and Qt's own dialogs.
   QApplication::setFont(DialogFont("MS Shell Dlg", 9));
   auto* translator = new QTranslator(qApp);
@@ -43,4 +47,5 @@ void UninstallQtUi() {
   SetProcessingMsgViewFactory(nullptr);
   SetSaveFileDialog(nullptr);
   SetWindowHost(nullptr);
+  SetDataListWindows(nullptr);
 }

@@ -40,7 +40,9 @@ TEST_F(WizardFixture, IntroShowsTheExportTextByHandAndTheImportTextWhenLinked) {
 
 TEST_F(WizardFixture, PagesLeadToAConfirmPageThatCannotFinishYet) {
   Build(1);
-  for (int i = 0; i < 3; ++i) sheet->PressNext();
+  sheet->PressNext();
+  sheet->PageKomonsaki.SetDlgItemText(CPageKomonsaki::IDC_CODE, "1001");
+  for (int i = 0; i < 2; ++i) sheet->PressNext();
   ASSERT_EQ(sheet->GetActivePage(), &sheet->PageFile);
   EXPECT_TRUE(sheet->PageFile.Model().State(CPageFile::IDC_FILE_PATH).zeroMargins);
   EXPECT_EQ(sheet->GetWizardButtons(), PSWIZB_BACK | PSWIZB_NEXT);
@@ -69,10 +71,12 @@ TEST(FolderOfPath, TakesThePartBeforeTheLastSlash) {
 struct FilePageFixture : WizardFixture {
   FilePageFixture() {
     Build(1);
-    sheet->ClientCodeText = "001";
-    sheet->ClientNameText = "A/B:C社";
     sheet->ExportFolderPath = "/srv/start";
-    for (int i = 0; i < 3; ++i) sheet->PressNext();
+    sheet->PressNext();
+    // The client page hands the chosen client's texts on.
+    sheet->PageKomonsaki.SetDlgItemText(CPageKomonsaki::IDC_CODE, "001");
+    sheet->PageKomonsaki.SetDlgItemText(CPageKomonsaki::IDC_NAME, "A/B:C社");
+    for (int i = 0; i < 2; ++i) sheet->PressNext();
   }
   CPageFile& Page() { return sheet->PageFile; }
   std::string Edit() { return Page().GetDlgItemText(CPageFile::IDC_FILE_PATH); }

@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/ui/FuncBar.h"
+#include "platform/ui/qt/QtDataListDialog.h"
 #include "platform/ui/qt/ScreenGrab.h"
 
 namespace {
@@ -40,6 +42,30 @@ bool Click(QWidget* window, const char* button) {
   return true;
 }
 
+// Clicks from the event loop, so that a modal window the click opens does not hold the pilot.
+bool ClickLater(QWidget* window, const char* button) {
+  auto* found = window->findChild<QPushButton*>(button);
+  if (found == nullptr || !found->isEnabled() || !found->isVisible()) return false;
+  QTimer::singleShot(0, found, [found] { found->click(); });
+  return true;
+}
+
+QtDataListDialog* DataList() {
+  // Only the data list's window carries that name.
+  return static_cast<QtDataListDialog*>(VisibleTopLevel("datalist"));
+}
+
+bool Busy() { return VisibleTopLevel("processing") != nullptr; }
+
+// Selects the row of the data set opened by that database name.
+bool SelectDataSet(QtDataListDialog* list, const std::string& database) {
+  DataListModel& model = list->Model();
+  for (int row = 0; row < model.RowCount(); ++row) {
+    if (model.Row(row).DatabaseName == database) return list->SelectRow(row);
+  }
+  return false;
+}
+
 QString Escaped(QString text) { return text.replace('\n', "\\n").replace('\t', ' '); }
 
 }  // namespace
@@ -53,6 +79,43 @@ bool Pilot::Load(const std::string& scenario) {
   if (scenario == "cancel") {
     steps_.push_back(
         {"intro", Sheet, [this](QWidget* sheet) { return Grab(sheet, "intro"); }, true});
+    steps_.push_back({"cancel", Sheet, [](QWidget* sheet) { return Click(sheet, "cancel"); }});
+    return true;
+  }
+  if (scenario == "choose-client") {
+    const char* named = std::getenv("QUENBY_PILOT_DATA");
+    const std::string data = named != nullptr && *named != '\0' ? named : "SAMPLE_HOUJIN";
+    steps_.push_back({"intro", Sheet, [](QWidget* sheet) { return Click(sheet, "next"); }});
+    steps_.push_back({"browse", Sheet, [](QWidget* sheet) { return ClickLater(sheet, "1000"); }});
+    steps_.push_back({"list", [] { return static_cast<QWidget*>(DataList()); },
+                      [this](QWidget* list) { return Grab(list, "list"); }});
+    steps_.push_back({"enter", [] { return static_cast<QWidget*>(DataList()); },
+                      [this, data](QWidget* window) {
+                        auto* list = static_cast<QtDataListDialog*>(window);
+                        if (!SelectDataSet(list, data)) return false;
+                        QTimer::singleShot(0, list, [this, list] {
+                          list->Press(VK_RETURN);
+                          entered_ = true;
+                        });
+                        return true;
+                      }});
+    // A refused data set leaves the list open: the pilot cancels it.
+    steps_.push_back({"after-enter",
+                      [this]() -> QWidget* {
+                        if (!entered_ || Busy()) return nullptr;
+                        if (QWidget* list = DataList()) return list;
+                        return Sheet();
+                      },
+                      [](QWidget* window) {
+                        if (window->objectName() == "datalist") {
+                          auto* list = static_cast<QtDataListDialog*>(window);
+                          QTimer::singleShot(0, list, [list] { list->Press(VK_ESCAPE); });
+                        }
+                        return true;
+                      }});
+    steps_.push_back({"client",
+                      []() -> QWidget* { return DataList() || Busy() ? nullptr : Sheet(); },
+                      [this](QWidget* sheet) { return Grab(sheet, "client"); }, true});
     steps_.push_back({"cancel", Sheet, [](QWidget* sheet) { return Click(sheet, "cancel"); }});
     return true;
   }

@@ -10,7 +10,10 @@ class QWidget;
 
 // Drives the real program's windows as a user would, one scenario a run. Settings from the
 // environment:
-//   QUENBY_PILOT        the scenario ("cancel")
+//   QUENBY_PILOT        the scenario: "cancel"; "choose-client" (intro, Next, 参照, the list
+//                       grabbed as "list", Enter on the data set QUENBY_PILOT_DATA, default
+//                       SAMPLE_HOUJIN; a refused data set's list is cancelled; the page
+//                       grabbed as "client", Cancel)
 //   QUENBY_PILOT_SHOTS  a folder: each window acted on is grabbed into it as NAME.png and
 //                       NAME.txt, and boxes.txt lists the message boxes met (caption, text
 //                       with line breaks as \n, the button pressed; separated by tabs)
@@ -48,6 +51,7 @@ class Pilot : public QObject {
   int pauseSeconds_ = 0;
   int boxes_ = 0;
   bool busy_ = false;
+  bool entered_ = false;
   // Owned by the application, so that they end with it.
   QTimer* poll_ = nullptr;
   QTimer* watchdog_ = nullptr;

@@ -12,7 +12,8 @@ int main(int argc, char** argv) {
   const char* scenario = std::getenv("QUENBY_PILOT");
   Pilot pilot;
   if (scenario == nullptr || !pilot.Load(scenario)) {
-    std::fprintf(stderr, "quenby-pilot: QUENBY_PILOT names no scenario (known: cancel)\n");
+    std::fprintf(stderr,
+                 "quenby-pilot: QUENBY_PILOT names no scenario (known: cancel, choose-client)\n");
     return 1;
   }
   const int status = QuenbyMain(argc, argv, [&pilot] { pilot.Start(); });
