@@ -112,11 +112,19 @@ class CPCFieldChar {
   const std::vector<std::string>& GetPreviousData() const { return previous_; }
   int GetLastIndex() const { return lastIndex_; }
 
+  // Lays out every non-empty value: record values by the condition, file members by the
+  // condition on their index, only the places the array holds. The answer of the last
+  // layout, 0 when no value was laid out.
+  int MakeElem(PrnElements& elements);
+  int MakeElemFileMember(PrnElements& elements);
+
   // Copies the set's values into the current ones (the kinds add their own).
   virtual void _setcomparetable(int set) { sets_.Select(set); }
   // Lays out the value at a place (from 0) with the current values: its text lines, rule
   // lines and background box. 1.
   virtual int _makestring(PrnElements& elements, int index);
+  // The same down the field, the lines from right to left.
+  int _makestring_tate(PrnElements& elements, int index);
 
   // The value text of a place (from 0), masked when the field is masked and the process
   // prints masked: every CP932 byte but "-" becomes "*". A place outside the list throws
@@ -124,6 +132,9 @@ class CPCFieldChar {
   std::string _getPrintData(int place) const;
   // The top left corner of a value place (from 1) of an array field.
   void _getfieldpos(int& x, int& y, int place) const;
+  // Appends a number text whose sign placeholder ("|" plus, "~" minus) goes out as the sign
+  // text at half the pitch and half the width, the parts around it as they are.
+  void _fugouHalfOut(PrnElements& elements, const CPrnStringElement& element) const;
   // The alignment mode of CJString for the current arrangement.
   int _getarrangemode() const;
   // Rule lines the text element draws itself (4 or 8 under, 2 over, 32 struck).
@@ -142,8 +153,8 @@ class CPCFieldChar {
 
  protected:
   // The lines across the field, once a text line, and its background box.
-  void AddRuleLines(PrnElements& elements, int x0, int y0, int size, int lines,
-                    int lineHeight) const;
+  void AddRuleLines(PrnElements& elements, int x0, int y0, int size, int lines, int lineHeight,
+                    bool vertical) const;
   void AddBackground(PrnElements& elements, int x0, int y0) const;
   PCFieldValues& Values(int set) { return sets_.Of(set); }
   const PCFieldValues& Current() const { return sets_.current; }
@@ -155,6 +166,14 @@ class CPCFieldChar {
   CPCModeBranch branch_;
   int lastIndex_ = 1;
   int sameFlag_ = 0;
+
+ protected:
+  int LayOut(PrnElements& elements, int index, bool vertical);
+  // The sign texts and the half-width sign of the number value being laid out.
+  std::string plusText_, minusText_;
+  int signHalf_ = 0;
+
+ private:
   std::vector<std::string> values_;
   std::vector<std::string> previous_;
   std::vector<std::string> wysiwyg_;

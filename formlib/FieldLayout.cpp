@@ -74,7 +74,19 @@ std::string Filled(const std::string& piece, int n, int arrangement, const std::
 }  // namespace
 
 int CPCFieldChar::_makestring(PrnElements& elements, int index) {
+  const bool vertical = Current().arrangement.GetDirection() != 0 && kind_ != PC_FIELD_NUMBER;
+  return vertical ? _makestring_tate(elements, index) : LayOut(elements, index, false);
+}
+
+int CPCFieldChar::_makestring_tate(PrnElements& elements, int index) {
+  return LayOut(elements, index, true);
+}
+
+int CPCFieldChar::LayOut(PrnElements& elements, int index, bool vertical) {
   const PCFieldValues& v = Current();
+  // Lengths along the text and across its lines: a vertical text runs down the field.
+  const int along = vertical ? v.height : v.width;
+  const int across = vertical ? v.width : v.height;
   const CPCFont& font = v.font;
   const CPCFormat& format = v.format;
   const int arrangement = v.arrangement.GetArrangement();
@@ -105,18 +117,19 @@ int CPCFieldChar::_makestring(PrnElements& elements, int index) {
   const std::string& bottom = format.GetBottom();
   const int affixes = Length(top) + Length(bottom);
   const std::string whole = top + value + bottom;
-  if (whole.empty()) return 1;
+  // A vertical field still draws its rule lines and background without a text.
+  if (whole.empty() && !vertical) return 1;
   if (proportional) CPCStringScale::GetInstance()->SetFont(font.GetFace(), size, font.GetCharSet());
 
   // The pitch and the cells of a line; CRAM shrinks the font until the text fits.
   const int mark = format.GetMark();
   int lines = v.lines;
-  int pitch = v.columns > 0 ? v.width / v.columns : 0;
+  int pitch = v.columns > 0 ? along / v.columns : 0;
   auto fontPitch = [&](int s) {
     return _getFontPitch(proportional ? 1 : 0, font.GetFace(), s, font.GetCharSet(), "");
   };
   if (cram != 0) {
-    PCCramInput in{v.width, v.height, v.columns, v.lines, size, Length(whole), cram};
+    PCCramInput in{along, across, v.columns, v.lines, size, Length(whole), cram};
     if (mark == 0 || mark == 3) in.length -= affixes;
     PCCramResult r;
     if (proportional) {
@@ -126,8 +139,8 @@ int CPCFieldChar::_makestring(PrnElements& elements, int index) {
             CPCStringScale* scale = CPCStringScale::GetInstance();
             scale->SetFont(font.GetFace(), s, font.GetCharSet());
             std::string fitted;
-            return scale->GetStringWidth(whole) <= v.width * l &&
-                   (scale->GetStringWidth(whole, v.width * l, fitted), fitted == whole);
+            return scale->GetStringWidth(whole) <= along * l &&
+                   (scale->GetStringWidth(whole, along * l, fitted), fitted == whole);
           },
           fontPitch);
     } else {
@@ -141,9 +154,9 @@ int CPCFieldChar::_makestring(PrnElements& elements, int index) {
       size = 1;
     }
   }
-  const int cells = pitch > 0 ? v.width / pitch : 0;
+  const int cells = pitch > 0 ? along / pitch : 0;
   if (cells <= 0 || lines <= 0 || v.columns <= 0) return 1;
-  const int lineHeight = v.height / lines;
+  const int lineHeight = across / lines;
   const int mode = _getarrangemode();
 
   // The MARK shapes the text.
@@ -208,22 +221,23 @@ int CPCFieldChar::_makestring(PrnElements& elements, int index) {
     if (taken <= 0) break;
     const std::string aligned = proportional ? piece : CJString(piece).Align(mode, cells);
     element.PutFontColor(font.GetColor());
-    element.PutFontFaceName(font.GetFace());
+    element.PutFontFaceName(vertical ? "@" + font.GetFace() : font.GetFace());
+    element.PutEscapement(vertical ? 90 : 0);
     element.PutPoint(CPrnLength(size, PRN_POS_HIMETRIC), 0);
 
     const int average = fontPitch(size);
     int printPitch = pitch;
     if (proportional && size != ownSize) {
-      printPitch = v.width / std::max(Length(piece), 1);
+      printPitch = along / std::max(Length(piece), 1);
     } else if (average > pitch) {
-      printPitch = (v.width + 2 * (pitch - average)) / cells;
+      printPitch = (along + 2 * (pitch - average)) / cells;
     }
     printPitch = std::max(printPitch, 1);
     long x = x0;
     std::string shown = aligned;
     if (arrangement == 2 && Length(piece) < cells && (mark == 0 || mark == 2)) {
       shown = piece;
-      x = x0 + (v.width - Length(piece) * pitch) / 2;
+      x = x0 + (along - Length(piece) * pitch) / 2;
     } else if ((mark == 0 || mark == 2) && !proportional) {
       int leading = 0;
       shown = CJString(aligned).TrimBlank(leading);
@@ -246,21 +260,30 @@ int CPCFieldChar::_makestring(PrnElements& elements, int index) {
     const long y = y0 + static_cast<long>(line) * lineHeight;
     if (proportional) {
       int cut = size != ownSize ? 1 : 0, width = 0;
-      _getStringPos(font.GetFace(), size, font.GetCharSet(), cut, element, width, x0, v.width,
+      _getStringPos(font.GetFace(), size, font.GetCharSet(), cut, element, width, x0, along,
                     arrangement, &x);
       if (cram == 1) taken = Length(element.GetString());
     }
-    element.PutPos(CPrnPos(static_cast<int>(x), static_cast<int>(y), PRN_POS_HIMETRIC));
-    elements.push_back(element.Clone());
+    if (vertical) {
+      element.PutPos(CPrnPos(x0 + v.width - line * lineHeight, static_cast<int>(y0 + x - x0),
+                             PRN_POS_HIMETRIC));
+    } else {
+      element.PutPos(CPrnPos(static_cast<int>(x), static_cast<int>(y), PRN_POS_HIMETRIC));
+    }
+    if (signHalf_ != 0 && !vertical) {
+      _fugouHalfOut(elements, element);
+    } else {
+      elements.push_back(element.Clone());
+    }
     consumed += taken;
   }
-  AddRuleLines(elements, x0, y0, size, lines, lineHeight);
+  AddRuleLines(elements, x0, y0, size, lines, lineHeight, vertical);
   AddBackground(elements, x0, y0);
   return 1;
 }
 
 void CPCFieldChar::AddRuleLines(PrnElements& elements, int x0, int y0, int size, int lines,
-                                int lineHeight) const {
+                                int lineHeight, bool vertical) const {
   const PCFieldValues& v = Current();
   const int field = _getfieldline();
   const int string = _getstringline();
@@ -268,23 +291,29 @@ void CPCFieldChar::AddRuleLines(PrnElements& elements, int x0, int y0, int size,
       v.arrangement.GetArrangement() == 3 || v.format.GetMark() == 1 || v.format.GetMark() == 3;
   if (field == 0 && (string == 0 || !carried)) return;
   const int strings = carried ? string : 0;
-  auto across = [&](int style, int offset) {
+  // offset: from the top of a horizontal line; inward from the right of a vertical one.
+  auto across = [&](int style, int offset, int inward) {
     CPrnPen pen;
     pen.PutColor(v.brush.GetColor());
     pen.PutStyle(style, nullptr, PRN_POS_HIMETRIC);
     for (int i = 0; i < lines; ++i) {
-      const int y = y0 + offset + i * lineHeight;
       auto line = std::make_unique<CPrnLineElement>();
-      line->PutStartEnd(CPrnRect(x0, y, x0 + v.width, y));
+      if (vertical) {
+        const int x = x0 + v.width - inward - i * lineHeight;
+        line->PutStartEnd(CPrnRect(x, y0, x, y0 + v.height));
+      } else {
+        const int y = y0 + offset + i * lineHeight;
+        line->PutStartEnd(CPrnRect(x0, y, x0 + v.width, y));
+      }
       line->PutPen(pen);
       elements.push_back(std::move(line));
     }
   };
   if ((field & 0x600000) != 0 || (strings & 12) != 0) {
-    across((field & 0x200000) != 0 || (strings & 4) != 0 ? PRN_SOLID : PRN_DOUBLE, size);
+    across((field & 0x200000) != 0 || (strings & 4) != 0 ? PRN_SOLID : PRN_DOUBLE, size, 0);
   }
-  if ((field & 0x100000) != 0 || (strings & 2) != 0) across(PRN_SOLID, 0);
-  if ((field & 0x800000) != 0 || (strings & 32) != 0) across(PRN_SOLID, size / 2);
+  if ((field & 0x100000) != 0 || (strings & 2) != 0) across(PRN_SOLID, 0, size);
+  if ((field & 0x800000) != 0 || (strings & 32) != 0) across(PRN_SOLID, size / 2, size / 2);
 }
 
 void CPCFieldChar::AddBackground(PrnElements& elements, int x0, int y0) const {
