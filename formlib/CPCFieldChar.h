@@ -157,6 +157,15 @@ class CPCFieldChar {
                     bool vertical) const;
   void AddBackground(PrnElements& elements, int x0, int y0) const;
   PCFieldValues& Values(int set) { return sets_.Of(set); }
+  PCFieldValues& CurrentValues() { return sets_.current; }
+  // The value of a place (from 0); a place outside the list throws std::out_of_range.
+  std::string& ValueAt(int place) { return values_.at(static_cast<size_t>(place)); }
+  // The SAME test on the stored values: a place equal to the one before it, or place 0
+  // equal to its value of the previous record.
+  int SameAsBefore(int index) const;
+  // The corner of a place (from 1); the increments in their unit, or read as 0.01 mm.
+  void PlacePos(int& x, int& y, int place, bool incrementsInHimetric) const;
+  int sameFlag_ = 0;
   const PCFieldValues& Current() const { return sets_.current; }
 
  private:
@@ -165,7 +174,6 @@ class CPCFieldChar {
   AttributeSets<PCFieldValues> sets_;
   CPCModeBranch branch_;
   int lastIndex_ = 1;
-  int sameFlag_ = 0;
 
  protected:
   int LayOut(PrnElements& elements, int index, bool vertical);

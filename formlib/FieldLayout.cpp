@@ -10,6 +10,7 @@
 #include "formlib/FieldCram.h"
 #include "platform/print/CPrnStringElement.h"
 #include "platform/print/PrnUnits.h"
+#include "platform/text/Cp932.h"
 #include "platform/ui/MaskMode.h"
 
 namespace {
@@ -103,12 +104,7 @@ int CPCFieldChar::LayOut(PrnElements& elements, int index, bool vertical) {
              kind_ == PC_FIELD_BITMAP || kind_ == PC_FIELD_FLAG) {
     sameFlag_ = 0;
   } else if (kind_ != PC_FIELD_CODE) {
-    const auto at = static_cast<size_t>(index);
-    if (index > 0) {
-      sameFlag_ = values_.at(at - 1) == values_.at(at) ? 1 : 0;
-    } else {
-      sameFlag_ = lastIndex_ == 1 && !previous_.empty() && previous_[0] == values_.at(0) ? 1 : 0;
-    }
+    sameFlag_ = SameAsBefore(index);
   }
   const std::string value = sameFlag_ == 1 ? same : _getPrintData(index);
   int x0 = 0, y0 = 0;
@@ -209,7 +205,10 @@ int CPCFieldChar::LayOut(PrnElements& elements, int index, bool vertical) {
   // One element a line, at most the field's lines.
   const CJString all(text);
   CPrnStringElement element;
-  for (int line = 0, consumed = 0; line < lines && consumed < all.GetLength(); ++line) {
+  // A character held back by an equality line goes onto that line, so it may follow the last.
+  bool heldBack = false;
+  for (int line = 0, consumed = 0; (line < lines || heldBack) && consumed < all.GetLength();
+       ++line) {
     int taken = cells;
     std::string piece;
     if (proportional && (cram != 0 || lines < 2)) {
@@ -243,6 +242,29 @@ int CPCFieldChar::LayOut(PrnElements& elements, int index, bool vertical) {
       shown = CJString(aligned).TrimBlank(leading);
       x = x0 + static_cast<long>(leading) * printPitch;
     }
+    heldBack = false;
+    if (arrangement == 3 && mark != 1 && Length(piece) < cells) {
+      // Equality: the last character is held back and set flush right, the others spread
+      // over the rest of the line; alone on the first line it is centred.
+      const CJString spread(piece);
+      const int held = spread.GetCharType(spread.GetLength() - 1) == 2 ? 2 : 1;
+      const int room = along - held * std::max(average, pitch);
+      printPitch = pitch;
+      shown = piece;
+      if (spread.GetLength() > held) {
+        int count = spread.GetLength() - held;
+        shown = spread.Mid(0, count);
+        taken = count;
+        printPitch = std::max(room / count, 1);
+        x = x0;
+        heldBack = true;
+      } else if (consumed == 0) {
+        x = x0 + room / 2;
+      } else {
+        --line;  // on the line of the characters before it
+        x = x0 - held * pitch + along;
+      }
+    }
     if (proportional) {
       element.PutFontKind(PRN_FONT_PROPORTIONAL);
       element.PutPitch(CPrnLength(-1));
@@ -260,8 +282,12 @@ int CPCFieldChar::LayOut(PrnElements& elements, int index, bool vertical) {
     const long y = y0 + static_cast<long>(line) * lineHeight;
     if (proportional) {
       int cut = size != ownSize ? 1 : 0, width = 0;
+      int placing = arrangement;
+      if (arrangement == 3) {
+        placing = consumed > 0 && Cp932CharCount(element.GetString()) == 1 ? 3 : 1;
+      }
       _getStringPos(font.GetFace(), size, font.GetCharSet(), cut, element, width, x0, along,
-                    arrangement, &x);
+                    placing, &x);
       if (cram == 1) taken = Length(element.GetString());
     }
     if (vertical) {
@@ -280,6 +306,12 @@ int CPCFieldChar::LayOut(PrnElements& elements, int index, bool vertical) {
   AddRuleLines(elements, x0, y0, size, lines, lineHeight, vertical);
   AddBackground(elements, x0, y0);
   return 1;
+}
+
+int CPCFieldChar::SameAsBefore(int index) const {
+  const auto at = static_cast<size_t>(index);
+  if (index > 0) return values_.at(at - 1) == values_.at(at) ? 1 : 0;
+  return lastIndex_ == 1 && !previous_.empty() && previous_[0] == values_.at(0) ? 1 : 0;
 }
 
 void CPCFieldChar::AddRuleLines(PrnElements& elements, int x0, int y0, int size, int lines,

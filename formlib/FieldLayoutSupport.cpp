@@ -31,14 +31,16 @@ std::string CPCFieldChar::_getPrintData(int place) const {
   return masked;
 }
 
-void CPCFieldChar::_getfieldpos(int& x, int& y, int place) const {
+void CPCFieldChar::_getfieldpos(int& x, int& y, int place) const { PlacePos(x, y, place, false); }
+
+void CPCFieldChar::PlacePos(int& x, int& y, int place, bool incrementsInHimetric) const {
   const PCFieldValues& v = Current();
   x = v.x;
   y = v.y;
   const int n = std::max(v.array, 1);  // a count below 1 holds one place
   if (n == 1) return;
-  const int dx = static_cast<int>(ToHimetric(v.xInc, v.xIncType));
-  const int dy = static_cast<int>(ToHimetric(v.yInc, v.yIncType));
+  const int dx = incrementsInHimetric ? v.xInc : static_cast<int>(ToHimetric(v.xInc, v.xIncType));
+  const int dy = incrementsInHimetric ? v.yInc : static_cast<int>(ToHimetric(v.yInc, v.yIncType));
   const int group = (place - 1) / n, member = (place - 1) % n;
   if (v.priority == 1) {
     x += group * dx;

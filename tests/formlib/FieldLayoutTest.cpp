@@ -107,6 +107,14 @@ TEST(FieldLayout, ShapesTheTextByItsMark) {
        },
        "12-3４",
        {{"**-***", 1000, 2000, 200}}},
+      {"equality",
+       [](Field& f) { SetMark(f, 0, "", "", 3); },
+       "甲乙丙",
+       {{"甲乙", 1000, 2000, 400}, {"丙", 1000 + 2000 - 2 * 200, 2000, 200}}},
+      {"equality of one character",
+       [](Field& f) { SetMark(f, 0, "", "", 3); },
+       "甲",
+       {{"甲", 1000 + (2000 - 2 * 200) / 2, 2000, 200}}},
   };
   for (const LayoutCase& c : cases) {
     Field f;
