@@ -1,5 +1,6 @@
 #include "formlib/CPCFieldChar.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "platform/number/BCD.h"
@@ -75,6 +76,8 @@ int CPCFieldChar::PutFileMemberData(const std::string& value, int index) {
   sets_.set1.format.SetSame("PRN_OFF");
   sets_.set2.format.SetSame("PRN_OFF");
   if (index < 1) return 1;
+  // A place beyond every array count never prints; storing it would only grow the list.
+  if (index > std::max(sets_.set1.array, sets_.set2.array)) return 1;
   if (values_.size() < static_cast<size_t>(index)) {
     values_.resize(static_cast<size_t>(index));
     if (previous_.size() < values_.size()) previous_.resize(values_.size());

@@ -6,6 +6,7 @@
 #include "formlib/AttributeSets.h"
 #include "formlib/CPCFieldAttributes.h"
 #include "formlib/CPCModeBranch.h"
+#include "formlib/PrnElements.h"
 #include "platform/print/CPrnLength.h"
 #include "platform/print/CPrnPos.h"
 
@@ -34,6 +35,8 @@ struct PCFieldValues {
 
 // One variable field: a named place where the values put under its ID are printed. The kinds
 // number, code, bitmap and flag derive from it.
+class CPrnStringElement;
+
 class CPCFieldChar {
  public:
   CPCFieldChar();
@@ -109,11 +112,60 @@ class CPCFieldChar {
   const std::vector<std::string>& GetPreviousData() const { return previous_; }
   int GetLastIndex() const { return lastIndex_; }
 
+  // Lays out every non-empty value: record values by the condition, file members by the
+  // condition on their index, only the places the array holds. The answer of the last
+  // layout, 0 when no value was laid out.
+  int MakeElem(PrnElements& elements);
+  int MakeElemFileMember(PrnElements& elements);
+
   // Copies the set's values into the current ones (the kinds add their own).
   virtual void _setcomparetable(int set) { sets_.Select(set); }
+  // Lays out the value at a place (from 0) with the current values: its text lines, rule
+  // lines and background box. 1.
+  virtual int _makestring(PrnElements& elements, int index);
+  // The same down the field, the lines from right to left.
+  int _makestring_tate(PrnElements& elements, int index);
+
+  // The value text of a place (from 0), masked when the field is masked and the process
+  // prints masked: every CP932 byte but "-" becomes "*". A place outside the list throws
+  // std::out_of_range.
+  std::string _getPrintData(int place) const;
+  // The top left corner of a value place (from 1) of an array field.
+  void _getfieldpos(int& x, int& y, int place) const;
+  // Appends a number text whose sign placeholder ("|" plus, "~" minus) goes out as the sign
+  // text at half the pitch and half the width, the parts around it as they are.
+  void _fugouHalfOut(PrnElements& elements, const CPrnStringElement& element) const;
+  // The alignment mode of CJString for the current arrangement.
+  int _getarrangemode() const;
+  // Rule lines the text element draws itself (4 or 8 under, 2 over, 32 struck).
+  int _getstringline() const;
+  // Rule lines across the field (0x200000 or 0x400000 under, 0x100000 over, 0x800000 struck).
+  int _getfieldline() const;
+  // The cell width of a font at a size (0.01 mm): for a fixed-pitch font its average width,
+  // else the width of the text (a blank when it is empty).
+  static int _getFontPitch(int proportional, const std::string& face, int size, int charset,
+                           const std::string& text);
+  // A proportional text fitted into the field width and placed by the mode (0 right, 2
+  // centre, 3 flush right, else left); cut becomes 1 when the text was cut. 0.
+  static int _getStringPos(const std::string& face, int size, int charset, int& cut,
+                           CPrnStringElement& element, int& width, long x, int fieldWidth, int mode,
+                           long* outX);
 
  protected:
+  // The lines across the field, once a text line, and its background box.
+  void AddRuleLines(PrnElements& elements, int x0, int y0, int size, int lines, int lineHeight,
+                    bool vertical) const;
+  void AddBackground(PrnElements& elements, int x0, int y0) const;
   PCFieldValues& Values(int set) { return sets_.Of(set); }
+  PCFieldValues& CurrentValues() { return sets_.current; }
+  // The value of a place (from 0); a place outside the list throws std::out_of_range.
+  std::string& ValueAt(int place) { return values_.at(static_cast<size_t>(place)); }
+  // The SAME test on the stored values: a place equal to the one before it, or place 0
+  // equal to its value of the previous record.
+  int SameAsBefore(int index) const;
+  // The corner of a place (from 1); the increments in their unit, or read as 0.01 mm.
+  void PlacePos(int& x, int& y, int place, bool incrementsInHimetric) const;
+  int sameFlag_ = 0;
   const PCFieldValues& Current() const { return sets_.current; }
 
  private:
@@ -122,6 +174,14 @@ class CPCFieldChar {
   AttributeSets<PCFieldValues> sets_;
   CPCModeBranch branch_;
   int lastIndex_ = 1;
+
+ protected:
+  int LayOut(PrnElements& elements, int index, bool vertical);
+  // The sign texts and the half-width sign of the number value being laid out.
+  std::string plusText_, minusText_;
+  int signHalf_ = 0;
+
+ private:
   std::vector<std::string> values_;
   std::vector<std::string> previous_;
   std::vector<std::string> wysiwyg_;

@@ -58,6 +58,8 @@ class CPCCodeField : public CPCFieldChar {
     code_.Select(set);
     CPCFieldChar::_setcomparetable(set);
   }
+  // The value replaced by the text of its code, or the ELSE text, then laid out.
+  int _makestring(PrnElements& elements, int index) override;
 
  private:
   AttributeSets<PCCodeValues> code_;
@@ -75,6 +77,8 @@ class CPCBitmapField : public CPCFieldChar {
     bitmap_.Select(set);
     CPCFieldChar::_setcomparetable(set);
   }
+  // The bitmap at the place, the size of the field; the value itself is not printed.
+  int _makestring(PrnElements& elements, int index) override;
 
  private:
   AttributeSets<std::string> bitmap_;
@@ -105,6 +109,8 @@ class CPCFlgField : public CPCFieldChar {
     CPCFieldChar::_setcomparetable(set);
     mark_.Select(set);
   }
+  // The mark of the state the flag condition chooses, in that state's rectangle.
+  int _makestring(PrnElements& elements, int index) override;
 
  private:
   AttributeSets<PCFlagMark> mark_;

@@ -4,6 +4,7 @@
 
 #include "formlib/AttributeSets.h"
 #include "formlib/CPCModeBranch.h"
+#include "formlib/PrnElements.h"
 #include "platform/print/CPrnLength.h"
 #include "platform/print/CPrnPen.h"
 #include "platform/print/CPrnPos.h"
@@ -27,6 +28,14 @@ class CPCFixedField {
   // The set the condition chooses copied into the current values.
   virtual void SelectSet(int set) = 0;
   virtual std::unique_ptr<CPCFixedField> Clone() const = 0;
+  // Chooses the set by the condition against the values put so far, makes the item's element
+  // and appends it. Answers 1, or the first refusal of the print layer; then nothing is
+  // appended.
+  int MakeElem(PrnElements& elements);
+
+ protected:
+  // Makes the element from the current values.
+  virtual int BuildElement(std::unique_ptr<CPrnPrintElement>& element) const = 0;
 
  private:
   Kind kind_;
@@ -58,14 +67,20 @@ struct PCBoxValues {
   CPrnBrush brush;
 };
 class CPCBoxFixedField
-    : public CPCFixedFieldOf<CPCBoxFixedField, CPCFixedField::Kind::kBox, PCBoxValues> {};
+    : public CPCFixedFieldOf<CPCBoxFixedField, CPCFixedField::Kind::kBox, PCBoxValues> {
+ protected:
+  int BuildElement(std::unique_ptr<CPrnPrintElement>& element) const override;
+};
 
 struct PCLineValues {
   CPrnRect points;
   CPrnPen pen;
 };
 class CPCLineFixedField
-    : public CPCFixedFieldOf<CPCLineFixedField, CPCFixedField::Kind::kLine, PCLineValues> {};
+    : public CPCFixedFieldOf<CPCLineFixedField, CPCFixedField::Kind::kLine, PCLineValues> {
+ protected:
+  int BuildElement(std::unique_ptr<CPrnPrintElement>& element) const override;
+};
 
 struct PCCircleValues {
   int startAngle = 0;
@@ -81,7 +96,10 @@ struct PCCircleValues {
   const CPrnPen& SecondPen() const { return circleType == 2 ? chordPen : startPen; }
 };
 class CPCCircleFixedField
-    : public CPCFixedFieldOf<CPCCircleFixedField, CPCFixedField::Kind::kCircle, PCCircleValues> {};
+    : public CPCFixedFieldOf<CPCCircleFixedField, CPCFixedField::Kind::kCircle, PCCircleValues> {
+ protected:
+  int BuildElement(std::unique_ptr<CPrnPrintElement>& element) const override;
+};
 
 struct PCStringValues {
   std::string text;
@@ -99,7 +117,10 @@ struct PCStringValues {
   int proportional = 0;
 };
 class CPCStringFixedField
-    : public CPCFixedFieldOf<CPCStringFixedField, CPCFixedField::Kind::kString, PCStringValues> {};
+    : public CPCFixedFieldOf<CPCStringFixedField, CPCFixedField::Kind::kString, PCStringValues> {
+ protected:
+  int BuildElement(std::unique_ptr<CPrnPrintElement>& element) const override;
+};
 
 struct PCBitmapValues {
   CPrnPos position;
@@ -107,4 +128,7 @@ struct PCBitmapValues {
   std::string fileName;
 };
 class CPCBitmapFixedField
-    : public CPCFixedFieldOf<CPCBitmapFixedField, CPCFixedField::Kind::kBitmap, PCBitmapValues> {};
+    : public CPCFixedFieldOf<CPCBitmapFixedField, CPCFixedField::Kind::kBitmap, PCBitmapValues> {
+ protected:
+  int BuildElement(std::unique_ptr<CPrnPrintElement>& element) const override;
+};
