@@ -1,6 +1,7 @@
 #include "app/screens/Gallery.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <cstdlib>
@@ -15,6 +16,7 @@
 #include "platform/ui/qt/KdDialogView.h"
 #include "platform/ui/qt/QtDataListDialog.h"
 #include "platform/ui/qt/QtMessageBoxes.h"
+#include "platform/ui/qt/QtPasswordConfirmDialog.h"
 #include "platform/ui/qt/ScreenGrab.h"
 #include "platform/ui/qt/WizardSheetView.h"
 
@@ -193,6 +195,17 @@ QStringList WriteGallery(const QString& folder) {
     setup.server = "(local)";
     PickingDataList picker(gallery, "datalist-sort", "");
     picker.DoModal(setup, list);
+    // The data manager's password confirmation, empty and after a wrong entry.
+    const std::filesystem::path server =
+        std::filesystem::path(scratch.path().toStdString()) / "server";
+    if (Catalog::SetDataPassword(server, 3, "sakura")) {
+      CTraxDTMPWDConfirmDialog confirm("MORVA", "Vi13", "(local)", "SCRATCH", 3);
+      QtPasswordConfirmDialog window(confirm);
+      gallery.Shot(&window, "password-confirm");
+      if (auto* entry = window.findChild<QLineEdit*>("password")) entry->setText("sakra");
+      window.Submit();
+      gallery.Shot(&window, "password-confirm-wrong");
+    }
     if (previous != nullptr) {
       setenv("QUENBY_HOME", kept.c_str(), 1);
     } else {

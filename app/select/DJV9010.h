@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/select/DataListDialogs.h"
+#include "app/select/DataPasswordConfirm.h"
 #include "app/select/FilterData.h"
 #include "platform/datamanager/DataList.h"
 #include "platform/datamanager/DataManager.h"
@@ -44,6 +45,7 @@ class CDJV9010 : public IDataListHooks {
   // The list and the dialogs it opens. The server factory is the data manager's unless a
   // test gives its own.
   void Attach(IDataList* list) override { list_ = list; }
+  // The data manager's confirmation unless a test gives its own.
   void SetPasswordConfirm(IPasswordConfirm* confirm) { passwordConfirm_ = confirm; }
   std::function<IDataStatusDialog*()> statusDialogFactory;
   std::function<IFilterDialog*()> filterDialogFactory;
@@ -72,7 +74,7 @@ class CDJV9010 : public IDataListHooks {
   void Warn(const std::string& text) const;
 
   IDataList* list_ = nullptr;
-  IPasswordConfirm* passwordConfirm_ = nullptr;
+  IPasswordConfirm* passwordConfirm_ = &DataManagerPasswordConfirm::Instance();
   long dataKey_ = 0;
   std::string server_;
   std::string database_;

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/datamanager/DataPassword.h"
 #include "platform/datamanager/ServerFolder.h"
 #include "platform/datamanager/SqliteStatement.h"
 #include "platform/datastore/DataStore.h"
@@ -84,6 +85,9 @@ CREATE TABLE IF NOT EXISTS KibDataHeader (
   TantoushaName TEXT,
   UpdateDate TEXT,
   PRIMARY KEY (KibKey, DataId));
+CREATE TABLE IF NOT EXISTS DataPassword (
+  Q7DataKey INTEGER PRIMARY KEY,
+  PasswordHash TEXT NOT NULL);
 CREATE TABLE IF NOT EXISTS AccessLog (
   LogId INTEGER PRIMARY KEY AUTOINCREMENT,
   LogTime TEXT NOT NULL,
@@ -259,6 +263,58 @@ bool Catalog::SetSecurityData(const std::filesystem::path& serverFolder, long da
                     "INSERT OR REPLACE INTO DataSecurity (Q7DataKey, UserName, SecurityValue) "
                     "VALUES (?,?,?)");
   return s.BindInt(dataKey).BindText(user, false).BindInt(value).Run();
+}
+
+bool Catalog::SetDataPassword(const std::filesystem::path& serverFolder, long dataKey,
+                              std::string password) {
+  std::string hash;
+  if (!password.empty()) {
+    hash = HashDataPassword(password);
+    WipeSecret(password);
+    if (hash.empty()) return false;
+  }
+  std::shared_ptr<sqlite3> db = Open(serverFolder);
+  // Catalogues made before data passwords existed gain their table here.
+  if (!db ||
+      !SqliteExec(db,
+                  "CREATE TABLE IF NOT EXISTS DataPassword (Q7DataKey INTEGER PRIMARY KEY, "
+                  "PasswordHash TEXT NOT NULL)") ||
+      !SqliteExec(db, "BEGIN IMMEDIATE")) {
+    return false;
+  }
+  SqliteStatement flag(db, "UPDATE XoDataManage SET PasswordLockFlag = ? WHERE Q7DataKey = ?");
+  bool ok =
+      flag.BindInt(hash.empty() ? 0 : 1).BindInt(dataKey).Run() && sqlite3_changes(db.get()) == 1;
+  if (ok && hash.empty()) {
+    SqliteStatement drop(db, "DELETE FROM DataPassword WHERE Q7DataKey = ?");
+    ok = drop.BindInt(dataKey).Run();
+  } else if (ok) {
+    SqliteStatement put(db,
+                        "INSERT OR REPLACE INTO DataPassword (Q7DataKey, PasswordHash) "
+                        "VALUES (?,?)");
+    ok = put.BindInt(dataKey).BindText(hash, false).Run();
+  }
+  return SqliteExec(db, ok ? "COMMIT" : "ROLLBACK") && ok;
+}
+
+int Catalog::ConfirmDataPassword(const std::filesystem::path& serverFolder,
+                                 const std::string& databaseName, long dataKey,
+                                 std::string& typed) {
+  std::string hash;
+  int result = -1;
+  if (std::shared_ptr<sqlite3> db = Open(serverFolder)) {
+    SqliteStatement s(db,
+                      "SELECT P.PasswordHash FROM DataPassword P JOIN XoDataManage X ON "
+                      "X.Q7DataKey = P.Q7DataKey WHERE P.Q7DataKey = ? AND X.DatabaseName = ?");
+    // No table (a catalogue without data passwords) or no row: nothing can match.
+    if (s.BindInt(dataKey).BindText(databaseName, false).ok()) {
+      result = s.Next() && VerifyDataPassword(s.Text(0), typed) ? 1 : 0;
+    } else {
+      result = 0;
+    }
+  }
+  WipeSecret(typed);
+  return result;
 }
 
 bool Catalog::SetLoginState(const std::filesystem::path& serverFolder, int state) {

@@ -113,6 +113,15 @@ class Catalog {
   // Whether a user may view the individual number of a data set (the security data).
   static bool SetSecurityData(const std::filesystem::path& serverFolder, long dataKey,
                               const std::string& user, long value);
+  // Sets a data set's password (kept only as its argon2id hash) and marks the data set as
+  // asking for it; an empty password removes both. The text is wiped. False when the data
+  // set does not exist or the catalogue cannot be written.
+  static bool SetDataPassword(const std::filesystem::path& serverFolder, long dataKey,
+                              std::string password);
+  // 1 when the typed text is the password of the data set of the key in the database, 0
+  // when it is not (or the data set has none), -1 without a catalogue. The text is wiped.
+  static int ConfirmDataPassword(const std::filesystem::path& serverFolder,
+                                 const std::string& databaseName, long dataKey, std::string& typed);
   // The server product's login state: 0 not logged in, 1 logged in, 2 previous login.
   // Without a setting the server product counts as not logged in.
   static bool SetLoginState(const std::filesystem::path& serverFolder, int state);

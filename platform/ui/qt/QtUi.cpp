@@ -5,10 +5,12 @@
 #include <QTranslator>
 
 #include "platform/ui/DataListDialog.h"
+#include "platform/ui/PasswordConfirmDialog.h"
 #include "platform/ui/ProcessingMsg.h"
 #include "platform/ui/qt/QtDataListDialog.h"
 #include "platform/ui/qt/QtFonts.h"
 #include "platform/ui/qt/QtMessageBoxes.h"
+#include "platform/ui/qt/QtPasswordConfirmDialog.h"
 #include "platform/ui/qt/QtProcessingMsg.h"
 #include "platform/ui/qt/QtSaveFileDialog.h"
 #include "platform/ui/qt/QtWaitCursor.h"
@@ -21,6 +23,7 @@ QtProcessingMsgFactory g_processing;
 QtSaveFileDialog g_save;
 QtWindowHost g_host;
 QtDataListWindows g_lists;
+QtPasswordConfirmWindows g_passwords;
 }  // namespace
 
 void InstallQtUi() {
@@ -30,6 +33,7 @@ void InstallQtUi() {
   SetSaveFileDialog(&g_save);
   SetWindowHost(&g_host);
   SetDataListWindows(&g_lists);
+  SetPasswordConfirmWindows(&g_passwords);
   // The system's dialog face, for the boxes and Qt's own dialogs.
   QApplication::setFont(DialogFont("MS Shell Dlg", 9));
   auto* translator = new QTranslator(qApp);
@@ -48,4 +52,5 @@ void UninstallQtUi() {
   SetSaveFileDialog(nullptr);
   SetWindowHost(nullptr);
   SetDataListWindows(nullptr);
+  SetPasswordConfirmWindows(nullptr);
 }

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include "FakeTagExportDriver.h"
 #include "app/wizard/JvHjPropSheet.h"
 #include "data/era/WarekiYMD.h"
@@ -56,14 +59,16 @@ class PickingWindows : public IDataListWindows {
     hooks.Attach(&list);
     int answer = hooks.EnterEvent() == 1 ? IDOK : IDCANCEL;
     hooks.Attach(nullptr);
+    // The window tells the drop-down's database when a data set was opened.
+    if (answer == IDOK && remember && setup.rememberDatabase) setup.rememberDatabase(*remember);
     return answer;
   }
+  std::optional<std::string> remember;
   const std::filesystem::path* home = nullptr;
   std::string pick;
   int runs = 0;
   DataListSetup seen;
 };
-
 
 class PageKomonsakiTest : public ::testing::Test {
  protected:
@@ -120,6 +125,20 @@ TEST_F(PageKomonsakiTest, ChoosesTheCorporationAndReleasesItsLockAfterTheLoad) {
   EXPECT_EQ(sheet_->GetActivePage(), &sheet_->PageJouken);
   EXPECT_EQ(sheet_->ClientCodeText, "1001");
   EXPECT_EQ(sheet_->BusinessYearText, kSakura[2]);
+}
+
+TEST_F(PageKomonsakiTest, DatabaseChosenInTheDropDownIsWhereTheNextOpeningStarts) {
+  windows_.pick = "SAMPLE_HOUJIN";
+  windows_.remember = "SAMPLE_HOUJIN";
+  Page().OnBrowse();
+  ASSERT_EQ(Edits(), kSakura);
+  Page().OnBrowse();
+  EXPECT_EQ(windows_.seen.database, "SAMPLE_HOUJIN");
+  windows_.remember = "";  // the entry of all databases
+  Page().OnBrowse();
+  Page().OnBrowse();
+  EXPECT_EQ(windows_.seen.database, "");
+  EXPECT_EQ(windows_.runs, 4);
 }
 
 TEST_F(PageKomonsakiTest, BrowseThenCancelLeavesNoClient) {
