@@ -293,21 +293,21 @@ void CDJV0100::ResetFilter() {
 
 int CDJV0100::CheckInputData() {
   CDJV0101& page = *clientPage_;
-  const int startYear = page.startYear.GetNumber();
-  const int startMonth = page.startMonth.GetNumber();
-  const int startDay = page.startDay.GetNumber();
-  const int startEra = page.startEra.GetEraMode();
+  const int startYear = page.start.year.GetNumber();
+  const int startMonth = page.start.month.GetNumber();
+  const int startDay = page.start.day.GetNumber();
+  const int startEra = page.start.era.GetEraMode();
   switch (CDJV0101::kNendo.Checked(page)) {
     case 1: {  // a period: either end may be left open, not both
-      const int endYear = page.endYear.GetNumber();
-      const int endMonth = page.endMonth.GetNumber();
-      const int endDay = page.endDay.GetNumber();
+      const int endYear = page.end.year.GetNumber();
+      const int endMonth = page.end.month.GetNumber();
+      const int endDay = page.end.day.GetNumber();
       const bool noStart = AllZero(startYear, startMonth, startDay);
       const bool noEnd = AllZero(endYear, endMonth, endDay);
       if (noStart && noEnd) return Refuse("001");
       const int from = noStart ? 0 : Seireki(startEra, startYear, startMonth, startDay);
       if (!noStart && from == 0) return Refuse("001");
-      const int to = noEnd ? 0 : Seireki(page.endEra.GetEraMode(), endYear, endMonth, endDay);
+      const int to = noEnd ? 0 : Seireki(page.end.era.GetEraMode(), endYear, endMonth, endDay);
       if (!noEnd && to == 0) return Refuse("002");
       if (!noStart && !noEnd && from > to) return Refuse("003");
       break;
@@ -324,25 +324,19 @@ int CDJV0100::CheckInputData() {
       break;
   }
   CDJV0102& db = *databasePage_;
-  struct Involvement {
-    const RadioGroup& group;
-    CJVKdEraCombo& era;
-    CJVKdYearEdit& year;
-    CJVKdMonthEdit& month;
-    CJVKdDayEdit& day;
-  } dates[] = {{CDJV0102::kKaishi, db.startEra, db.startYear, db.startMonth, db.startDay},
-               {CDJV0102::kShuuryou, db.endEra, db.endYear, db.endMonth, db.endDay}};
-  for (Involvement& date : dates) {
-    const int kind = date.group.Checked(db);
+  const std::pair<const RadioGroup*, PageDate*> dates[] = {{&CDJV0102::kKaishi, &db.start},
+                                                           {&CDJV0102::kShuuryou, &db.end}};
+  for (const auto& [group, date] : dates) {
+    const int kind = group->Checked(db);
     if (kind == 0 || kind == 1) continue;
-    const int era = date.era.GetEraMode();
-    const int year = date.year.GetNumber();
-    const int month = date.month.GetNumber();
-    const int day = date.day.GetNumber();
+    const int era = date->era.GetEraMode();
+    const int year = date->year.GetNumber();
+    const int month = date->month.GetNumber();
+    const int day = date->day.GetNumber();
     if (era == 0 || year == 0 || month == 0 || day == 0 || Seireki(era, year, month, day) == 0) {
       DisplayMessage("004");
       ShowTabPage(1, false);
-      db.GotoDlgCtrl(date.era.GetDlgCtrlID());
+      db.GotoDlgCtrl(date->era.GetDlgCtrlID());
       return 0;
     }
   }

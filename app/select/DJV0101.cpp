@@ -39,14 +39,8 @@ const RadioGroup CDJV0101::kHojinKojin{{1168, 1169, 1170}};
 const RadioGroup CDJV0101::kComment{{1001, 1002, 1003, 1028, 1029}};
 
 CDJV0101::CDJV0101(IFilterPageHost& host) : CFilterPage(SelectDialogTemplate(136), host) {
-  startEra.SubclassDlgItem(kStartEra, *this);
-  startYear.SubclassDlgItem(1071, *this);
-  startMonth.SubclassDlgItem(1072, *this);
-  startDay.SubclassDlgItem(1073, *this);
-  endEra.SubclassDlgItem(kEndEra, *this);
-  endYear.SubclassDlgItem(1075, *this);
-  endMonth.SubclassDlgItem(1076, *this);
-  endDay.SubclassDlgItem(1077, *this);
+  start.Subclass(*this, kStartEra, 1071, 1072, 1073);
+  end.Subclass(*this, kEndEra, 1075, 1076, 1077);
   code_.SubclassDlgItem(kCodeEdit, *this);
   name_.SubclassDlgItem(kNameEdit, *this);
   comment_.SubclassDlgItem(kCommentEdit, *this);
@@ -61,13 +55,8 @@ void CDJV0101::SetEditStyle() {
     name_.LimitText(52);
     name_.InitEdit(kEditAnyText, 45);
     name_.SetEditMode(1, 0);
-    startDate_.SetDateEdit(startEra, startYear, startMonth, startDay, kEraFlagHeisei);
-    endDate_.SetDateEdit(endEra, endYear, endMonth, endDay, kEraFlagHeisei);
-    for (CKdLimitEdit* edit : std::initializer_list<CKdLimitEdit*>{
-             &startYear, &startMonth, &startDay, &endYear, &endMonth, &endDay}) {
-      edit->InitEdit(kEditDigits, 45);
-      edit->SetEditMode(2, 0);
-    }
+    start.SetDateEdit(kEraFlagHeisei);
+    end.SetDateEdit(kEraFlagHeisei);
     // A list of one kind of client offers only that kind.
     const std::string& fixed = Host().FixedFilter();
     if (fixed.find("HojinKojinKubun = 1") != std::string::npos) {
@@ -144,13 +133,13 @@ void CDJV0101::SetFilterToControls(FilterClientConditions& c) {
   if (c.NendoKubun < 0 || c.NendoKubun > 4) c.NendoKubun = 0;
   kNendo.Check(*this, c.NendoKubun);
   Model().SetSelection(kStartEra, 0);
-  startYear.SetNumber(c.NendoFrom.YY);
-  startMonth.SetNumber(c.NendoFrom.MM);
-  startDay.SetNumber(c.NendoFrom.DD);
+  start.year.SetNumber(c.NendoFrom.YY);
+  start.month.SetNumber(c.NendoFrom.MM);
+  start.day.SetNumber(c.NendoFrom.DD);
   Model().SetSelection(kEndEra, 0);
-  endYear.SetNumber(c.NendoTo.YY);
-  endMonth.SetNumber(c.NendoTo.MM);
-  endDay.SetNumber(c.NendoTo.DD);
+  end.year.SetNumber(c.NendoTo.YY);
+  end.month.SetNumber(c.NendoTo.MM);
+  end.day.SetNumber(c.NendoTo.DD);
   if (c.HojinKojin < 0 || c.HojinKojin > 2) c.HojinKojin = 0;
   kHojinKojin.Check(*this, c.HojinKojin);
   kComment.Check(*this, PlaceOrFirst(c.CommentKubun, kComment));
@@ -173,14 +162,14 @@ void CDJV0101::GetFilterFromControls(FilterClientConditions& c) {
     c.NendoFrom = WarekiYMD{0, 4, 0, 0, 0};
     c.NendoTo = WarekiYMD{0, 4, 0, 0, 0};
     if (kind == 1 || kind == 2 || kind == 3) {
-      c.NendoFrom.YY = startYear.GetNumber();
-      c.NendoFrom.MM = startMonth.GetNumber();
-      if (kind != 3) c.NendoFrom.DD = startDay.GetNumber();
+      c.NendoFrom.YY = start.year.GetNumber();
+      c.NendoFrom.MM = start.month.GetNumber();
+      if (kind != 3) c.NendoFrom.DD = start.day.GetNumber();
     }
     if (kind == 1) {
-      c.NendoTo.YY = endYear.GetNumber();
-      c.NendoTo.MM = endMonth.GetNumber();
-      c.NendoTo.DD = endDay.GetNumber();
+      c.NendoTo.YY = end.year.GetNumber();
+      c.NendoTo.MM = end.month.GetNumber();
+      c.NendoTo.DD = end.day.GetNumber();
     }
   }
   if (const int kind = kHojinKojin.Checked(*this); kind >= 0) c.HojinKojin = kind;

@@ -1,5 +1,4 @@
 #pragma once
-#include "app/base/JVKdDateControls.h"
 #include "app/select/FilterData.h"
 #include "app/select/FilterPage.h"
 #include "platform/ui/KdLimitEdit.h"
@@ -26,11 +25,8 @@ class CDJV0101 : public CFilterPage {
   // The controls into the record; a group without a checked radio is not read.
   void GetFilterFromControls(FilterClientConditions& conditions);
 
-  // The date edits, read by the filter dialog's input check.
-  CJVKdEraCombo startEra, endEra;
-  CJVKdYearEdit startYear, endYear;
-  CJVKdMonthEdit startMonth, endMonth;
-  CJVKdDayEdit startDay, endDay;
+  // The dates of the year-end condition, read by the filter dialog's input check.
+  PageDate start, end;
 
  protected:
   void SetEditStyle() override;
@@ -43,5 +39,4 @@ class CDJV0101 : public CFilterPage {
   void CommentRule(int clicked);
 
   CKdLimitEdit code_, name_, comment_;
-  CKdDateControl startDate_, endDate_;
 };

@@ -28,14 +28,8 @@ const RadioGroup CDJV0102::kTexts[4] = {{{1171, 1031, 1172, 1173, 1035}},
                                         {{1180, 1034, 1181, 1182, 1038}}};
 
 CDJV0102::CDJV0102(IFilterPageHost& host) : CFilterPage(SelectDialogTemplate(137), host) {
-  startEra.SubclassDlgItem(1339, *this);
-  startYear.SubclassDlgItem(1071, *this);
-  startMonth.SubclassDlgItem(1072, *this);
-  startDay.SubclassDlgItem(1073, *this);
-  endEra.SubclassDlgItem(1144, *this);
-  endYear.SubclassDlgItem(1004, *this);
-  endMonth.SubclassDlgItem(1075, *this);
-  endDay.SubclassDlgItem(1076, *this);
+  start.Subclass(*this, 1339, 1071, 1072, 1073);
+  end.Subclass(*this, 1144, 1004, 1075, 1076);
   name_.SubclassDlgItem(kNameEdit, *this);
   for (int i = 0; i < 4; ++i) texts_[i].SubclassDlgItem(kTextEdits[i], *this);
 }
@@ -45,13 +39,8 @@ void CDJV0102::SetEditStyle() {
     name_.SetReadOnly(true);
     browse_.Create("参照", "ＭＳ ゴシック", 12, *this, kBrowse, kNameEdit, 3, 50);
     constexpr int kEmptyShowaHeisei = kEraFlagEmpty | kEraFlagShowa | kEraFlagHeisei;
-    startDate_.SetDateEdit(startEra, startYear, startMonth, startDay, kEmptyShowaHeisei);
-    endDate_.SetDateEdit(endEra, endYear, endMonth, endDay, kEmptyShowaHeisei);
-    for (CKdLimitEdit* edit : std::initializer_list<CKdLimitEdit*>{
-             &startYear, &startMonth, &startDay, &endYear, &endMonth, &endDay}) {
-      edit->InitEdit(kEditDigits, 45);
-      edit->SetEditMode(2, 0);
-    }
+    start.SetDateEdit(kEmptyShowaHeisei);
+    end.SetDateEdit(kEmptyShowaHeisei);
     for (CKdLimitEdit& text : texts_) {
       text.LimitText(100);
       text.InitEdit(kEditAnyText, 45);
@@ -67,8 +56,8 @@ void CDJV0102::SetInitData() {
 void CDJV0102::DateRule(const DateFields& date, int clicked) {
   if (date.group.Holds(clicked)) date.group.Check(*this, date.group.PlaceOf(clicked));
   const bool open = IsDateKind(date.group.Checked(*this));
-  for (CKdControl* control :
-       std::initializer_list<CKdControl*>{&date.era, &date.year, &date.month, &date.day}) {
+  for (CKdControl* control : std::initializer_list<CKdControl*>{
+           &date.fields.era, &date.fields.year, &date.fields.month, &date.fields.day}) {
     control->EnableWindow(open);
   }
 }
@@ -144,20 +133,20 @@ int CDJV0102::NotifyClickedEvent(int id) {
 void CDJV0102::DateToControls(const DateFields& date, int kind, const COleDateTime& value) {
   std::string era, year, month, day;
   if (IsDateKind(kind)) OleDateToEraStrings(value, era, year, month, day);
-  Model().SetSelection(date.era.GetDlgCtrlID(), GetGengouIndex(era));
-  date.year.SetText(year);
-  date.month.SetText(month);
-  date.day.SetText(day);
+  Model().SetSelection(date.fields.era.GetDlgCtrlID(), GetGengouIndex(era));
+  date.fields.year.SetText(year);
+  date.fields.month.SetText(month);
+  date.fields.day.SetText(day);
 }
 
 void CDJV0102::DateFromControls(const DateFields& date, int kind, COleDateTime& value) {
   if (!IsDateKind(kind)) return;
-  const int entry = Model().Selection(date.era.GetDlgCtrlID());
-  const std::vector<std::string>& eras = Model().Items(date.era.GetDlgCtrlID());
+  const int entry = Model().Selection(date.fields.era.GetDlgCtrlID());
+  const std::vector<std::string>& eras = Model().Items(date.fields.era.GetDlgCtrlID());
   const std::string era = entry >= 0 && entry < static_cast<int>(eras.size()) ? eras[entry] : "";
-  const std::string year = date.year.GetWindowText();
-  const std::string month = date.month.GetWindowText();
-  const std::string day = date.day.GetWindowText();
+  const std::string year = date.fields.year.GetWindowText();
+  const std::string month = date.fields.month.GetWindowText();
+  const std::string day = date.fields.day.GetWindowText();
   if (era.empty() || year.empty() || month.empty() || day.empty()) return;
   EraStringsToOleDate(value, era, year, month, day);
 }

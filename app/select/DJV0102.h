@@ -1,5 +1,4 @@
 #pragma once
-#include "app/base/JVKdDateControls.h"
 #include "app/select/FilterData.h"
 #include "app/select/FilterPage.h"
 #include "platform/ui/KdLimitEdit.h"
@@ -32,10 +31,8 @@ class CDJV0102 : public CFilterPage {
   int NotifyFunctionEvent(int key) override;
   int NotifyClickedEvent(int id) override;
 
-  CJVKdEraCombo startEra, endEra;
-  CJVKdYearEdit startYear, endYear;
-  CJVKdMonthEdit startMonth, endMonth;
-  CJVKdDayEdit startDay, endDay;
+  // The involvement dates.
+  PageDate start, end;
 
  protected:
   void SetEditStyle() override;
@@ -44,13 +41,10 @@ class CDJV0102 : public CFilterPage {
  private:
   struct DateFields {
     const RadioGroup& group;
-    CJVKdEraCombo& era;
-    CJVKdYearEdit& year;
-    CJVKdMonthEdit& month;
-    CJVKdDayEdit& day;
+    PageDate& fields;
   };
-  DateFields Start() { return {kKaishi, startEra, startYear, startMonth, startDay}; }
-  DateFields End() { return {kShuuryou, endEra, endYear, endMonth, endDay}; }
+  DateFields Start() { return {kKaishi, start}; }
+  DateFields End() { return {kShuuryou, end}; }
 
   void DateRule(const DateFields& date, int clicked);
   void TextRule(int group, int clicked);
@@ -62,5 +56,4 @@ class CDJV0102 : public CFilterPage {
   CKdLimitEdit name_;
   CKdLimitEdit texts_[4];
   CKdPushIconBtn browse_;
-  CKdDateControl startDate_, endDate_;
 };

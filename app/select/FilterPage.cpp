@@ -37,3 +37,18 @@ int CFilterPage::OnInitDialog() {
 void CFilterPage::EnableAll(const std::vector<int>& ids, bool enabled) {
   for (int id : ids) Model().Enable(id, enabled);
 }
+
+void PageDate::Subclass(CDialog& page, int eraId, int yearId, int monthId, int dayId) {
+  era.SubclassDlgItem(eraId, page);
+  year.SubclassDlgItem(yearId, page);
+  month.SubclassDlgItem(monthId, page);
+  day.SubclassDlgItem(dayId, page);
+}
+
+void PageDate::SetDateEdit(int eraFlags) {
+  link_.SetDateEdit(era, year, month, day, eraFlags);
+  for (CKdLimitEdit* edit : std::initializer_list<CKdLimitEdit*>{&year, &month, &day}) {
+    edit->InitEdit(kEditDigits, 45);
+    edit->SetEditMode(2, 0);
+  }
+}

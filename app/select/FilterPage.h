@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/base/JVComDialog.h"
+#include "app/base/JVKdDateControls.h"
 
 // What the filter dialog offers its tab pages; the pages call it directly for what they
 // pass on (their keys, the business-database reference, the state of F3 and of the bar).
@@ -28,6 +29,21 @@ struct RadioGroup {
   bool Holds(int id) const;
   // The place of the radio of the id; -1 when it is not in the group.
   int PlaceOf(int id) const;
+};
+
+// The era list and the year, month and day edits of one date of a page, linked.
+struct PageDate {
+  void Subclass(CDialog& page, int eraId, int yearId, int monthId, int dayId);
+  // Links them, fills the era list by the flags, and lets the edits take digits only.
+  void SetDateEdit(int eraFlags);
+
+  CJVKdEraCombo era;
+  CJVKdYearEdit year;
+  CJVKdMonthEdit month;
+  CJVKdDayEdit day;
+
+ private:
+  CKdDateControl link_;
 };
 
 // A tab page of the filter dialog: a child dialog without a bar of its own, whose keys and

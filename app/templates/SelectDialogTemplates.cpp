@@ -7,19 +7,6 @@ namespace {
 using K = ControlKind;
 constexpr char kGothic[] = "ＭＳ ゴシック";
 
-DialogTemplate Make(int id, const char* caption, int cx, int cy, const char* face, int points,
-                    std::vector<ControlTemplate> controls) {
-  DialogTemplate dialog;
-  dialog.id = id;
-  dialog.caption = caption;
-  dialog.cx = cx;
-  dialog.cy = cy;
-  dialog.face = face;
-  dialog.pointSize = points;
-  dialog.controls = std::move(controls);
-  return dialog;
-}
-
 ControlTemplate Label(int x, int y, int cx, int cy, const char* text) {
   return {IDC_STATIC, K::kStatic, x, y, cx, cy, text};
 }
@@ -48,8 +35,8 @@ void TextCondition(std::vector<ControlTemplate>& controls, int groupId, const ch
 }
 
 DialogTemplate FilterDialog() {
-  return Make(222, "検索（フィルタ）", 377, 425, kGothic, 9,
-              {{1008, K::kTab, 9, 8, 359, 384}, {1009, K::kFrame, 15, 28, 345, 364}});
+  return MakeDialogTemplate(222, "検索（フィルタ）", 377, 425, kGothic, 9,
+                            {{1008, K::kTab, 9, 8, 359, 384}, {1009, K::kFrame, 15, 28, 345, 364}});
 }
 
 DialogTemplate ClientPage() {
@@ -93,7 +80,7 @@ DialogTemplate ClientPage() {
       Label(111, 285, 56, 8, "読み取り専用："),
       {1152, K::kDropList, 169, 283, 42, 12}};
   c.insert(c.end(), rest.begin(), rest.end());
-  return Make(136, "", 345, 360, kGothic, 9, std::move(c));
+  return MakeDialogTemplate(136, "", 345, 360, kGothic, 9, std::move(c));
 }
 
 DialogTemplate DatabasePage() {
@@ -126,28 +113,29 @@ DialogTemplate DatabasePage() {
   TextCondition(c, 1023, "予備2指定", 195, {1174, 1032, 1175, 1176, 1036}, 1027);
   TextCondition(c, 1024, "予備3指定", 251, {1177, 1033, 1178, 1179, 1037}, 1028);
   TextCondition(c, 1025, "備考指定", 306, {1180, 1034, 1181, 1182, 1038}, 1029);
-  return Make(137, "", 345, 360, kGothic, 9, std::move(c));
+  return MakeDialogTemplate(137, "", 345, 360, kGothic, 9, std::move(c));
 }
 
 DialogTemplate KibDBList() {
-  return Make(140, "事業者データベース一覧", 275, 140, kGothic, 9,
-              {{1049, K::kReportList, 7, 7, 261, 99, "", kCtlBorder}});
+  return MakeDialogTemplate(140, "事業者データベース一覧", 275, 140, kGothic, 9,
+                            {{1049, K::kReportList, 7, 7, 261, 99, "", kCtlBorder}});
 }
 
 // The status dialog is laid out for reading from the top: the icon, the question, then what
 // the data manager reports, with the buttons at the bottom right.
 DialogTemplate DataStatus() {
-  return Make(139, "データの状態の確認", 262, 112, "MS Shell Dlg", 8,
-              {{1043, K::kIcon, 10, 10, 20, 20},
-               {1044, K::kStatic, 40, 10, 214, 18},
-               Label(40, 36, 50, 8, "ステータス："),
-               {1045, K::kStatic, 92, 36, 160, 8},
-               Label(40, 52, 50, 8, "コメント："),
-               {1004, K::kEdit, 92, 50, 160, 14, "", kCtlBorder | kCtlReadOnly | kCtlAutoHScroll},
-               {1022, K::kStatic, 40, 70, 50, 8, "データの状態："},
-               {1046, K::kStatic, 92, 70, 160, 8},
-               {1047, K::kDefButton, 148, 90, 50, 14, "OK"},
-               {1048, K::kButton, 202, 90, 50, 14, "キャンセル"}});
+  return MakeDialogTemplate(
+      139, "データの状態の確認", 262, 112, "MS Shell Dlg", 8,
+      {{1043, K::kIcon, 10, 10, 20, 20},
+       {1044, K::kStatic, 40, 10, 214, 18},
+       Label(40, 36, 50, 8, "ステータス："),
+       {1045, K::kStatic, 92, 36, 160, 8},
+       Label(40, 52, 50, 8, "コメント："),
+       {1004, K::kEdit, 92, 50, 160, 14, "", kCtlBorder | kCtlReadOnly | kCtlAutoHScroll},
+       {1022, K::kStatic, 40, 70, 50, 8, "データの状態："},
+       {1046, K::kStatic, 92, 70, 160, 8},
+       {1047, K::kDefButton, 148, 90, 50, 14, "OK"},
+       {1048, K::kButton, 202, 90, 50, 14, "キャンセル"}});
 }
 
 }  // namespace
