@@ -379,6 +379,13 @@ TEST(FilterDialogTest, MessagesKeysAndHelp) {
   EXPECT_TRUE(dialog.ClientPage().IsWindowVisible());
   EXPECT_FALSE(dialog.DatabasePage().IsWindowVisible());
   EXPECT_FALSE(dialog.ClientPage().GetFuncBar().IsVisible());
+  // Everything at "すべて": no text or date can be typed.
+  for (int id : {1065, 1066, 1071, 1072, 1073, 1004}) {
+    EXPECT_FALSE(dialog.ClientPage().Model().IsEnabled(id)) << id;
+  }
+  for (int id : {1071, 1072, 1073, 1004, 1075, 1076, 1026, 1029}) {
+    EXPECT_FALSE(dialog.DatabasePage().Model().IsEnabled(id)) << id;
+  }
 }
 
 }  // namespace

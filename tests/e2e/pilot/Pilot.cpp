@@ -157,13 +157,20 @@ bool Pilot::Load(const std::string& scenario) {
 
 void Pilot::LoadFilter() {
   auto list = [] { return static_cast<QWidget*>(DataList()); };
-  auto pressList = [](int key) {
-    return [key](QWidget* window) {
+  // The list is back once the key's handling returned: after a filter, with its rows read
+  // again.
+  auto pressList = [this](int key) {
+    return [this, key](QWidget* window) {
       auto* list = static_cast<QtDataListDialog*>(window);
-      QTimer::singleShot(0, list, [list, key] { list->Press(key); });
+      listBack_ = false;
+      QTimer::singleShot(0, list, [this, list, key] {
+        list->Press(key);
+        listBack_ = true;
+      });
       return true;
     };
   };
+  auto listBack = [this]() -> QWidget* { return listBack_ ? BareDataList() : nullptr; };
   steps_.push_back({"intro", Sheet, [](QWidget* sheet) { return Click(sheet, "next"); }});
   steps_.push_back({"browse", Sheet, [](QWidget* sheet) { return ClickLater(sheet, "1000"); }});
   steps_.push_back({"search", list, pressList(VK_F5)});
@@ -211,8 +218,8 @@ void Pilot::LoadFilter() {
                     }});
   steps_.push_back({"confirm", [this]() -> QWidget* { return reset_ ? FilterDialog() : nullptr; },
                     [](QWidget* filter) { return PressLater(filter, Qt::Key_Return); }});
-  steps_.push_back({"list-all", BareDataList,
-                    [this](QWidget* window) { return Grab(window, "list-all"); }, true});
+  steps_.push_back(
+      {"list-all", listBack, [this](QWidget* window) { return Grab(window, "list-all"); }, true});
   steps_.push_back({"close-list", BareDataList, pressList(VK_ESCAPE)});
   steps_.push_back({"cancel", []() -> QWidget* { return DataList() ? nullptr : Sheet(); },
                     [](QWidget* sheet) { return Click(sheet, "cancel"); }});

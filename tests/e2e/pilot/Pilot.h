@@ -59,6 +59,7 @@ class Pilot : public QObject {
   bool busy_ = false;
   bool entered_ = false;
   bool reset_ = false;
+  bool listBack_ = true;
   // Owned by the application, so that they end with it.
   QTimer* poll_ = nullptr;
   QTimer* watchdog_ = nullptr;
