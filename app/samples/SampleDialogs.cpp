@@ -11,15 +11,7 @@ using K = ControlKind;
 
 DialogTemplate Dialog(int id, const char* caption, int cx, int cy,
                       std::vector<ControlTemplate> controls) {
-  DialogTemplate dialog;
-  dialog.id = id;
-  dialog.caption = caption;
-  dialog.cx = cx;
-  dialog.cy = cy;
-  dialog.face = "ＭＳ ゴシック";
-  dialog.pointSize = 9;
-  dialog.controls = std::move(controls);
-  return dialog;
+  return MakeDialogTemplate(id, caption, cx, cy, "ＭＳ ゴシック", 9, std::move(controls));
 }
 
 // A label, an era list and the year, month and day edits with their units, on one line.

@@ -7,6 +7,9 @@
 #include <cstdlib>
 
 #include "app/samples/SampleDialogs.h"
+#include "app/select/DJV0030.h"
+#include "app/select/DJV0100.h"
+#include "app/select/DJV0104.h"
 #include "app/select/DJV9010.h"
 #include "app/wizard/JvHjPropSheet.h"
 #include "data/base/AppMessageBox.h"
@@ -211,6 +214,57 @@ QStringList WriteGallery(const QString& folder) {
     } else {
       unsetenv("QUENBY_HOME");
     }
+  }
+  {
+    // The filter dialog on the home's server product, as the client list opens it.
+    CDJV0100 dialog;
+    FilterClientConditions client;
+    GetDefaultFilter(client);
+    client.FixedFilter = "HojinKojinKubun = 1";
+    dialog.SetClientFilter(client);
+    dialog.SetDorvoInstalled(1);
+    dialog.SetHelpMode(0);
+    KdDialogView view(dialog);
+    gallery.Shot(&view, "filter-client");
+    dialog.ShowTabPage(1, false);
+    gallery.Shot(&view, "filter-db");
+    dialog.DatabasePage().CheckDlgButton(CDJV0102::kKibOnly, 1);
+    dialog.DatabasePage().RaiseControlEvent(CDJV0102::kKibOnly, ControlEvent::kClicked);
+    gallery.Shot(&view, "filter-db-kibonly");
+  }
+  {
+    std::vector<CTraxCMDKibDBInfo> list;
+    const char* names[] = {"本社事業者", "DATABASE(既定)", "大阪支店"};
+    for (int i = 0; i < 3; ++i) {
+      CTraxCMDKibDBInfo info;
+      info.KibKey = "KIB" + std::to_string(i + 1);
+      info.KibName = names[i];
+      info.SaveDate.SetDateTime(2013, 5, 24 - i, 16, 20, 0);
+      list.push_back(info);
+    }
+    list[2].SaveDate.SetStatus(COleDateTime::null);
+    CDJV0104 dialog;
+    dialog.SetSelectData(list[0]);
+    dialog.SetListData(&list);
+    gallery.DialogShot(dialog, "kib-list");
+  }
+  struct StatusShot {
+    const char* name;
+    long status, takenOut, readOnly;
+    const char* text;
+  } statuses[] = {{"status-1", 1, 0, 0, ""},
+                  {"status-0-out-readonly", 0, 1, 1, "決算確認のため持ち出し"},
+                  {"status-3-readonly", 3, 0, 1, "印刷済み。修正しないこと。"},
+                  {"status-7", 7, 1, 0, ""}};
+  for (const StatusShot& shot : statuses) {
+    DataListItem item;
+    item.CompletionStatus = shot.status;
+    item.TakenOut = shot.takenOut;
+    item.ReadOnly = shot.readOnly;
+    item.Text = shot.text;
+    CDJV0030 dialog;
+    dialog.SetStatusData(item);
+    gallery.DialogShot(dialog, shot.name);
   }
   std::string title;
   GetProgramTitle(title);

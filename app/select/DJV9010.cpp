@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "app/select/DJV0030.h"
+#include "app/select/DJV0100.h"
 #include "data/base/OutsideObject.h"
 #include "data/base/ProgramTitle.h"
 #include "data/store/DataListColumns.h"
@@ -14,7 +16,11 @@ std::map<std::string, SavedFilter>& FilterMap() {
   return map;
 }
 
-CDJV9010::CDJV9010() { GetDefaultFilter(filter_.Client); }
+CDJV9010::CDJV9010()
+    : statusDialogFactory([] { return new CDJV0030(); }),
+      filterDialogFactory([] { return new CDJV0100(); }) {
+  GetDefaultFilter(filter_.Client);
+}
 
 void CDJV9010::SetFixedFilter(const std::string& filter) {
   filter_.Client.FixedFilter = filter;

@@ -44,6 +44,10 @@ struct ControlState {
   int editKind = kEditAnyText;
   int imeMode = 0;  // 1 input method on, 2 off, 0 as the system has it
   bool enterIcon = false;
+  // Pixels the control is moved from its template place (right and down), set by the
+  // program's own layout; applied with the style.
+  int moveX = 0;
+  int moveY = 0;
 };
 
 // What of a control changed.

@@ -61,9 +61,15 @@ class CDialog {
   // Told when the dialog's window is to show or hide.
   std::function<void()> windowChanged;
 
+  // Pixels the window's height differs from its template's (negative: lower). Set during
+  // OnInitDialog; the window takes it when it is made.
+  void SetWindowHeightChange(int pixels) { heightChange_ = pixels; }
+  int WindowHeightChange() const { return heightChange_; }
+
  private:
   DialogTemplate template_;
   ControlModel model_;
   std::map<int, CKdControl*> controls_;
   bool windowVisible_ = true;
+  int heightChange_ = 0;
 };

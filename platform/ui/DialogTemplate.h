@@ -73,3 +73,18 @@ struct DialogTemplate {
     return nullptr;
   }
 };
+
+// A template of the size, font and controls given.
+inline DialogTemplate MakeDialogTemplate(int id, std::string caption, int cx, int cy,
+                                         std::string face, int pointSize,
+                                         std::vector<ControlTemplate> controls) {
+  DialogTemplate dialog;
+  dialog.id = id;
+  dialog.caption = std::move(caption);
+  dialog.cx = cx;
+  dialog.cy = cy;
+  dialog.face = std::move(face);
+  dialog.pointSize = pointSize;
+  dialog.controls = std::move(controls);
+  return dialog;
+}

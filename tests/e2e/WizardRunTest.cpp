@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "support/TestHome.h"
 
@@ -144,6 +145,33 @@ TEST_F(E2eRun, PilotChoosesTheSampleCorporationAndLeavesItUnlocked) {
                 .status,
             0)
       << Errors();
+}
+
+TEST_F(E2eRun, PilotNarrowsTheListThroughTheFilterDialog) {
+  const std::string home = (root / "home").string();
+  ASSERT_EQ(Run(Quote(Tool("quenby-sample")) + " --home " + Quote(home) + " >/dev/null").status, 0);
+  const Result result = Run(QUENBY_PILOT_PROGRAM, "QUENBY_PILOT=filter");
+  EXPECT_EQ(result.status, 0) << Errors();
+  const struct {
+    const char* shot;
+    std::vector<std::string> texts;
+  } shots[] = {
+      {"filter-client", {"検索（フィルタ）", "顧問先指定", "事業年度末日指定", "法人個人区分指定"}},
+      {"filter-db", {"事業者データベース名：", "DATABASE(既定)"}},
+      {"kib-list", {"事業者データベース一覧", "DATABASE(既定)", "2013/05/24 16:20:00"}},
+      {"list-all", {"1001\t株式会社さくら精機"}},
+  };
+  for (const auto& shot : shots) {
+    const std::string text = Shot(shot.shot);
+    for (const std::string& expected : shot.texts) {
+      EXPECT_NE(text.find(expected), std::string::npos) << shot.shot << ": " << expected << "\n"
+                                                        << text;
+    }
+  }
+  EXPECT_EQ(Shot("list-none").find("1001"), std::string::npos) << "no business record matches";
+  EXPECT_NE(ReadFile(root / "shots" / "boxes.txt")
+                .find("フィルタ情報を初期状態に変更します。よろしいですか？"),
+            std::string::npos);
 }
 
 TEST_F(E2eRun, PilotMeetsADataSetInUse) {

@@ -1,15 +1,19 @@
 #include "tools/quenby-sample/SampleRegistry.h"
 
 #include <fstream>
+#include <memory>
 #include <stdexcept>
 
 #include "data/base/JVRegist.h"
+#include "platform/registry/TraxRegKey.h"
 #include "platform/sys/QuenbyHome.h"
 
 namespace {
 
 constexpr char kProgramTitle[] = "Quenby 法人税別表十六連携";
 constexpr char kSourceVersion[] = "13.1.0";
+// The product code the server product's installation leaves in its own registry area.
+constexpr char kServerProductCode[] = "NK-SAMPLE-0001";
 
 std::filesystem::path MakeFolder(const std::filesystem::path& folder) {
   if (!CreatePrivateFolder(folder)) throw std::runtime_error("cannot create " + folder.string());
@@ -41,4 +45,15 @@ void WriteSampleRegistry(const std::filesystem::path& home) {
   user.SetValue("Environment", exportFolder.string(), "ExportFolder");
   user.SetValue("WinInf", 1, "FullMoveMode");
   user.SetValue("WinInf", 0, "EnterMoveMode");
+
+  // The server product is installed beside the program, so its business databases are
+  // offered in the filter dialog.
+  TraxRegKey* created = nullptr;
+  TraxRegKeyCreateInstance(1, &created);
+  std::unique_ptr<TraxRegKey, void (*)(TraxRegKey*)> server(
+      created, [](TraxRegKey* key) { key->Release(); });
+  if (!server || !server->Initialize(0, "ZEST", "Zest", 1) ||
+      !server->SetValue("", kServerProductCode, "NookProductCode")) {
+    throw std::runtime_error("cannot mark the server product as installed");
+  }
 }

@@ -84,6 +84,7 @@ void ControlBinder::Build() {
     if (control.id != IDC_STATIC) {
       widget->setObjectName(QString::number(control.id));
       byId_[control.id] = widget;
+      places_[control.id] = widget->pos();
     }
     if (control.kind == ControlKind::kGroupBox) widget->lower();
     widgets_.push_back(widget);
@@ -256,6 +257,11 @@ void ControlBinder::Apply(int id, ControlAspect aspect) {
     case ControlAspect::kVisible:
       widget->setHidden(!state.visible);
       return;
+    case ControlAspect::kStyle:
+      if (auto place = places_.find(id); place != places_.end()) {
+        widget->move(place->second + QPoint(state.moveX, state.moveY));
+      }
+      break;
     case ControlAspect::kRows:
       if (qobject_cast<QTreeWidget*>(widget) != nullptr) {
         if (std::find(dirtyRows_.begin(), dirtyRows_.end(), id) == dirtyRows_.end()) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
 #include <QWidget>
 #include <functional>
@@ -47,6 +48,7 @@ class ControlBinder : public QObject, public IControlModelObserver {
   QPointer<QWidget> surface_;
   DialogBaseUnits units_;
   std::map<int, QWidget*> byId_;
+  std::map<int, QPoint> places_;  // template places, before the program's moves
   std::vector<QWidget*> widgets_;
   std::map<const QWidget*, int> ids_;
   std::vector<int> dirtyRows_;

@@ -68,8 +68,9 @@ KdDialogView::KdDialogView(CKdDialog& dialog, QWidget* parent) : QDialog(parent)
   };
   const QSize body = DluRect(0, 0, tmpl.cx, tmpl.cy, units).size();
   const int barHeight = bar_->BarHeight();
-  bar_->setGeometry(0, body.height(), body.width(), barHeight);
-  setFixedSize(body.width(), body.height() + (dialog.GetFuncBar().IsVisible() ? barHeight : 0));
+  bar_->setGeometry(0, body.height() + dialog.WindowHeightChange(), body.width(), barHeight);
+  setFixedSize(body.width(), body.height() + dialog.WindowHeightChange() +
+                                 (dialog.GetFuncBar().IsVisible() ? barHeight : 0));
 }
 
 KdDialogView::~KdDialogView() {

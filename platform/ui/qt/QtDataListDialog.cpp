@@ -74,8 +74,6 @@ QtDataListDialog::QtDataListDialog(const DataListSetup& setup, IDataListHooks& h
 
   for (const DataListKey& key : setup.keys) bar_.SetFuncBtn(key.key, key.label, 0);
   bar_.SetFuncAutoArrange(1);
-  // The filter dialog is not there yet: its key stands on the bar but cannot be used.
-  bar_.ChangeAttribute(VK_F5, 0);
   barWidget_ = new FuncBarWidget(bar_, this);
   barWidget_->setMinimumHeight(barWidget_->BarHeight());
   layout->addWidget(barWidget_);

@@ -3,13 +3,17 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QInputMethodEvent>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
 #include <QTest>
 #include <cstdio>
 #include <cstdlib>
 
 #include "platform/ui/FuncBar.h"
+#include "platform/ui/qt/KdDialogView.h"
 #include "platform/ui/qt/QtDataListDialog.h"
 #include "platform/ui/qt/ScreenGrab.h"
 
@@ -56,6 +60,31 @@ QtDataListDialog* DataList() {
 }
 
 bool Busy() { return VisibleTopLevel("processing") != nullptr; }
+
+// The filter dialog and the business-database list, by their templates.
+QWidget* FilterDialog() { return VisibleTopLevel("222"); }
+QWidget* KibList() { return VisibleTopLevel("140"); }
+
+// The data list once no dialog of its own is open over it.
+QWidget* BareDataList() {
+  return FilterDialog() == nullptr && KibList() == nullptr ? DataList() : nullptr;
+}
+
+// A control of a page of a dialog's window.
+QWidget* PageControl(QWidget* window, int page, int id) {
+  return static_cast<KdDialogView*>(window)->Control(page, id);
+}
+
+// Presses the key on the widget from the event loop, so that a modal window it opens does
+// not hold the pilot; then runs after.
+bool PressLater(QWidget* widget, Qt::Key key, std::function<void()> after = {}) {
+  if (widget == nullptr) return false;
+  QTimer::singleShot(0, widget, [widget, key, after] {
+    QTest::keyClick(widget, key);
+    if (after) after();
+  });
+  return true;
+}
 
 // Selects the row of the data set opened by that database name.
 bool SelectDataSet(QtDataListDialog* list, const std::string& database) {
@@ -119,7 +148,81 @@ bool Pilot::Load(const std::string& scenario) {
     steps_.push_back({"cancel", Sheet, [](QWidget* sheet) { return Click(sheet, "cancel"); }});
     return true;
   }
+  if (scenario == "filter") {
+    LoadFilter();
+    return true;
+  }
   return false;
+}
+
+void Pilot::LoadFilter() {
+  auto list = [] { return static_cast<QWidget*>(DataList()); };
+  // The list is back once the key's handling returned: after a filter, with its rows read
+  // again.
+  auto pressList = [this](int key) {
+    return [this, key](QWidget* window) {
+      auto* list = static_cast<QtDataListDialog*>(window);
+      listBack_ = false;
+      QTimer::singleShot(0, list, [this, list, key] {
+        list->Press(key);
+        listBack_ = true;
+      });
+      return true;
+    };
+  };
+  auto listBack = [this]() -> QWidget* { return listBack_ ? BareDataList() : nullptr; };
+  steps_.push_back({"intro", Sheet, [](QWidget* sheet) { return Click(sheet, "next"); }});
+  steps_.push_back({"browse", Sheet, [](QWidget* sheet) { return ClickLater(sheet, "1000"); }});
+  steps_.push_back({"search", list, pressList(VK_F5)});
+  steps_.push_back({"filter-client", FilterDialog,
+                    [this](QWidget* filter) { return Grab(filter, "filter-client"); }});
+  steps_.push_back({"database-tab", FilterDialog, [](QWidget* filter) {
+                      auto* tabs = filter->findChild<QTabBar*>();
+                      if (tabs == nullptr) return false;
+                      tabs->setCurrentIndex(1);
+                      return true;
+                    }});
+  steps_.push_back(
+      {"filter-db", FilterDialog, [this](QWidget* filter) { return Grab(filter, "filter-db"); }});
+  steps_.push_back({"reference", FilterDialog, [](QWidget* filter) {
+                      QWidget* name = PageControl(filter, 137, 1040);
+                      if (name == nullptr) return false;
+                      filter->activateWindow();
+                      name->setFocus(Qt::OtherFocusReason);
+                      QApplication::processEvents();
+                      return PressLater(name, Qt::Key_F3);
+                    }});
+  steps_.push_back({"kib-list", KibList, [this](QWidget* kib) {
+                      return Grab(kib, "kib-list") && PressLater(kib, Qt::Key_Return);
+                    }});
+  steps_.push_back({"remarks",
+                    []() -> QWidget* { return KibList() == nullptr ? FilterDialog() : nullptr; },
+                    [](QWidget* filter) {
+                      auto* contains = qobject_cast<QRadioButton*>(PageControl(filter, 137, 1182));
+                      QWidget* text = PageControl(filter, 137, 1029);
+                      if (contains == nullptr || text == nullptr) return false;
+                      QTest::mouseClick(contains, Qt::LeftButton);
+                      text->setFocus(Qt::OtherFocusReason);
+                      // Japanese text arrives as the input method's commit, as it does when
+                      // typed.
+                      QInputMethodEvent typed;
+                      typed.setCommitString(QStringLiteral("該当なし"));
+                      QApplication::sendEvent(text, &typed);
+                      return PressLater(text, Qt::Key_Return);
+                    }});
+  steps_.push_back(
+      {"list-none", BareDataList, [this](QWidget* window) { return Grab(window, "list-none"); }});
+  steps_.push_back({"search-again", BareDataList, pressList(VK_F5)});
+  steps_.push_back({"reset", FilterDialog, [this](QWidget* filter) {
+                      return PressLater(filter, Qt::Key_F9, [this] { reset_ = true; });
+                    }});
+  steps_.push_back({"confirm", [this]() -> QWidget* { return reset_ ? FilterDialog() : nullptr; },
+                    [](QWidget* filter) { return PressLater(filter, Qt::Key_Return); }});
+  steps_.push_back(
+      {"list-all", listBack, [this](QWidget* window) { return Grab(window, "list-all"); }, true});
+  steps_.push_back({"close-list", BareDataList, pressList(VK_ESCAPE)});
+  steps_.push_back({"cancel", []() -> QWidget* { return DataList() ? nullptr : Sheet(); },
+                    [](QWidget* sheet) { return Click(sheet, "cancel"); }});
 }
 
 void Pilot::Start() {

@@ -14,6 +14,11 @@ class QWidget;
 //                       grabbed as "list", Enter on the data set QUENBY_PILOT_DATA, default
 //                       SAMPLE_HOUJIN; a refused data set's list is cancelled; the page
 //                       grabbed as "client", Cancel)
+//                       "filter" (intro, Next, 参照, F5: the filter dialog grabbed on both tabs
+//                       as "filter-client" and "filter-db"; F3 on the business-database name:
+//                       the list grabbed as "kib-list", Enter; remarks containing "該当なし",
+//                       Enter: the list grabbed as "list-none"; F5, F9, OK, Enter: the list
+//                       grabbed as "list-all"; Esc, Cancel)
 //   QUENBY_PILOT_SHOTS  a folder: each window acted on is grabbed into it as NAME.png and
 //                       NAME.txt, and boxes.txt lists the message boxes met (caption, text
 //                       with line breaks as \n, the button pressed; separated by tabs)
@@ -39,6 +44,7 @@ class Pilot : public QObject {
   std::string Failure() const;
 
  private:
+  void LoadFilter();
   void Tick();
   void HandleBox(QWidget* box);
   bool Grab(QWidget* window, const QString& name);
@@ -52,6 +58,8 @@ class Pilot : public QObject {
   int boxes_ = 0;
   bool busy_ = false;
   bool entered_ = false;
+  bool reset_ = false;
+  bool listBack_ = true;
   // Owned by the application, so that they end with it.
   QTimer* poll_ = nullptr;
   QTimer* watchdog_ = nullptr;

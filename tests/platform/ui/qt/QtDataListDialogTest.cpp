@@ -61,7 +61,7 @@ TEST(QtDataListDialogTest, ClosesWithOkOnlyAfterTheEnterEventOpened) {
   EXPECT_EQ(hooks.attached, &dialog.Model());
   dialog.Start();
   EXPECT_EQ(dialog.Model().RowCount(), 1);
-  EXPECT_FALSE(dialog.findChild<QPushButton*>("key-F5")->isEnabled());
+  EXPECT_TRUE(dialog.findChild<QPushButton*>("key-F5")->isEnabled()) << "the filter dialog runs";
   EXPECT_TRUE(dialog.findChild<QPushButton*>("key-F3")->isEnabled());
   ASSERT_TRUE(dialog.SelectRow(0));
   dialog.Press(VK_RETURN);
