@@ -17,10 +17,9 @@ int scaleHolders = 0;
 // name is replaced when `replace` is set and kept otherwise.
 void MergeColour(std::vector<VELL_PRN_COLOR_PALETTE_TYPE>& list,
                  const VELL_PRN_COLOR_PALETTE_TYPE& colour, bool replace) {
-  auto at = std::lower_bound(list.begin(), list.end(), colour.name,
-                             [](const auto& entry, const std::string& name) {
-                               return entry.name < name;
-                             });
+  auto at = std::lower_bound(
+      list.begin(), list.end(), colour.name,
+      [](const auto& entry, const std::string& name) { return entry.name < name; });
   if (at != list.end() && at->name == colour.name) {
     if (replace) at->color = colour.color;
     return;

@@ -36,8 +36,7 @@ CPrnPos CPCCustForm::GetOffSet(int) const {
   return even ? evenOffset_ : oddOffset_;
 }
 
-void CPCCustForm::_getPaperSize(const std::string& name, int* width, int* length,
-                                int own) const {
+void CPCCustForm::_getPaperSize(const std::string& name, int* width, int* length, int own) const {
   *width = 0;
   *length = 0;
   if (LookupPaper(name, width, length)) return;

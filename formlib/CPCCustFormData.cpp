@@ -50,9 +50,7 @@ int CPCCustForm::PutData(const std::string& member, short value) {
   return PutDataOf(member, value);
 }
 int CPCCustForm::PutData(const std::string& member, int value) { return PutDataOf(member, value); }
-int CPCCustForm::PutData(const std::string& member, long value) {
-  return PutDataOf(member, value);
-}
+int CPCCustForm::PutData(const std::string& member, long value) { return PutDataOf(member, value); }
 int CPCCustForm::PutData(const std::string& member, float value) {
   return PutDataOf(member, value);
 }

@@ -50,8 +50,8 @@ int CPCCust::StartPcust(const char* definition, const char* documentName, int pr
     current_ = nullptr;
     forms_.clear();
     doc_.reset();
-    doc_ = std::make_unique<CPrnDoc>(printType_, documentName_.c_str(), documentValue,
-                                     documentRect);
+    doc_ =
+        std::make_unique<CPrnDoc>(printType_, documentName_.c_str(), documentValue, documentRect);
     store_ = std::make_unique<CPCValControl>();
     started_ = true;
     // A refused opening before does not fail this job: the object can run jobs again.

@@ -92,15 +92,15 @@ int CPCCust::PutJuncMemberOf(const char* name, T value) {
 // The job's own put of the page number.
 template int CPCCust::PutFileMemberOf<int>(const char* name, int value, int index);
 
-#define VELLFORM_PUTS(T)                                                            \
-  int CPCCust::PutData(const char* name, T value) {                                 \
-    return Guard([&] { return PutDataOf(name, value); });                           \
-  }                                                                                 \
-  int CPCCust::PutFileMember(const char* name, T value, int index) {                \
-    return Guard([&] { return PutFileMemberOf(name, value, index); });              \
-  }                                                                                 \
-  int CPCCust::PutJuncMember(const char* name, T value) {                           \
-    return Guard([&] { return PutJuncMemberOf(name, value); });                     \
+#define VELLFORM_PUTS(T)                                               \
+  int CPCCust::PutData(const char* name, T value) {                    \
+    return Guard([&] { return PutDataOf(name, value); });              \
+  }                                                                    \
+  int CPCCust::PutFileMember(const char* name, T value, int index) {   \
+    return Guard([&] { return PutFileMemberOf(name, value, index); }); \
+  }                                                                    \
+  int CPCCust::PutJuncMember(const char* name, T value) {              \
+    return Guard([&] { return PutJuncMemberOf(name, value); });        \
   }
 VELLFORM_PUTS(const char*)
 VELLFORM_PUTS(short)

@@ -58,7 +58,8 @@ int CPCCust::PutScaleLength(const char* formatName, int x, int y, int value) {
 int CPCCust::PutScaleLength(const char* formatName, const CPrnSize& size, int value) {
   return Guard([&] {
     if (started_) return 13;
-    scales_.push_back(std::make_unique<_SCALETYPE>(_SCALETYPE{ApiText(formatName), size, 2, value}));
+    scales_.push_back(
+        std::make_unique<_SCALETYPE>(_SCALETYPE{ApiText(formatName), size, 2, value}));
     return 1;
   });
 }
@@ -117,8 +118,8 @@ void CPCCust::_setSizeRate() {
         form->SetScale(entry->size.GetX(PRN_POS_HIMETRIC), entry->size.GetY(PRN_POS_HIMETRIC),
                        entry->value);
       } else {
-        form->SetScaleLength(entry->size.GetX(PRN_POS_LOMETRIC),
-                             entry->size.GetY(PRN_POS_LOMETRIC), entry->value);
+        form->SetScaleLength(entry->size.GetX(PRN_POS_LOMETRIC), entry->size.GetY(PRN_POS_LOMETRIC),
+                             entry->value);
       }
     }
   }

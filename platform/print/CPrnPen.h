@@ -61,4 +61,3 @@ class CPrnBrush {
   int shade_ = 0;
   COLORREF color_ = 0;
 };
-

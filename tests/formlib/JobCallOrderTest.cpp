@@ -138,8 +138,9 @@ TEST_F(CallOrder, EndPcustWithoutACounterEndsTheJob) {
 
 TEST_F(CallOrder, ABlockThatPrintedItsFullPageIsNoLongerOpenOnTheForm) {
   const fs::path def =
-      WriteForms({{"F", "FORMATKIND=SPREAD\n&FIX\n&END\n&BLOCK B\n!A\nATR=1\nSTART=0,0\n"
-                        "WIDTH=100,100\n!END\n&END\n"}});
+      WriteForms({{"F",
+                   "FORMATKIND=SPREAD\n&FIX\n&END\n&BLOCK B\n!A\nATR=1\nSTART=0,0\n"
+                   "WIDTH=100,100\n!END\n&END\n"}});
   ASSERT_EQ(StartJob(job_, def, 2), 1);
   ASSERT_EQ(job_.StartBlock("B"), 1);
   ASSERT_EQ(job_.EndBlock(), 1);
@@ -165,7 +166,11 @@ TEST_F(CallOrder, EachJobHoldsItsOwnMeasuringObject) {
 
 TEST_F(CallOrder, TextsThatAreNotUtf8AreTakenWithQuestionMarks) {
   ASSERT_EQ(Start(), 1);
-  EXPECT_EQ(job_.PutFileMember("TITLE", "a\xff" "b", 1), 1);
+  EXPECT_EQ(job_.PutFileMember("TITLE",
+                               "a\xff"
+                               "b",
+                               1),
+            1);
   CPCValControl* store = job_.GetValControl();
   ASSERT_GE(store->FindFileMember("TITLE", 1), 0);
   const CPCFieldVal* value = store->GetCurrentValue();

@@ -20,8 +20,8 @@ fs::path FreshFolder() {
 }
 
 fs::path WriteForms(const std::vector<std::pair<std::string, std::string>>& forms) {
-  std::string text = "/MACROINF\n/END\n/USERINF\n/END\n/FILEINF\nFILECNT=" +
-                     std::to_string(forms.size()) + "\n";
+  std::string text =
+      "/MACROINF\n/END\n/USERINF\n/END\n/FILEINF\nFILECNT=" + std::to_string(forms.size()) + "\n";
   for (size_t i = 0; i < forms.size(); ++i) {
     text += std::to_string(i + 1) + "=" + forms[i].first + "\n";
   }

@@ -12,8 +12,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char kFixBody[] = "FORMATKIND=FIX\nPAPER=PRN_A4Y\n&FIX\n%STRING\nSTART=1000,1000\nVALUE=fix\n"
-                        "%END\n&END\n";
+const char kFixBody[] =
+    "FORMATKIND=FIX\nPAPER=PRN_A4Y\n&FIX\n%STRING\nSTART=1000,1000\nVALUE=fix\n"
+    "%END\n&END\n";
 
 std::string SpreadBody(int noData) {
   return "FORMATKIND=SPREAD\nPAPER=PRN_A4Y\nNODATA=" + std::to_string(noData) +

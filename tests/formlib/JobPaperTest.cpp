@@ -39,8 +39,10 @@ TEST_F(Paper, CodesSubstituteThePaperAndFitScalesToIt) {
     const char* paper;
     int sx, sy;
   } cases[] = {
-      {"PRN_B5Y", "12", 1, "B4Y", 14100, 14200}, {"PRN_A4X", "9", 1, "A4X", 10000, 10000},
-      {"PRN_B5Y", "12", 0, "B4Y", 10000, 10000}, {"PRN_A4Y", "99", 1, "A4Y", 10000, 10000},
+      {"PRN_B5Y", "12", 1, "B4Y", 14100, 14200},
+      {"PRN_A4X", "9", 1, "A4X", 10000, 10000},
+      {"PRN_B5Y", "12", 0, "B4Y", 10000, 10000},
+      {"PRN_A4Y", "99", 1, "A4Y", 10000, 10000},
   };
   for (const auto& c : cases) {
     CPCCust job;

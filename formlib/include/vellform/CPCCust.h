@@ -162,9 +162,8 @@ class VELLFORM_API CPCCust {
   struct _PAPERTYPE;
   struct _SCALETYPE;
 
-  int _parameterset(const char* definition, const char* documentName, int printType,
-                    int startPage, int endPage, int firstPageNumber, const char* paperOverride,
-                    int paperServer);
+  int _parameterset(const char* definition, const char* documentName, int printType, int startPage,
+                    int endPage, int firstPageNumber, const char* paperOverride, int paperServer);
   int _custRead();
   int ReadIfNeeded();
   int _fixOut();
