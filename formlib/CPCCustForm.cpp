@@ -2,21 +2,10 @@
 // endings that hand pages to the print document.
 #include "formlib/CPCCustForm.h"
 
-#include <cstdint>
-#include <cstdlib>
-
 #include "formlib/CPCCust.h"
 #include "platform/print/CPrnDoc.h"
 #include "platform/print/PrnPaper.h"
-
-int PCMulDiv(int a, int b, int c) {
-  if (c == 0) return -1;
-  const std::int64_t product = static_cast<std::int64_t>(a) * b;
-  const std::int64_t half = std::llabs(c) / 2;
-  const bool negative = (product < 0) != (c < 0);
-  const std::int64_t magnitude = (std::llabs(product) + half) / std::llabs(c);
-  return static_cast<int>(negative ? -magnitude : magnitude);
-}
+#include "platform/ui/DialogUnits.h"
 
 CPCCustForm::~CPCCustForm() = default;
 
@@ -62,8 +51,8 @@ void CPCCustForm::_getReduction(const std::string& name, int* rx, int* ry) {
   if (fw == 0 || fl == 0) return;
   paperWidth_ = fw;
   paperLength_ = fl;
-  *rx = PCMulDiv(tw, 100, fw);
-  *ry = PCMulDiv(tl, 100, fl);
+  *rx = MulDiv(tw, 100, fw);
+  *ry = MulDiv(tl, 100, fl);
 }
 
 std::string CPCCustForm::_getPaperName(int code) const {
@@ -155,10 +144,10 @@ int CPCCustForm::NewPaper() {
   if (w == 0 || l == 0) {
     scaleX_ = scaleY_ = 0;
   } else {
-    const int kx = PCMulDiv(w + scaleLengthX_, 10000, w);
-    const int ky = sameFactor_ != 0 ? kx : PCMulDiv(l + scaleLengthY_, 10000, l);
-    scaleX_ = PCMulDiv(PCMulDiv(sx, kx, 10000), jobScaleX_, 10000);
-    scaleY_ = PCMulDiv(PCMulDiv(sy, ky, 10000), jobScaleY_, 10000);
+    const int kx = MulDiv(w + scaleLengthX_, 10000, w);
+    const int ky = sameFactor_ != 0 ? kx : MulDiv(l + scaleLengthY_, 10000, l);
+    scaleX_ = MulDiv(MulDiv(sx, kx, 10000), jobScaleX_, 10000);
+    scaleY_ = MulDiv(MulDiv(sy, ky, 10000), jobScaleY_, 10000);
     if (scaleX_ != 10000 || scaleY_ != 10000) page_->PutScaleXY(scaleX_, scaleY_);
   }
   if (paperServer_ != -99) page_->PutPaperServer(paperServer_);

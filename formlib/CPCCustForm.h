@@ -182,6 +182,3 @@ class CPCCustForm {
   int sameFactor_ = 0;
   int paperServer_ = -99;
 };
-
-// Windows' MulDiv: a × b / c rounded half away from zero, -1 when c is 0.
-int PCMulDiv(int a, int b, int c);

@@ -11,6 +11,11 @@ int CPCCust::Keep(int status) {
   return status;
 }
 
+int CPCCust::Refuse() {
+  result_ = 13;
+  return 13;
+}
+
 int CPCCust::_parameterset(const char* definition, const char* documentName, int printType,
                            int startPage, int endPage, int firstPageNumber,
                            const char* paperOverride, int paperServer) {
@@ -36,10 +41,7 @@ int CPCCust::StartPcust(const char* definition, const char* documentName, int pr
                         int paperServer, int documentValue, const RECT* documentRect) {
   return Guard([&] {
     blockStarted_ = false;
-    if (started_ || inBlock_ || inRecord_) {
-      result_ = 13;
-      return 13;
-    }
+    if (started_ || inBlock_ || inRecord_) return Refuse();
     reader_.reset();
     store_.reset();
     if (_parameterset(definition, documentName, printType, startPage, endPage, firstPageNumber,

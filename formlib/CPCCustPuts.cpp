@@ -41,10 +41,7 @@ int CPCCust::AfterPut(int status) {
 
 template <class T>
 int CPCCust::PutDataOf(const char* name, T value) {
-  if (!started_) {
-    result_ = 13;
-    return 13;
-  }
+  if (!started_) return Refuse();
   if (!store_ || current_ == nullptr) return 13;
   const std::string member = ApiText(name);
   if (printType_ == 3) {
@@ -60,10 +57,7 @@ template <class T>
 int CPCCust::PutFileMemberOf(const char* name, T value, int index) {
   // The page number is put while the remaining FIX forms print after the job has ended.
   const bool open = started_ || (std::is_same_v<T, int> && printingFix_);
-  if (!open || inBlock_ || inRecord_ || !store_) {
-    result_ = 13;
-    return 13;
-  }
+  if (!open || inBlock_ || inRecord_ || !store_) return Refuse();
   if (result_ != 1) return result_;
   const std::string member = ApiText(name);
   if (printType_ == 3) {
@@ -76,10 +70,7 @@ int CPCCust::PutFileMemberOf(const char* name, T value, int index) {
 
 template <class T>
 int CPCCust::PutJuncMemberOf(const char* name, T value) {
-  if (!started_ || inBlock_ || inRecord_ || !store_) {
-    result_ = 13;
-    return 13;
-  }
+  if (!started_ || inBlock_ || inRecord_ || !store_) return Refuse();
   const std::string member = ApiText(name);
   if (printType_ == 3) {
     store_->PutJuncMemberData(member, EntryText(value));

@@ -6,10 +6,7 @@
 int CPCCust::StartBlock(const char* blockName) {
   return Guard([&] {
     blockStarted_ = true;
-    if (!started_ || inBlock_ || inRecord_) {
-      result_ = 13;
-      return 13;
-    }
+    if (!started_ || inBlock_ || inRecord_) return Refuse();
     if (result_ != 1) return result_;
     pageBroken_ = false;
     const int read = ReadIfNeeded();
@@ -31,10 +28,7 @@ int CPCCust::StartBlock(const char* blockName) {
 
 int CPCCust::EndBlock() {
   return Guard([&] {
-    if (!started_ || !inBlock_ || inRecord_) {
-      result_ = 13;
-      return 13;
-    }
+    if (!started_ || !inBlock_ || inRecord_) return Refuse();
     if (result_ != 1) return result_;
     inBlock_ = false;
     return Keep(current_->EndBlock());
@@ -43,10 +37,7 @@ int CPCCust::EndBlock() {
 
 int CPCCust::StartLevel(int level) {
   return Guard([&] {
-    if (!started_ || inRecord_) {
-      result_ = 13;
-      return 13;
-    }
+    if (!started_ || inRecord_) return Refuse();
     if (result_ != 1) return result_;
     pageBroken_ = false;
     const int read = ReadIfNeeded();
@@ -59,10 +50,7 @@ int CPCCust::StartLevel(int level) {
 
 int CPCCust::EndLevel() {
   return Guard([&] {
-    if (!started_ || inRecord_ || current_ == nullptr) {
-      result_ = 13;
-      return 13;
-    }
+    if (!started_ || inRecord_ || current_ == nullptr) return Refuse();
     if (result_ != 1) return result_;
     const int status = current_->EndLevel();
     if (status != 1) _endPrndoc();
@@ -72,10 +60,7 @@ int CPCCust::EndLevel() {
 
 int CPCCust::StartRecord() {
   return Guard([&] {
-    if (!started_ || inRecord_ || current_ == nullptr) {
-      result_ = 13;
-      return 13;
-    }
+    if (!started_ || inRecord_ || current_ == nullptr) return Refuse();
     pageBroken_ = false;
     const int status = current_->StartRecord();
     inRecord_ = true;
@@ -85,10 +70,7 @@ int CPCCust::StartRecord() {
 
 int CPCCust::EndRecord() {
   return Guard([&] {
-    if (!started_ || !inRecord_) {
-      result_ = 13;
-      return 13;
-    }
+    if (!started_ || !inRecord_) return Refuse();
     inRecord_ = false;
     return Keep(current_->EndRecord());
   });

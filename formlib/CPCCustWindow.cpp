@@ -31,6 +31,14 @@ void KeepRefusal(int made, int& first) {
   if (made != PRN_OK && made != 0 && first == PRN_OK) first = made;
 }
 
+// A stored number in its in-memory form.
+template <class T>
+T StoredAs(const CPCFieldVal& value) {
+  T out{};
+  value.GetBytes(&out);
+  return out;
+}
+
 }  // namespace
 
 void CPCSpread::ApplyCondition() {
@@ -77,41 +85,25 @@ void CPCBaseWindow::LoadFileMembers() {
     store_->GetFileMember(i, name, type, index);
     const CPCFieldVal* value = store_->GetCurrentValue();
     if (value == nullptr) continue;
-    const std::string& bytes = value->Bytes();
     switch (type) {
       case PC_VAL_TEXT:
-        PutFileMember(name, bytes, index);
+        PutFileMember(name, value->Bytes(), index);
         break;
-      case PC_VAL_INT: {
-        std::int32_t v = 0;
-        value->GetBytes(&v);
-        PutFileMember(name, static_cast<int>(v), index);
+      case PC_VAL_INT:
+        PutFileMember(name, static_cast<int>(StoredAs<std::int32_t>(*value)), index);
         break;
-      }
-      case PC_VAL_SHORT: {
-        short v = 0;
-        value->GetBytes(&v);
-        PutFileMember(name, v, index);
+      case PC_VAL_SHORT:
+        PutFileMember(name, StoredAs<short>(*value), index);
         break;
-      }
-      case PC_VAL_LONG: {
-        std::int32_t v = 0;
-        value->GetBytes(&v);
-        PutFileMember(name, static_cast<long>(v), index);
+      case PC_VAL_LONG:
+        PutFileMember(name, static_cast<long>(StoredAs<std::int32_t>(*value)), index);
         break;
-      }
-      case PC_VAL_FLOAT: {
-        float v = 0;
-        value->GetBytes(&v);
-        PutFileMember(name, v, index);
+      case PC_VAL_FLOAT:
+        PutFileMember(name, StoredAs<float>(*value), index);
         break;
-      }
-      case PC_VAL_DOUBLE: {
-        double v = 0;
-        value->GetBytes(&v);
-        PutFileMember(name, v, index);
+      case PC_VAL_DOUBLE:
+        PutFileMember(name, StoredAs<double>(*value), index);
         break;
-      }
       default:
         break;
     }

@@ -19,7 +19,7 @@ const fs::path kSpread = fs::path(QUENBY_FIXTURES) / "formlib" / "spread.TPT";
 
 // Runs the tool with the script on its input: the errors it reported (the sanitizer's notes
 // left out), its standard output and its exit status.
-std::string Run(const std::string& options, const std::string& script) {
+std::string RunTool(const std::string& options, const std::string& script) {
   const fs::path home = FreshTestHome();
   std::ofstream(home / "script.txt") << script;
   const std::string out =
@@ -44,14 +44,14 @@ std::string SevenRows() {
 
 TEST(VellformRun, PrintsAScriptedJob) {
   const fs::path pdf = FreshTestHome() / "out.pdf";
-  EXPECT_EQ(Run("--pdf '" + pdf.string() + "'", SevenRows()), "EndPcust 1 pages 2\nexit 0\n");
+  EXPECT_EQ(RunTool("--pdf '" + pdf.string() + "'", SevenRows()), "EndPcust 1 pages 2\nexit 0\n");
   EXPECT_EQ(PdfPageCount(pdf.string()), 2);
 }
 
 TEST(VellformRun, WritesTheDataFileInPrintType3) {
   const fs::path ini = FreshTestHome() / "out.ini";
   EXPECT_EQ(
-      Run("--type 3 --ini '" + ini.string() + "'",
+      RunTool("--type 3 --ini '" + ini.string() + "'",
           "PutFileMember TITLE 1 text T\nStartBlock BL_01\nPutData 10003000 int 5\nEndBlock\n"),
       "EndPcust 1 pages 0\nexit 0\n");
   std::ifstream in(ini, std::ios::binary);
@@ -61,7 +61,7 @@ TEST(VellformRun, WritesTheDataFileInPrintType3) {
 }
 
 TEST(VellformRun, ReportsFailedCallsWithTheirLines) {
-  EXPECT_EQ(Run("--pdf /dev/null", "StartBlock BL_01\nStartBlock BL_01\n"),
+  EXPECT_EQ(RunTool("--pdf /dev/null", "StartBlock BL_01\nStartBlock BL_01\n"),
             "line 2: StartBlock -> 13\nEndPcust 13 pages 0\nexit 1\n");
 }
 
@@ -77,7 +77,7 @@ TEST(VellformRun, RefusesALineThatIsNoCall) {
       {"PutData NAME text\n", "vellform: line 1: missing or bad value\nexit 2\n"},
       {"BreakPage\n", "vellform: line 1: missing or non-numeric number\nexit 2\n"},
   };
-  for (const auto& c : cases) EXPECT_EQ(Run("", c.script), c.expected) << c.script;
+  for (const auto& c : cases) EXPECT_EQ(RunTool("", c.script), c.expected) << c.script;
 }
 
 }  // namespace

@@ -177,6 +177,8 @@ class VELLFORM_API CPCCust {
   int _makeOutDataFile();
   // Keeps a failure as the job result; answers the status.
   int Keep(int status);
+  // An out-of-order call: 13, which becomes the job result.
+  int Refuse();
   // Runs a call, turning anything the library throws into 100, kept as the job result.
   template <class Call>
   int Guard(Call&& call);
