@@ -1,12 +1,42 @@
+// The job object's construction, the definition read and the colour settings.
 #include "formlib/CPCCust.h"
 
 #include <algorithm>
 
+#include "formlib/ApiText.h"
 #include "formlib/CPCCustFile.h"
 #include "formlib/CPCStringScale.h"
+#include "formlib/JobGuard.h"
+
+namespace {
+
+// Jobs holding the measuring object; the last one to go uninitialises it.
+int scaleHolders = 0;
+
+// Merges a colour into a list ordered by name (bytes, case-sensitive): an entry of the same
+// name is replaced when `replace` is set and kept otherwise.
+void MergeColour(std::vector<VELL_PRN_COLOR_PALETTE_TYPE>& list,
+                 const VELL_PRN_COLOR_PALETTE_TYPE& colour, bool replace) {
+  auto at = std::lower_bound(
+      list.begin(), list.end(), colour.name,
+      [](const auto& entry, const std::string& name) { return entry.name < name; });
+  if (at != list.end() && at->name == colour.name) {
+    if (replace) at->color = colour.color;
+    return;
+  }
+  list.insert(at, colour);
+}
+
+}  // namespace
 
 CPCCust::CPCCust() : store_(std::make_unique<CPCValControl>()) {}
-CPCCust::~CPCCust() = default;
+
+CPCCust::~CPCCust() {
+  // The forms hold pages of the print document: they go first.
+  forms_.clear();
+  doc_.reset();
+  if (holdsScale_ && --scaleHolders == 0) CPCStringScale::GetInstance()->Uninitialize();
+}
 
 int CPCCust::_read() {
   reader_ = std::make_unique<CPCCustFile>(path_, this, samplePrint_);
@@ -15,7 +45,15 @@ int CPCCust::_read() {
   if (status == 1) status = reader_->_readUserInf();
   if (status == 1) status = reader_->_readFileInf(colorModeSet_);
   if (status != 1) return status;
-  CPCStringScale::GetInstance()->Initialize();
+  std::string printer, port;
+  if (doc_) doc_->GetPrinterInfo(printer, port);
+  const int measuring = CPCStringScale::GetInstance()->Initialize(printer, port);
+  if (!holdsScale_) {
+    holdsScale_ = true;
+    ++scaleHolders;
+  }
+  // A data file needs no fonts; a print cannot lay out a field without them.
+  if (measuring != 1 && printType_ != 3) return PRN_ERR_FONT;
   for (const auto& form : forms_) {
     status = reader_->_readForm(form.get());
     if (status != 1) return status;
@@ -37,59 +75,64 @@ bool CPCCust::InsertForm(std::unique_ptr<CPCCustForm> form) {
 }
 
 void CPCCust::GetUseInf(std::vector<std::string>* lines) {
-  if (!reader_) {
-    auto reader = std::make_unique<CPCCustFile>(path_, this, samplePrint_);
-    int status = reader->_open();
-    if (status == 1) status = reader->_readMacroInf();
-    if (status == 1) status = reader->_readUserInf();
-    if (status != 1) return;
-  }
-  *lines = userInf_;
+  Guard([&] {
+    if (!reader_) {
+      auto reader = std::make_unique<CPCCustFile>(path_, this, samplePrint_);
+      int status = reader->_open();
+      if (status == 1) status = reader->_readMacroInf();
+      if (status == 1) status = reader->_readUserInf();
+      if (status != 1) return status;
+    }
+    if (lines != nullptr) *lines = userInf_;
+    return 1;
+  });
 }
 
 void CPCCust::EnableColorMode(int on) {
-  colorMode_ = on;
+  if (started_ && doc_) {
+    doc_->EnableColorMode(on);
+  } else {
+    colorMode_ = on;
+  }
   colorModeSet_ = true;
+}
+
+int CPCCust::IsEnableColorMode() const {
+  return started_ && doc_ ? doc_->IsEnableColorMode() : colorMode_;
 }
 
 int CPCCust::PutColorPalette(const std::vector<VELL_PRN_COLOR_PALETTE_TYPE>& colours,
                              int emptyFirst) {
-  if (emptyFirst != 0) palette_.clear();
-  for (const auto& c : colours) PutColorPalette(c.name, c.color, 1, 1);
-  return 1;
+  return Guard([&] {
+    if (emptyFirst != 0) palette_.clear();
+    for (const auto& c : colours) MergeColour(palette_, {ApiText(c.name.c_str()), c.color}, true);
+    return 1;
+  });
 }
 
-int CPCCust::PutColorPalette(const std::string& name, COLORREF colour, int overwrite, int add) {
-  if (add != 1) return 1;
-  for (auto& entry : palette_) {
-    if (entry.name == name) {
-      if (overwrite == 1) entry.color = colour;
-      return 1;
-    }
-  }
-  palette_.push_back(VELL_PRN_COLOR_PALETTE_TYPE{name, colour});
-  return 1;
+int CPCCust::PutColorPalette(const char* name, COLORREF colour, int overwrite, int add) {
+  return Guard([&] {
+    if (add == 1) MergeColour(palette_, {ApiText(name), colour}, overwrite == 1);
+    return 1;
+  });
 }
 
 int CPCCust::GetColorPalette(std::vector<VELL_PRN_COLOR_PALETTE_TYPE>& target,
                              int emptyFirst) const {
-  if (emptyFirst != 0) target.clear();
-  for (const auto& entry : palette_) {
-    auto same = std::find_if(target.begin(), target.end(),
-                             [&](const auto& t) { return t.name == entry.name; });
-    if (same != target.end()) {
-      same->color = entry.color;
-    } else {
-      target.push_back(entry);
-    }
+  try {
+    if (emptyFirst != 0) target.clear();
+    for (const auto& entry : palette_) MergeColour(target, entry, true);
+    return 1;
+  } catch (...) {
+    return 100;
   }
-  return 1;
 }
 
-int CPCCust::GetColorPalette(const std::string& name, COLORREF& colour) const {
+int CPCCust::GetColorPalette(const char* name, COLORREF& colour) const {
   colour = 0;
+  const std::string wanted = name != nullptr ? name : "";
   for (const auto& entry : palette_) {
-    if (entry.name == name) {
+    if (entry.name == wanted) {
       colour = entry.color;
       break;
     }

@@ -180,7 +180,7 @@ int CPCCustFile::_readFileInf(bool colourModeSet) {
       std::transform(value.begin(), value.end(), value.begin(),
                      [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
       unsigned colour = 0;
-      if (ReadHexColour(value, &colour)) owner_->PutColorPalette(tokens[1], colour, 0, 1);
+      if (ReadHexColour(value, &colour)) owner_->PutColorPalette(tokens[1].c_str(), colour, 0, 1);
     } else {
       return 15;
     }

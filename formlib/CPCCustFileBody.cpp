@@ -49,7 +49,7 @@ COLORREF CPCCustFile::ColourOf(const std::string& value) const {
   unsigned colour = 0;
   if (ReadHexColour(value, &colour)) return colour;
   COLORREF named = 0;
-  owner_->GetColorPalette(value, named);
+  owner_->GetColorPalette(value.c_str(), named);
   return named;
 }
 

@@ -12,6 +12,7 @@
 
 class CPCCustForm;
 class CPCValControl;
+class CPrnPage;
 
 // The line and column grid of a window: row heights and column widths with their units, as
 // the definition gave them, and the position that carries them for the layout.
@@ -79,7 +80,22 @@ class CPCBaseWindow : public CPCCustWindow {
   const std::vector<std::unique_ptr<CPCFixedField>>& GetFixedFields() const { return figures_; }
   const std::vector<std::unique_ptr<CPCFieldChar>>& GetFields() const { return fields_; }
 
+  // Stores the value into the first field of the ID: 1, or 10 when no field has the ID.
+  int PutFileMember(const std::string& id, const std::string& value, int index);
+  int PutFileMember(const std::string& id, short value, int index);
+  int PutFileMember(const std::string& id, int value, int index);
+  int PutFileMember(const std::string& id, long value, int index);
+  int PutFileMember(const std::string& id, float value, int index);
+  int PutFileMember(const std::string& id, double value, int index);
+  // Every file member of the value store into the fields, in the store's order.
+  void LoadFileMembers();
+  // Puts the figures and the file-member fields on the page: 1, or the first refusal of an
+  // element or of the page.
+  int PrintOut(CPrnPage* page);
+
  private:
+  template <class T>
+  int PutFileMemberOf(const std::string& id, T value, int index);
   CPCValControl* store_ = nullptr;
   std::vector<std::unique_ptr<CPCFixedField>> figures_;
   std::vector<std::unique_ptr<CPCFieldChar>> fields_;
@@ -119,7 +135,27 @@ class CPCSpread : public CPCCustWindow {
     CPCCustWindow::SelectSet(set);
   }
 
+  // Opens a repetition: 1 when the page has room; else the form prints its page, the window
+  // starts over and the answer is 20 (or the page's failure).
+  int StartBlock();
+  // Puts the repetition's fields on the page and counts it: 1, or the first refusal.
+  int EndBlock(CPrnPage* page);
+  // The offset of the n-th repetition on the page (from 0) on the grid of the true set.
+  void GetRepeatOffset(int n, CPrnSize& out) const;
+  int Init() override;
+  void ClearData();
+  int GetRepeatCount() const { return values_.current.repeatCount; }
+  // Stores the value into the first field of the member name; 1 whether or not one matched.
+  int PutData(const std::string& member, const std::string& value);
+  int PutData(const std::string& member, short value);
+  int PutData(const std::string& member, int value);
+  int PutData(const std::string& member, long value);
+  int PutData(const std::string& member, float value);
+  int PutData(const std::string& member, double value);
+
  private:
+  template <class T>
+  int PutDataOf(const std::string& member, T value);
   int conditionResult_ = -1;
   std::vector<std::unique_ptr<CPCFieldChar>> fields_;
   AttributeSets<PCSpreadValues> values_;

@@ -118,11 +118,14 @@ void CPrnDoc::RenderPng(const CPrnPage& page) const {
   if (!png.empty()) RenderPagePng(page, dpi, png, colorMode_ != 0);
 }
 
-int CPrnDoc::PrintOutPage(CPrnPage* page, int) {
+int CPrnDoc::PrintOutPage(CPrnPage* page, int more) {
   std::shared_ptr<CPrnPage> owned(page);
   if (aborted_) return PRN_ABORTED;
   if (!owned) return PRN_OK;
-  if (keepPages_) kept_.push_back(owned);
+  if (keepPages_) {
+    kept_.push_back(owned);
+    keptFlags_.push_back(more);
+  }
   if (!started_ || !InRange(++handed_)) return PRN_OK;
   if (collecting_) {
     pending_.push_back(std::move(owned));

@@ -65,6 +65,8 @@ class CPrnDoc {
   // For tests: keep every page handed over (its elements and settings).
   void KeepPages(bool keep) { keepPages_ = keep; }
   const std::vector<std::shared_ptr<CPrnPage>>& GetKeptPages() const { return kept_; }
+  // The continuation flag handed with each kept page.
+  const std::vector<int>& GetKeptFlags() const { return keptFlags_; }
 
   int GetPrintType() const { return printType_; }
   const std::string& GetName() const { return name_; }
@@ -100,4 +102,5 @@ class CPrnDoc {
   std::unique_ptr<PrnPdfWriter> writer_;
   std::vector<std::shared_ptr<CPrnPage>> pending_;  // pages kept for a collection until End
   std::vector<std::shared_ptr<CPrnPage>> kept_;
+  std::vector<int> keptFlags_;
 };

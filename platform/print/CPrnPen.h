@@ -61,9 +61,3 @@ class CPrnBrush {
   int shade_ = 0;
   COLORREF color_ = 0;
 };
-
-// A named colour of a palette.
-struct VELL_PRN_COLOR_PALETTE_TYPE {
-  std::string name;
-  COLORREF color = 0;
-};

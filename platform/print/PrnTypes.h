@@ -1,20 +1,31 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 // Constants of the print layer: units, pen and brush styles, text attribute bits and the
 // status codes that the layer answers (1 is success everywhere).
 
+// The form library's public header defines these same types under the same guard, so that
+// its callers need no header of the print layer.
+#ifndef VELLPRN_BASIC_TYPES_DEFINED
+#define VELLPRN_BASIC_TYPES_DEFINED
 using COLORREF = std::uint32_t;  // 0x00BBGGRR
-constexpr COLORREF RGB(int r, int g, int b) {
-  return static_cast<COLORREF>((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16));
-}
-
 struct RECT {
   std::int32_t left = 0;
   std::int32_t top = 0;
   std::int32_t right = 0;
   std::int32_t bottom = 0;
 };
+// A named colour of a palette.
+struct VELL_PRN_COLOR_PALETTE_TYPE {
+  std::string name;
+  COLORREF color = 0;
+};
+#endif
+
+constexpr COLORREF RGB(int r, int g, int b) {
+  return static_cast<COLORREF>((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16));
+}
 
 struct CSize {
   int cx = 0;

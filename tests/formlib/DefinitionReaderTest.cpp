@@ -97,9 +97,11 @@ TEST(DefinitionReader, ReadsTheFileSection) {
   std::vector<VELL_PRN_COLOR_PALETTE_TYPE> palette;
   read.job->GetColorPalette(palette, 1);
   ASSERT_EQ(palette.size(), 2u);
-  EXPECT_EQ(palette[0].name, "RED");
-  EXPECT_EQ(palette[0].color, 0xFF0000u);  // the second RED leaves the first
-  EXPECT_EQ(palette[1].color, 0xABCDEFu);
+  // Kept in the order of the names.
+  EXPECT_EQ(palette[0].name, "GOOD");
+  EXPECT_EQ(palette[0].color, 0xABCDEFu);
+  EXPECT_EQ(palette[1].name, "RED");
+  EXPECT_EQ(palette[1].color, 0xFF0000u);  // the second RED leaves the first
   EXPECT_EQ(read.job->IsEnableColorMode(), 1);
 
   // A colour mode set before (by the caller or an earlier definition) stays.

@@ -118,9 +118,12 @@ int CheckCommand(int argc, char** argv) {
 
 }  // namespace
 
+int RunCommand(int argc, char** argv);  // RunCommand.cpp
+
 int main(int argc, char** argv) {
   if (argc < 2) return Usage();
   if (std::strcmp(argv[1], "sheet") == 0) return SheetCommand(argc, argv);
   if (std::strcmp(argv[1], "check") == 0) return CheckCommand(argc, argv);
+  if (std::strcmp(argv[1], "run") == 0) return RunCommand(argc, argv);
   return Usage();
 }

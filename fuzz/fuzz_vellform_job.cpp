@@ -1,0 +1,103 @@
+// A print job over an outside definition: whatever the definition holds, a fixed sequence of
+// job calls (file members, every SPREAD block of every form with every member of its fields,
+// the next form, a page break, the end) runs in print type 2, the pages drawn and
+// discarded, and in print type 3, writing the data file, without a crash, a leak or undefined
+// behaviour, and every call answers a status.
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "formlib/CPCCust.h"
+#include "formlib/CPCStringScale.h"
+#include "platform/print/PrnOutput.h"
+
+namespace {
+
+struct Shape {
+  std::vector<std::string> fileMembers;
+  std::vector<std::pair<std::string, std::vector<std::string>>> blocks;
+};
+
+// The names a job can put: read once without a job.
+Shape ShapeOf(const std::filesystem::path& path) {
+  Shape shape;
+  CPCCust reader;
+  reader.SetDefinitionPath(path.string());
+  if (reader._read() != 1) return shape;
+  for (const auto& form : reader.GetForms()) {
+    if (const CPCBaseWindow* fix = form->GetBaseWindow()) {
+      for (const auto& field : fix->GetFields()) shape.fileMembers.push_back(field->GetID());
+    }
+    for (const auto& spread : form->GetSpread()) {
+      std::vector<std::string> members;
+      for (const auto& field : spread->GetFields()) members.push_back(field->GetID());
+      shape.blocks.emplace_back(spread->GetBlockName(), members);
+    }
+  }
+  return shape;
+}
+
+void RunJob(const std::filesystem::path& path, const Shape& shape, int printType,
+            const std::filesystem::path& ini) {
+  CPCCust job;
+  job.SetOutFilePath(ini.c_str());
+  job.SetBMPImageFileDir(path.parent_path().c_str());
+  if (job.StartPcust(path.c_str(), "fuzz", printType, 1, -1, 1, "", -99, 0, nullptr) != 1) {
+    std::abort();
+  }
+  int n = 0;
+  for (const std::string& member : shape.fileMembers) {
+    job.PutFileMember(member.c_str(), "12", 1);
+    job.PutFileMember(member.c_str(), ++n, 2);
+  }
+  for (int round = 0; round < 3; ++round) {
+    for (const auto& [block, members] : shape.blocks) {
+      job.StartBlock(block.c_str());
+      for (const std::string& member : members) {
+        job.PutData(member.c_str(), "abc");
+        job.PutData(member.c_str(), 1234.5);
+      }
+      job.EndBlock();
+    }
+    job.NextForm();
+  }
+  job.BreakPage(1);
+  int pages = 0;
+  job.EndPcust(&pages);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  SetPrintOutputDiscard(true);
+  CPCStringScale::GetInstance()->Initialize();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static const std::filesystem::path folder = [] {
+    auto f = std::filesystem::temp_directory_path() /
+             ("fuzz-vellform-job-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(f);
+    std::atexit([] {
+      std::error_code ec;
+      std::filesystem::remove_all(std::filesystem::temp_directory_path() /
+                                      ("fuzz-vellform-job-" + std::to_string(::getpid())),
+                                  ec);
+    });
+    return f;
+  }();
+  const std::filesystem::path path = folder / "d.TPT";
+  std::ofstream(path, std::ios::binary | std::ios::trunc)
+      << std::string(reinterpret_cast<const char*>(data), size);
+  const Shape shape = ShapeOf(path);
+  RunJob(path, shape, 2, folder / "d.ini");
+  RunJob(path, shape, 3, folder / "d.ini");
+  return 0;
+}
