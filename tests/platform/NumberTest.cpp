@@ -229,10 +229,10 @@ TEST(BCDTest, NumberFieldFlags) {
       {"-1.5", 19, 3, 0, "001"},
       {"-12", 19, 5, 0, "00012"},
       {"-12", 17, 5, 0, "12"},
-      {"2.5", 17, 5, 0, "2"},        // cut, never rounded up
-      {"-2.75", 17, 5, 1, "2.7"},    // without 4 the value's own decimals
-      {"1.5", 21, 7, 3, "1.500"},    // 4: every decimal
-      {"1.5", 23, 7, 3, "001.500"},  // digits count integer and decimal digits
+      {"2.5", 17, 5, 0, "2"},         // cut, never rounded up
+      {"-2.75", 17, 5, 1, "2.7"},     // without 4 the value's own decimals
+      {"1.5", 21, 7, 3, "1.500"},     // 4: every decimal
+      {"1.5", 23, 7, 3, "0001.500"},  // digits count integer and decimal digits
       {"1234567.5", 85, 13, 2, "1,234,567.50"},
       {"-1234567.5", 81, 13, 0, "1,234,567"},
       {"0.5", 17, 3, 0, "0"},
