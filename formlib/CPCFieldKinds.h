@@ -31,9 +31,14 @@ class CPCNumberField : public CPCFieldChar {
     number_.Select(set);
     CPCFieldChar::_setcomparetable(set);
   }
+  // The value replaced by its digit text with the sign that NMARK places, then laid out.
+  int _makestring(PrnElements& elements, int index) override;
+  // 1 when the last value laid out did not fit and printed as the overflow text.
+  int GetOverflow() const { return overflow_; }
 
  private:
   AttributeSets<PCNumberValues> number_;
+  int overflow_ = 0;
 };
 
 struct PCCodeValues {

@@ -8,6 +8,8 @@
 #include "formlib/CPCStringScale.h"
 #include "formlib/FieldBrush.h"
 #include "formlib/FieldCram.h"
+#include "formlib/FieldEquality.h"
+#include "formlib/FieldText.h"
 #include "platform/print/CPrnStringElement.h"
 #include "platform/print/PrnUnits.h"
 #include "platform/text/Cp932.h"
@@ -15,7 +17,7 @@
 
 namespace {
 
-int Length(const std::string& text) { return CJString(text).GetLength(); }
+int Length(const std::string& text) { return FieldTextLength(text); }
 
 // The text cut into pieces of n bytes; a double-byte character across a cut goes to the
 // next piece and leaves a blank.
@@ -37,35 +39,21 @@ std::string Join(const std::vector<std::string>& pieces) {
   return joined;
 }
 
-// At most n bytes of the text.
-std::string Cut(const std::string& text, int n) {
-  int count = n;
-  return CJString(text).Mid(0, count);
-}
-
-// The fill of k bytes: the fill text repeated, cut to k bytes.
-std::string FillOf(const std::string& fill, int k) {
-  const std::string unit = fill.empty() ? std::string(" ") : fill;
-  std::string repeated;
-  while (Length(repeated) < k) repeated += unit;
-  return Cut(repeated, k);
-}
-
 // A piece padded with the fill to n bytes on the side the arrangement says.
 std::string Filled(const std::string& piece, int n, int arrangement, const std::string& fill) {
   const int k = n - Length(piece);
   if (k <= 0) return piece;
   switch (arrangement) {
     case 0:
-      return FillOf(fill, k) + piece;
+      return FieldFill(fill, k) + piece;
     case 1:
-      return piece + FillOf(fill, k);
+      return piece + FieldFill(fill, k);
     case 2: {
-      const std::string repeated = FillOf(fill, k + Length(fill) + 1);
+      const std::string repeated = FieldFill(fill, k + Length(fill) + 1);
       const int before = k / 2;
       int count = before;
       const std::string head = CJString(repeated).Mid(0, count);
-      return Cut(head + piece + CJString(repeated).Mid(count), n);
+      return FieldTextCut(head + piece + CJString(repeated).Mid(count), n);
     }
     default:
       return piece;
@@ -187,7 +175,7 @@ int CPCFieldChar::LayOut(PrnElements& elements, int index, bool vertical) {
       text = Join(pieces);
     }
   }
-  if (cram == 0) text = Cut(text, cells * lines);
+  if (cram == 0) text = FieldTextCut(text, cells * lines);
 
   // The brush of the text.
   const int kind = v.brush.GetKind();
@@ -207,6 +195,7 @@ int CPCFieldChar::LayOut(PrnElements& elements, int index, bool vertical) {
   CPrnStringElement element;
   // A character held back by an equality line goes onto that line, so it may follow the last.
   bool heldBack = false;
+  bool afterTop = false;
   for (int line = 0, consumed = 0; (line < lines || heldBack) && consumed < all.GetLength();
        ++line) {
     int taken = cells;
@@ -243,7 +232,20 @@ int CPCFieldChar::LayOut(PrnElements& elements, int index, bool vertical) {
       x = x0 + static_cast<long>(leading) * printPitch;
     }
     heldBack = false;
-    if (arrangement == 3 && mark != 1 && Length(piece) < cells) {
+    bool again = false;
+    if (arrangement == 3 && mark == 1 && Length(piece) < cells) {
+      const PCEqualStep step =
+          FieldEqualityStep(piece, top, bottom, line == 0 && consumed == 0 && !afterTop, afterTop,
+                            {x0, along, pitch, average});
+      shown = step.shown;
+      x = step.x;
+      printPitch = step.pitch;
+      taken = step.taken;
+      line += step.row;
+      again = step.again;
+      afterTop = step.afterTop;
+      heldBack = step.heldBack;
+    } else if (arrangement == 3 && mark != 1 && Length(piece) < cells) {
       // Equality: the last character is held back and set flush right, the others spread
       // over the rest of the line; alone on the first line it is centred.
       const CJString spread(piece);
@@ -298,10 +300,11 @@ int CPCFieldChar::LayOut(PrnElements& elements, int index, bool vertical) {
     }
     if (signHalf_ != 0 && !vertical) {
       _fugouHalfOut(elements, element);
-    } else {
+    } else if (!shown.empty()) {
       elements.push_back(element.Clone());
     }
     consumed += taken;
+    if (again) --line;
   }
   AddRuleLines(elements, x0, y0, size, lines, lineHeight, vertical);
   AddBackground(elements, x0, y0);

@@ -15,8 +15,10 @@ class BCD {
   explicit BCD(const Decimal& value) : value_(value) {}
 
   // The flags of CVellNumber::GetString; decimals of -1 are whole units. GetString(8) is the
-  // value's plain text: "12.5", "100", "-3".
-  std::string GetString(int flag, int integerDigits = -1, int decimals = -1, int = -1,
+  // value's plain text: "12.5", "100", "-3". With VN_DIGITS (16) the arguments are those of
+  // a number field, (flag, -1, digits, decimals, 0), and the text is FormatDigits': -12 with
+  // 19 and 5 digits gives "00012".
+  std::string GetString(int flag, int integerDigits = -1, int decimals = -1, int fieldDecimals = -1,
                         int = 0) const;
   double GetDouble() const { return value_.ToDouble(); }
   const Decimal& GetDecimal() const { return value_; }

@@ -53,6 +53,27 @@ std::optional<DecimalRounding> RoundingOfFlag(int flag) {
   return std::nullopt;
 }
 
+std::string FormatDigits(const Decimal& value, int flag, int digits, int decimals) {
+  decimals = std::max(decimals, 0);
+  Decimal shown = value.IsNegative() ? -value : value;
+  if (flag & VN_DIGITS_CUT) shown = shown.Round(decimals, DecimalRounding::kTowardZero);
+  std::string text = shown.ToString();
+  const int own = shown.Scale();
+  if ((flag & VN_DIGITS_DECIMALS) && decimals > own) {
+    if (own == 0) text.push_back('.');
+    text.append(static_cast<size_t>(decimals - own), '0');
+  }
+  if (flag & VN_DIGITS_ZEROS) {
+    const size_t point = text.find('.');
+    const int fraction = point == std::string::npos ? 0 : static_cast<int>(text.size() - point - 1);
+    const int integer = static_cast<int>(std::min(point, text.size()));
+    const int wanted = digits - fraction;
+    if (integer < wanted) text.insert(0, static_cast<size_t>(wanted - integer), '0');
+  }
+  if (flag & VN_GROUP) return GroupThousands(text);
+  return text;
+}
+
 std::string FormatNumber(const Decimal& value, int flag, int decimals) {
   return Format(value, flag, decimals);
 }

@@ -15,3 +15,8 @@ std::optional<DecimalRounding> RoundingOfFlag(int flag);
 std::string FormatNumber(const Decimal& value, int flag, int decimals);
 std::string FormatNumber(const SmallDecimal& value, int flag, int decimals);
 std::string FormatNumber(const FastDecimal& value, int flag, int decimals);
+
+// The digit text of a value for a flag with VN_DIGITS (16): its magnitude, cut toward zero at
+// the decimals with 1, with exactly those decimals with 4, zero-filled with 2 until integer
+// and decimal digits number digits (when digits is not negative), grouped by "," with 64.
+std::string FormatDigits(const Decimal& value, int flag, int digits, int decimals);

@@ -14,6 +14,11 @@ constexpr int VN_TRUNCATE = 256;        // 256: truncates toward zero (切捨て
 constexpr int VN_PLAIN_TRUNCATE = 264;  // 264 = 256 | 8: truncates, plain text
 constexpr int VN_ROUND_UP = 512;        // 512: rounds away from zero (切上げ)
 constexpr int VN_HALF_UP = 1024;        // 1024: rounds half away from zero (四捨五入)
+// The digit text of a number field: 16 turns the meanings of 1, 2 and 4 below on.
+constexpr int VN_DIGITS = 16;          // 16: the magnitude without its sign (the field places it)
+constexpr int VN_DIGITS_CUT = 1;       // 1 with 16: truncates toward zero at the decimals
+constexpr int VN_DIGITS_ZEROS = 2;     // 2 with 16: leading zeros up to the digits asked for
+constexpr int VN_DIGITS_DECIMALS = 4;  // 4 with 16: exactly the decimals asked for
 //
 // - Made from a double through its shortest round-trip text: 1000000.0 * 0.06552 is exactly 65520.
 // - Direction: 256 or 1 truncates, 512 rounds away, 1024 or 3 rounds half away; 256 wins over

@@ -174,7 +174,11 @@ void FillWithBrush(const PrnCanvas& canvas, const CPrnBrush& brush,
     auto mix = [pct](int c) { return 255 - (255 - c) * pct / 100; };
     SetPrnColor(canvas,
                 RGB(mix(color & 0xFF), mix((color >> 8) & 0xFF), mix((color >> 16) & 0xFF)));
+    // A shade darkens what lies under it instead of covering it, as a halftone would: a
+    // shaded field box drawn after its text leaves the text and rule lines readable.
+    cairo_set_operator(cr, CAIRO_OPERATOR_MULTIPLY);
     cairo_paint(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
   }
   if (brush.GetStyle() >= HS_HORIZONTAL && brush.GetStyle() <= HS_DIAGCROSS) {
     double x1, y1, x2, y2;

@@ -215,4 +215,32 @@ TEST(BCDTest, PlainTextOfAssignedValues) {
   EXPECT_EQ(BCD(0.07).GetDouble(), 0.07);
 }
 
+// The number field's digit texts: with 16 the magnitude, 1 cuts at the decimals, 2 fills with
+// zeros up to the digits, 4 shows every decimal, 64 groups; without 16 the old meanings.
+TEST(BCDTest, NumberFieldFlags) {
+  const struct {
+    const char* value;
+    int flag, digits, decimals;
+    const char* text;
+  } cases[] = {
+      {"1.5", 3, -1, 0, "2"},  // half away from zero, sign kept
+      {"-1.5", 3, -1, 0, "-2"},
+      {"1.5", 19, 3, 0, "001"},  // cut, zero-filled, no sign
+      {"-1.5", 19, 3, 0, "001"},
+      {"-12", 19, 5, 0, "00012"},
+      {"-12", 17, 5, 0, "12"},
+      {"2.5", 17, 5, 0, "2"},         // cut, never rounded up
+      {"-2.75", 17, 5, 1, "2.7"},     // without 4 the value's own decimals
+      {"1.5", 21, 7, 3, "1.500"},     // 4: every decimal
+      {"1.5", 23, 7, 3, "0001.500"},  // digits count integer and decimal digits
+      {"1234567.5", 85, 13, 2, "1,234,567.50"},
+      {"-1234567.5", 81, 13, 0, "1,234,567"},
+      {"0.5", 17, 3, 0, "0"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(BCD(c.value).GetString(c.flag, -1, c.digits, c.decimals, 0), c.text)
+        << c.value << " with " << c.flag;
+  }
+}
+
 }  // namespace

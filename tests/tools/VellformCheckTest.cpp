@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "support/BuiltTool.h"
 #include "support/Command.h"
 #include "support/TestHome.h"
 
@@ -11,13 +12,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The tool is built beside the test programs: <build>/tools/vellform.
-fs::path VellformTool() {
-  return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "tools" / "vellform";
-}
-
 std::string Check(const fs::path& definition) {
-  return CommandOutput("'" + VellformTool().string() + "' check '" + definition.string() +
+  return CommandOutput("'" + BuiltTool("vellform").string() + "' check '" + definition.string() +
                        "' 2>/dev/null; echo \"exit $?\"");
 }
 

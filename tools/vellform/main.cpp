@@ -12,31 +12,78 @@
 // reads a form definition as a print job reads it (without a print document) and prints
 // every object it made; the last line is "status 1", or "status S at line L" with exit
 // status 1. With --sample the forms get the sample text.
+//
+//   vellform fields DEFINITION --form NAME [--member ID=TEXT | --member ID[n]=TEXT]...
+//            [--mask] --pdf FILE [--png FILE] [--dpi N]
+//
+// prints one page of the form's paper with the figures and file-member fields of its FIX
+// window: each value is put as a text file member (index 1 unless given) and laid out as the
+// window lays it out, shifted by the window's start. Bitmaps are read from the definition's
+// folder. --mask prints masked fields masked. The proof of a form's fixed part, without a job.
 #include <stdlib.h>
 
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "formlib/CPCCust.h"
+#include "formlib/CPCValControl.h"
 #include "formlib/DefinitionDump.h"
+#include "formlib/FieldsProof.h"
 #include "formlib/ProofSheet.h"
 #include "platform/print/CPrnDoc.h"
+#include "platform/print/CPrnPage.h"
 #include "platform/print/PrnOutput.h"
 #include "platform/print/PrnRender.h"
 #include "platform/sys/TempFile.h"
+#include "platform/ui/MaskMode.h"
 
 namespace {
+
+struct PageFiles {
+  std::string pdf, png;
+  int dpi = 254;
+};
 
 int Usage() {
   std::fprintf(stderr,
                "usage: vellform sheet --pdf FILE [--png FILE] [--dpi N]\n"
-               "       vellform check DEFINITION [--sample]\n");
+               "       vellform check DEFINITION [--sample]\n"
+               "       vellform fields DEFINITION --form NAME [--member ID[n]=TEXT]... [--mask]\n"
+               "                --pdf FILE [--png FILE] [--dpi N]\n");
   return 2;
 }
 
-int Sheet(const std::string& pdf, const std::string& png, int dpi) {
+// The answer of PrintPage when build makes no page.
+constexpr int kNoPage = -1;
+
+// Prints the page that build makes into the PDF and, with a PNG path, renders it too; PRN_OK,
+// the status, or kNoPage. The page is built once the bitmap folder is set, so that its
+// bitmaps are found.
+int PrintPage(const std::function<std::unique_ptr<CPrnPage>()>& build, const std::string& title,
+              const std::filesystem::path& bitmaps, const PageFiles& files) {
+  SetPdfOutputPath(files.pdf);
+  CPrnDoc doc(1, title.c_str(), 0, nullptr);
+  doc.SetBMPImageFileDir(bitmaps.c_str());
+  int status = doc.Start();
+  if (status != PRN_OK) return status;
+  std::unique_ptr<CPrnPage> page = build();
+  if (page == nullptr) {
+    doc.End();
+    return kNoPage;
+  }
+  if (!files.png.empty()) status = RenderPagePng(*page, files.dpi, files.png);
+  const int printed = doc.PrintOutPage(page.release(), 0);
+  const int ended = doc.End();
+  if (status == PRN_OK) status = printed != PRN_OK ? printed : ended;
+  return status;
+}
+
+int Sheet(const PageFiles& files) {
   std::string pattern = (TempFolder() / "vellform-sheet-XXXXXX").string();
   if (mkdtemp(pattern.data()) == nullptr) {
     std::fprintf(stderr, "vellform: cannot make a temporary folder\n");
@@ -45,17 +92,7 @@ int Sheet(const std::string& pdf, const std::string& png, int dpi) {
   const std::filesystem::path folder = pattern;
   int status = 1;
   if (WriteProofBitmap(folder / "proof.bmp")) {
-    SetPdfOutputPath(pdf);
-    CPrnDoc doc(1, "VellForm proof sheet", 0, nullptr);
-    doc.SetBMPImageFileDir(folder.c_str());
-    status = doc.Start();
-    if (status == PRN_OK) {
-      auto page = BuildProofSheet();
-      if (!png.empty()) status = RenderPagePng(*page, dpi, png);
-      int printed = doc.PrintOutPage(page.release(), 0);
-      int ended = doc.End();
-      if (status == PRN_OK) status = printed != PRN_OK ? printed : ended;
-    }
+    status = PrintPage(BuildProofSheet, "VellForm proof sheet", folder, files);
   }
   std::error_code ec;
   std::filesystem::remove_all(folder, ec);
@@ -66,25 +103,91 @@ int Sheet(const std::string& pdf, const std::string& png, int dpi) {
   return 0;
 }
 
+// Reads --pdf, --png and --dpi at argv[i] (and its value); false for another argument or a
+// bad value.
+bool PageOption(int argc, char** argv, int& i, PageFiles& files) {
+  const std::string arg = argv[i];
+  if (i + 1 >= argc) return false;
+  if (arg == "--pdf") {
+    files.pdf = argv[++i];
+  } else if (arg == "--png") {
+    files.png = argv[++i];
+  } else if (arg == "--dpi") {
+    files.dpi = std::atoi(argv[++i]);
+    return files.dpi > 0 && files.dpi <= 2400;
+  } else {
+    return false;
+  }
+  return true;
+}
+
 int SheetCommand(int argc, char** argv) {
-  std::string pdf, png;
-  int dpi = 254;
+  PageFiles files;
+  for (int i = 2; i < argc; ++i) {
+    if (!PageOption(argc, argv, i, files)) return Usage();
+  }
+  if (files.pdf.empty()) return Usage();
+  return Sheet(files);
+}
+
+// ID=TEXT or ID[n]=TEXT into the store as a text file member.
+bool PutMember(CPCValControl& store, const std::string& member) {
+  const size_t equals = member.find('=');
+  if (equals == std::string::npos || equals == 0) return false;
+  std::string id = member.substr(0, equals);
+  int index = 1;
+  const size_t bracket = id.find('[');
+  if (bracket != std::string::npos) {
+    if (id.back() != ']') return false;
+    index = std::atoi(id.c_str() + bracket + 1);
+    id.resize(bracket);
+  }
+  store.PutFileMember(id, member.substr(equals + 1), index);
+  return true;
+}
+
+int FieldsCommand(int argc, char** argv) {
+  std::string definition, form;
+  std::vector<std::string> members;
+  PageFiles files;
+  bool mask = false;
   for (int i = 2; i < argc; ++i) {
     const std::string arg = argv[i];
-    if (i + 1 >= argc) return Usage();
-    if (arg == "--pdf") {
-      pdf = argv[++i];
-    } else if (arg == "--png") {
-      png = argv[++i];
-    } else if (arg == "--dpi") {
-      dpi = std::atoi(argv[++i]);
-      if (dpi <= 0 || dpi > 2400) return Usage();
-    } else {
+    if (arg == "--mask") {
+      mask = true;
+    } else if ((arg == "--form" || arg == "--member") && i + 1 < argc) {
+      (arg == "--form" ? form : members.emplace_back()) = argv[++i];
+    } else if (definition.empty() && !arg.starts_with("--")) {
+      definition = arg;
+    } else if (!PageOption(argc, argv, i, files)) {
       return Usage();
     }
   }
-  if (pdf.empty()) return Usage();
-  return Sheet(pdf, png, dpi);
+  if (definition.empty() || form.empty() || files.pdf.empty()) return Usage();
+  CPCCust job;
+  job.SetDefinitionPath(definition);
+  const int read = job._read();
+  if (read != 1) {
+    std::fprintf(stderr, "vellform: %s: status %d at line %d\n", definition.c_str(), read,
+                 job.GetCustFileLine());
+    return 1;
+  }
+  for (const std::string& member : members) {
+    if (!PutMember(*job.GetValControl(), member)) return Usage();
+  }
+  SetPrintMaskMode(mask ? 1 : 0);
+  const std::filesystem::path folder = std::filesystem::absolute(definition).parent_path();
+  const int status =
+      PrintPage([&] { return BuildFieldsPage(job, form); }, "VellForm fields", folder, files);
+  if (status == kNoPage) {
+    std::fprintf(stderr, "vellform: no form %s with a FIX window\n", form.c_str());
+    return 1;
+  }
+  if (status != PRN_OK) {
+    std::fprintf(stderr, "vellform: the page was not printed (status %d)\n", status);
+    return 1;
+  }
+  return 0;
 }
 
 int CheckCommand(int argc, char** argv) {
@@ -125,5 +228,6 @@ int main(int argc, char** argv) {
   if (std::strcmp(argv[1], "sheet") == 0) return SheetCommand(argc, argv);
   if (std::strcmp(argv[1], "check") == 0) return CheckCommand(argc, argv);
   if (std::strcmp(argv[1], "run") == 0) return RunCommand(argc, argv);
+  if (std::strcmp(argv[1], "fields") == 0) return FieldsCommand(argc, argv);
   return Usage();
 }

@@ -1,0 +1,13 @@
+#pragma once
+#include <memory>
+#include <string>
+
+class CPCCust;
+class CPrnPage;
+
+// The proof of a form's fixed part, without a print job: one page of the form's paper with
+// the figures and file-member fields of its FIX window. The text file members of the job's
+// value store go into the fields with the same ID (so that conditions see them too), and
+// every element is shifted by the window's start. Null when the job has no form of the name
+// or the form no FIX window.
+std::unique_ptr<CPrnPage> BuildFieldsPage(CPCCust& job, const std::string& formName);
