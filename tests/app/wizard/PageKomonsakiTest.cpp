@@ -64,7 +64,6 @@ class PickingWindows : public IDataListWindows {
   DataListSetup seen;
 };
 
-
 class PageKomonsakiTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { home_ = new std::filesystem::path(MakeSampleHome()); }
