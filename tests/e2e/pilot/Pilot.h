@@ -13,7 +13,11 @@ class QWidget;
 //   QUENBY_PILOT        the scenario: "cancel"; "choose-client" (intro, Next, 参照, the list
 //                       grabbed as "list", Enter on the data set QUENBY_PILOT_DATA, default
 //                       SAMPLE_HOUJIN; a refused data set's list is cancelled; the page
-//                       grabbed as "client", Cancel)
+//                       grabbed as "client", Cancel); "finish" (intro, the client as in
+//                       choose-client, the conditions as restored, by hand the file named
+//                       QUENBY_PILOT_OUT in the save dialog, the confirm page, 完了; grabs
+//                       intro, client, conditions, file and confirm; fails when the wizard
+//                       stays open after 完了)
 //   QUENBY_PILOT_SHOTS  a folder: each window acted on is grabbed into it as NAME.png and
 //                       NAME.txt, and boxes.txt lists the message boxes met (caption, text
 //                       with line breaks as \n, the button pressed; separated by tabs)
@@ -39,6 +43,8 @@ class Pilot : public QObject {
   std::string Failure() const;
 
  private:
+  void AddChooseClient();
+  void AddFinish();
   void Tick();
   void HandleBox(QWidget* box);
   bool Grab(QWidget* window, const QString& name);
@@ -52,6 +58,8 @@ class Pilot : public QObject {
   int boxes_ = 0;
   bool busy_ = false;
   bool entered_ = false;
+  bool linked_ = false;          // the wizard has no file page
+  bool finishReturned_ = false;  // 完了's handler has returned
   // Owned by the application, so that they end with it.
   QTimer* poll_ = nullptr;
   QTimer* watchdog_ = nullptr;
