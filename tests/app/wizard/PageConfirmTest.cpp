@@ -15,7 +15,7 @@ struct ConfirmPage : ClientWizard {
   void Reach(int mode, const std::string& from = "2007-04-01",
              const std::string& to = "2008-03-31") {
     Build(mode, from, to);
-    sheet->ExportPath = "/out/a.xml";
+    if (mode == 1) sheet->ExportPath = "/out/a.xml";
     sheet->PageFile.SetDlgItemText(CPageFile::IDC_FILE_PATH, sheet->ExportPath);
     while (sheet->GetActivePage() != &sheet->PageConfirm && boxes.boxes.empty()) {
       sheet->PressNext();
@@ -84,7 +84,7 @@ TEST_F(ConfirmPage, ShowsTheSummaryWithBackAndFinish) {
   const std::string shown = sheet->PageConfirm.GetDlgItemText(CPageConfirm::IDC_SUMMARY);
   EXPECT_NE(shown.find("・十六(一) 全資産の明細\r\n"), std::string::npos) << shown;
   EXPECT_NE(shown.find("計算日\t：平成20年03月31日\r\n"), std::string::npos) << shown;
-  EXPECT_EQ(shown.substr(shown.size() - 22), "[ファイル]\r\n/out/a.xml");
+  EXPECT_TRUE(shown.ends_with("\r\n[ファイル]\r\n/out/a.xml")) << shown;
   sheet->PressBack();
   EXPECT_EQ(sheet->GetActivePage(), &sheet->PageFile);
   EXPECT_EQ(sheet->GetWizardButtons(), PSWIZB_BACK | PSWIZB_NEXT);

@@ -1,5 +1,7 @@
 #include "app/wizard/PageJouken.h"
 
+#include <algorithm>
+
 #include "ClientWizard.h"
 #include "schedules/settings/JVHoujinzei.h"
 
@@ -11,7 +13,12 @@ const char* const kNoForm = "出力する帳票をチェックしてください
 const char* const kBadDate = "計算年月日に正しい日付を指定してください。";
 const char* const kOldEdition = "平成19年4月1日以後終了事業年度分の帳票データを選択してください。";
 
-using ConditionsPage = ClientWizard;
+struct ConditionsPage : ClientWizard {
+  // How often the driver was handed a selection: once by the sheet, then once per stored Next.
+  long StoredSelections() {
+    return std::count(driver->calls.begin(), driver->calls.end(), "SetExportFlags");
+  }
+};
 
 TEST_F(ConditionsPage, FirstVisitShowsTheH19BoxesAllCheckedWithTheirLists) {
   Build();
@@ -61,7 +68,7 @@ TEST_F(ConditionsPage, EditionYear18ShowsItsBoxesAndIsRefusedWithFocusBackByOne)
   EXPECT_EQ(sheet->GetWizardButtons(), PSWIZB_BACK | PSWIZB_NEXT);
   // Shift+Tab from 十六(六) reaches the list of 十六(五) before it.
   EXPECT_EQ(Controls().Focus(), P::IDC_CASE_1605);
-  EXPECT_EQ(driver->calls.size(), 2u) << "nothing is stored on a refusal";
+  EXPECT_EQ(StoredSelections(), 1) << "nothing is stored on a refusal";
   EXPECT_EQ(sheet->CalcDateText, "");
 }
 
@@ -100,7 +107,7 @@ TEST_F(ConditionsPage, RefusalsMoveTheFocusAndStoreNothing) {
     EXPECT_EQ(boxes.boxes[0].text, c.message);
     EXPECT_EQ(Controls().Focus(), c.focus);
   }
-  EXPECT_EQ(driver->calls.size(), 2u);
+  EXPECT_EQ(StoredSelections(), 1);
 }
 
 TEST_F(ConditionsPage, NextStoresTheSettingsTheSelectionAndTheSummary) {

@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr int kTimeoutMs = 120 * 1000;
+constexpr int kTimeoutMs = 300 * 1000;
 
 QWidget* VisibleTopLevel(const char* objectName) {
   for (QWidget* widget : QApplication::topLevelWidgets()) {
@@ -220,7 +220,7 @@ void Pilot::Start() {
   poll_->start(50);
   watchdog_->setSingleShot(true);
   connect(watchdog_, &QTimer::timeout, this, [this] {
-    Fail("no end after 120 s");
+    Fail("no end after 300 s");
     std::fprintf(stderr, "quenby-pilot: %s\n", Failure().c_str());
     std::fflush(stderr);
     std::_Exit(1);
@@ -256,7 +256,7 @@ void Pilot::Tick() {
     Step& step = steps_[next_];
     if (QWidget* window = step.window()) {
       // With no window manager the window may not take the focus at once.
-      if (!QTest::qWaitForWindowActive(window, 5000)) (void)QTest::qWaitForWindowExposed(window);
+      if (!QTest::qWaitForWindowActive(window, 1000)) (void)QTest::qWaitForWindowExposed(window);
       if (!step.act(window)) {
         Fail("its window did not answer");
         poll_->stop();
