@@ -171,6 +171,10 @@ struct FinishRun : E2eRun {
     EXPECT_EQ(Run(Quote(Tool("quenby-sample")) + " --home " + Quote(home) + " >/dev/null").status,
               0);
   }
+  // The save dialog keeps its history in the user's configuration: a folder of the run's own.
+  std::string Environment(const std::string& more) {
+    return more + " XDG_CONFIG_HOME=" + Quote((root / "config").string());
+  }
   std::string Boxes() { return ReadFile(root / "shots" / "boxes.txt"); }
   std::string home;
 };
@@ -180,7 +184,7 @@ constexpr char kExported[] = "エクスポートは正常に完了しました�
 TEST_F(FinishRun, ByHandWritesTheFileNamedInTheSaveDialog) {
   const std::string out = (root / "out.xml").string();
   const Result result =
-      Run(QUENBY_PILOT_PROGRAM, "QUENBY_PILOT=finish QUENBY_PILOT_OUT=" + Quote(out));
+      Run(QUENBY_PILOT_PROGRAM, Environment("QUENBY_PILOT=finish QUENBY_PILOT_OUT=" + Quote(out)));
   ASSERT_EQ(result.status, 0) << Errors();
   const std::string bytes = ReadFile(out);
   EXPECT_EQ(bytes.rfind("<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n", 0), 0u);
@@ -212,8 +216,8 @@ TEST_F(FinishRun, ByHandWritesTheFileNamedInTheSaveDialog) {
 TEST_F(FinishRun, LinkedWritesTheCallersPathAndReportsZero) {
   std::filesystem::create_directories(root / "to");
   const std::string path = (root / "to" / "a,b.xml").string();
-  const Result result =
-      Run(Caller(QUENBY_PILOT_PROGRAM, "--path " + Quote(path)), "QUENBY_PILOT=finish");
+  const Result result = Run(Caller(QUENBY_PILOT_PROGRAM, "--path " + Quote(path)),
+                            Environment("QUENBY_PILOT=finish"));
   EXPECT_EQ(result.out, "ENABLE 0\nPOST 200 2 0\nFOREGROUND\nENABLE 1\nexit 0\n") << Errors();
   EXPECT_TRUE(std::filesystem::exists(path));
   const std::string confirm = Shot("confirm");
