@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "app/wizard/TagExportDriver.h"
+#include "export/TagExportDriver.h"
 #include "data/base/ComObject.h"
 #include "platform/caller/CallerChannel.h"
 

@@ -6,9 +6,10 @@
 #include "data/base/AppMessageBox.h"
 #include "data/base/OutsideObject.h"
 #include "data/store/JVDB.h"
-#include "export/JVTagExport.h"
+#include "export/TagExportDriver.h"
 #include "platform/datamanager/DataManager.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/WaitCursor.h"
 #include "schedules/BeppyouOrder.h"
 #include "schedules/settings/JVHoujinzei.h"
 
@@ -123,7 +124,11 @@ FinishResult CExportRun::Finish(
     return result;
   }
   m_Driver.SetDataSource(m_pData);
-  const int notes = BuildNotExportedNotes(result.Notes);
+  int notes = 0;
+  {
+    CWaitCursor wait;
+    notes = BuildNotExportedNotes(result.Notes);
+  }
   if (notes == 1) {
     result.Outcome = FinishOutcome::kNothingToExport;
     result.Text = NothingToExportText(m_LaunchMode);
@@ -133,9 +138,16 @@ FinishResult CExportRun::Finish(
     result.Outcome = FinishOutcome::kCancelled;
     return result;
   }
-  if (DoExport() == 0) {
+  int exported = 0;
+  {
+    CWaitCursor wait;
+    exported = DoExport();
+  }
+  if (exported == 0) {
     result.Outcome = FinishOutcome::kExportFailed;
-    result.Text = m_Driver.ErrorDescription;
+    result.Text = m_Driver.GetErrorDescription();
+    // A failure must never show an empty box: a driver that gave no reason gets the general one.
+    if (result.Text.empty()) result.Text = kExportFailedText;
     return result;
   }
   result.Outcome = FinishOutcome::kExported;

@@ -5,7 +5,7 @@
 #include "export/ExportSelection.h"
 
 class CJVData;
-class CJVTagExport;
+class ITagExportDriver;
 
 // The work of the wizard's Finish that needs no window: the access-log entry, the notes on
 // chosen forms that will not be exported, and the texts that name the operation by launch
@@ -34,13 +34,15 @@ inline constexpr char kExportLogSecond[] =
 inline constexpr char kNotesQuestion[] =
     "次の内容を確認し、続行する場合は[OK]をクリックしてください。\n";
 inline constexpr char kExportedText[] = "エクスポートは正常に完了しました。";
+// The reason shown for a failed export whose driver gave none.
+inline constexpr char kExportFailedText[] = "ファイルの書き込みに失敗しました。";
 
 // How a Finish ended.
 enum class FinishOutcome {
   kAccessLogRefused,  // the access-log entry failed (its box was shown)
   kNothingToExport,   // Text: the launch mode's nothing-to-export text
   kCancelled,         // the notes were declined
-  kExportFailed,      // Text: the driver's error text
+  kExportFailed,      // Text: the driver's error text, else kExportFailedText
   kExported,          // Text: kExportedText
 };
 
@@ -54,7 +56,7 @@ struct FinishResult {
 // both go this way.
 class CExportRun {
  public:
-  CExportRun(int launchMode, std::string exportPath, CJVData* data, CJVTagExport& driver)
+  CExportRun(int launchMode, std::string exportPath, CJVData* data, ITagExportDriver& driver)
       : m_LaunchMode(launchMode),
         m_ExportPath(std::move(exportPath)),
         m_pData(data),
@@ -70,7 +72,8 @@ class CExportRun {
   // the driver's own check counts the page data that check built instead of building it again.
   int DoExport();
   // The access-log entry, the check with its notes (confirmNotes answers whether to go on,
-  // given the question and the notes), and the export. Exceptions pass on.
+  // given the question and the notes), and the export; the check and the export run under
+  // the wait cursor, the question without it. Exceptions pass on, the cursor ended.
   FinishResult Finish(const std::function<bool(const std::string& message)>& confirmNotes);
 
   // 0 no export run yet, 1 the last export succeeded, 2 it failed.
@@ -80,6 +83,6 @@ class CExportRun {
   int m_LaunchMode;
   std::string m_ExportPath;
   CJVData* m_pData;
-  CJVTagExport& m_Driver;
+  ITagExportDriver& m_Driver;
   bool m_Checked = false;  // BuildNotExportedNotes built page data that DoExport has not used
 };

@@ -5,6 +5,7 @@
 #include "export/ExportSelection.h"
 #include "export/JVTagExportData.h"
 #include "export/JVTagExportTable.h"
+#include "export/TagExportDriver.h"
 
 class CJVData;
 class TagHandle;
@@ -13,7 +14,7 @@ class TagHandle;
 // data set, checks whether a chosen form of the data's edition has lines, and writes the
 // Shift_JIS export file. The file replaces its target only when every byte was written; on
 // any failure or exception the target keeps its bytes and no other file is left.
-class CJVTagExport : public CComObject {
+class CJVTagExport : public CComObject, public ITagExportDriver {
  public:
   QUENBY_RUNTIME_CLASS(CJVTagExport)
 
@@ -24,21 +25,24 @@ class CJVTagExport : public CComObject {
   // The reason of the last failure of MakeTagData.
   std::string ErrorDescription;
 
-  void SetDataSource(CJVData* data);
-  void SetExportFlags(ExportSelection selection) { *m_Data.GetExportSelection() = selection; }
-  ExportSelection GetExportFlags() { return *m_Data.GetExportSelection(); }
-  void SetFunctionId(int functionId) { m_Data.SetFunctionId(functionId); }
+  void SetDataSource(CJVData* data) override;
+  void SetExportFlags(ExportSelection selection) override {
+    *m_Data.GetExportSelection() = selection;
+  }
+  ExportSelection GetExportFlags() override { return *m_Data.GetExportSelection(); }
+  void SetFunctionId(int functionId) override { m_Data.SetFunctionId(functionId); }
+  std::string GetErrorDescription() const override { return ErrorDescription; }
 
   // Rebuilds the page data and fills the counts of the data's edition: 1 when a chosen form
   // of that edition has lines. 0 at once, without a build, when none of its forms is chosen.
-  int CheckTagData() { return Check(true); }
+  int CheckTagData() override { return Check(true); }
   // 1 when the file was written; else 0 with ErrorDescription set.
-  int MakeTagData(std::string path);
+  int MakeTagData(std::string path) override;
   // Lets the next MakeTagData run its check on the page data the last CheckTagData built
   // instead of building all forms again. The caller vouches that the client data, its
   // settings and the calculation date are those of that check. MakeTagData uses it up;
   // SetDataSource and a check that builds nothing withdraw it.
-  void ReuseCheckedBuild() { m_ReuseBuild = m_CheckBuilt; }
+  void ReuseCheckedBuild() override { m_ReuseBuild = m_CheckBuilt; }
 
   // The edition year of the client data for the schedule settings' kind.
   int GetHeiseiNendo(int calcKessannKubun) const;

@@ -10,6 +10,7 @@
 #include "app/select/DJV0030.h"
 #include "app/select/DJV0100.h"
 #include "app/select/DJV0104.h"
+#include "app/screens/GalleryShots.h"
 #include "app/select/DJV9010.h"
 #include "app/wizard/JvHjPropSheet.h"
 #include "data/base/AppMessageBox.h"
@@ -24,43 +25,6 @@
 #include "platform/ui/qt/WizardSheetView.h"
 
 namespace {
-
-class Gallery {
- public:
-  explicit Gallery(const QString& folder) : folder_(folder) {}
-
-  void Shot(QWidget* window, const QString& name) {
-    window->show();
-    QApplication::processEvents();
-    if (GrabScreen(window, folder_, name)) {
-      written_ << name;
-    } else {
-      failed_ = true;
-    }
-    window->hide();
-  }
-
-  template <class Presenter>
-  void DialogShot(Presenter& dialog, const QString& name) {
-    KdDialogView view(dialog);
-    view.Flush();
-    Shot(&view, name);
-  }
-
-  void Box(const std::string& text, const std::string& caption, unsigned type,
-           const QString& name) {
-    std::unique_ptr<QMessageBox> box = MakeMessageBox(text, caption, type, nullptr);
-    box->setObjectName(name);
-    Shot(box.get(), name);
-  }
-
-  QStringList Result() const { return failed_ ? QStringList() : written_; }
-
- private:
-  QString folder_;
-  QStringList written_;
-  bool failed_ = false;
-};
 
 // Shows the real list window, grabs it, and opens the data set of the named database.
 class PickingDataList : public IDataListWindows {
@@ -159,20 +123,7 @@ QStringList WriteGallery(const QString& folder) {
     WizardSheetView view(sheet);
     gallery.Shot(&view, mode == 1 ? "wizard-intro" : "wizard-intro-linked");
   }
-  {
-    CJvHjPropSheet sheet;
-    sheet.SetupPages(1, "", 1);
-    WizardSheetView view(sheet);
-    sheet.PressNext();
-    sheet.PageKomonsaki.SetDlgItemText(CPageKomonsaki::IDC_CODE, "0012");
-    while (sheet.GetActivePage() != &sheet.PageFile && !sheet.IsEnded()) sheet.PressNext();
-    gallery.Shot(&view, "wizard-file");
-    sheet.PageFile.SetDlgItemText(CPageFile::IDC_FILE_PATH,
-                                  "/home/user/export/0012サンプル商事株式会社.xml");
-    gallery.Shot(&view, "wizard-file-path");
-    sheet.PressNext();
-    gallery.Shot(&view, "wizard-confirm-standin");
-  }
+  WriteWizardPages(gallery);
   {
     CJvHjPropSheet sheet;
     sheet.SetupPages(1, "", 1);

@@ -4,8 +4,10 @@
 #include "data/base/AppMessageBox.h"
 #include "data/base/JVRegist.h"
 #include "data/store/JVDB.h"
+#include "export/JVTagExport.h"
 #include "platform/datamanager/StandAloneMode.h"
 #include "platform/sys/SystemInfo.h"
+#include "schedules/BeppyouOrder.h"
 
 namespace {
 
@@ -24,7 +26,7 @@ bool ReadStandAloneInstallation() {
 CJvHjPropSheet::CJvHjPropSheet(std::unique_ptr<ITagExportDriver> driver)
     : CPropertySheet(kApplicationTitle, 0), TagExport(std::move(driver)) {
   Traced("CJvHjPropSheet()", [&] {
-    if (!TagExport) TagExport = std::make_unique<CJVTagExportDriver>();
+    if (!TagExport) TagExport = std::make_unique<CJVTagExport>();
     TagExport->SetDataSource(nullptr);
     TagExport->SetExportFlags(ExportSelection::AllChosen());
     SetIcon(IDR_MAINFRAME);
@@ -83,6 +85,10 @@ void CJvHjPropSheet::ReleaseClientData() {
     ClientData.reset();
   }
   ClientDataLoaded = 0;
+}
+
+int CJvHjPropSheet::GetHeiseiNendo(int kind) const {
+  return ClientData ? DataEditionYear(*ClientData, kind) : -1;
 }
 
 void CJvHjPropSheet::SaveExportFolder() {

@@ -3,12 +3,13 @@
 #include <memory>
 #include <string>
 
+#include "app/wizard/PageConfirm.h"
 #include "app/wizard/PageFile.h"
 #include "app/wizard/PageIntro.h"
+#include "app/wizard/PageJouken.h"
 #include "app/wizard/PageKomonsaki.h"
-#include "app/wizard/StandInPages.h"
-#include "app/wizard/TagExportDriver.h"
 #include "data/base/ComObject.h"
+#include "export/TagExportDriver.h"
 #include "platform/ui/PropertySheet.h"
 
 class CJVData;
@@ -42,6 +43,10 @@ class CJvHjPropSheet : public CPropertySheet, public CComObject {
   int IsClientDataLoaded() const { return ClientDataLoaded; }
   CJVData* GetClientData() const { return ClientData.get(); }
   ITagExportDriver* GetTagExport() const { return TagExport.get(); }
+
+  // The edition year of the client data for the final (any kind but 2) or the interim (2)
+  // calculation; -1 without client data. The export driver uses the same rule.
+  int GetHeiseiNendo(int kind) const;
 
   // Writes ExportFolderPath into "ExportFolder" of key "Environment".
   void SaveExportFolder();

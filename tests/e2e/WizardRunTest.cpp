@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/datamanager/Catalog.h"
+#include "platform/text/Cp932.h"
 #include "support/TestHome.h"
 
 namespace {
@@ -187,6 +189,70 @@ TEST_F(E2eRun, PilotMeetsADataSetInUse) {
             std::string::npos);
   const std::string client = Shot("client");
   EXPECT_EQ(client.find("株式会社さくら精機"), std::string::npos) << client;
+}
+
+// The sample home, the finish scenario run to its end: by hand when the caller is empty,
+// else through quenby-caller.
+struct FinishRun : E2eRun {
+  FinishRun() {
+    home = (root / "home").string();
+    EXPECT_EQ(Run(Quote(Tool("quenby-sample")) + " --home " + Quote(home) + " >/dev/null").status,
+              0);
+  }
+  // The save dialog keeps its history in the user's configuration: a folder of the run's own.
+  std::string Environment(const std::string& more) {
+    return more + " XDG_CONFIG_HOME=" + Quote((root / "config").string());
+  }
+  std::string Boxes() { return ReadFile(root / "shots" / "boxes.txt"); }
+  std::string home;
+};
+
+constexpr char kExported[] = "エクスポートは正常に完了しました。";
+
+TEST_F(FinishRun, ByHandWritesTheFileNamedInTheSaveDialog) {
+  const std::string out = (root / "out.xml").string();
+  const Result result =
+      Run(QUENBY_PILOT_PROGRAM, Environment("QUENBY_PILOT=finish QUENBY_PILOT_OUT=" + Quote(out)));
+  ASSERT_EQ(result.status, 0) << Errors();
+  const std::string bytes = ReadFile(out);
+  EXPECT_EQ(bytes.rfind("<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n", 0), 0u);
+  for (size_t at = bytes.find('\n'); at != std::string::npos; at = bytes.find('\n', at + 1)) {
+    ASSERT_TRUE(at > 0 && bytes[at - 1] == '\r') << "a line without CR LF at byte " << at;
+  }
+  bool cp932 = false;
+  const std::string text = Cp932ToUtf8(bytes, &cp932);
+  EXPECT_TRUE(cp932);
+  EXPECT_NE(text.find("<HJK160119"), std::string::npos);
+  EXPECT_NE(Boxes().find(kExported), std::string::npos) << Boxes();
+  bool logged = false;
+  for (const CatalogLogEntry& entry : Catalog::ReadAccessLog(root / "home" / "server")) {
+    logged =
+        logged || (entry.Text1 == "連動データの作成" &&
+                   entry.Text2 == "連結納税のベルモ[個社処理用]データのエクスポート処理を開始");
+  }
+  EXPECT_TRUE(logged);
+  const std::string confirm = Shot("confirm");
+  for (const char* part :
+       {"[顧問先]", "[出力帳票の設定]", "・十六(一) ", "[ファイル]", "out.xml"}) {
+    EXPECT_NE(confirm.find(part), std::string::npos) << part << "\n" << confirm;
+  }
+  for (const char* shot : {"intro", "client", "conditions", "file"}) {
+    EXPECT_FALSE(Shot(shot).empty()) << shot;
+  }
+}
+
+TEST_F(FinishRun, LinkedWritesTheCallersPathAndReportsZero) {
+  std::filesystem::create_directories(root / "to");
+  const std::string path = (root / "to" / "a,b.xml").string();
+  const Result result = Run(Caller(QUENBY_PILOT_PROGRAM, "--path " + Quote(path)),
+                            Environment("QUENBY_PILOT=finish"));
+  EXPECT_EQ(result.out, "ENABLE 0\nPOST 200 2 0\nFOREGROUND\nENABLE 1\nexit 0\n") << Errors();
+  EXPECT_TRUE(std::filesystem::exists(path));
+  const std::string confirm = Shot("confirm");
+  EXPECT_NE(confirm.find("[出力帳票の設定]"), std::string::npos) << confirm;
+  EXPECT_EQ(confirm.find("[ファイル]"), std::string::npos) << confirm;
+  EXPECT_EQ(Boxes().find(kExported), std::string::npos) << Boxes();
+  EXPECT_TRUE(Shot("file").empty());
 }
 
 }  // namespace

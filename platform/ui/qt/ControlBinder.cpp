@@ -287,7 +287,8 @@ void ControlBinder::Apply(int id, ControlAspect aspect) {
       edit->setAttribute(Qt::WA_InputMethodEnabled, state.imeMode != 2);
     }
   } else if (auto* multi = qobject_cast<QPlainTextEdit*>(widget)) {
-    if (aspect == ControlAspect::kText) multi->setPlainText(Q(state.text));
+    // The program's texts end their lines in CR LF; the view breaks the line at each pair.
+    if (aspect == ControlAspect::kText) multi->setPlainText(Q(state.text).replace("\r\n", "\n"));
     if (aspect == ControlAspect::kStyle) multi->setReadOnly(state.readOnly);
   } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
     if (aspect == ControlAspect::kText) button->setText(Q(state.text));

@@ -6,7 +6,7 @@
 #include <QFile>
 #include <QImage>
 
-#include "support/TestHome.h"
+#include "support/SampleHome.h"
 
 namespace {
 
@@ -16,7 +16,8 @@ QString Text(const QString& path) {
 }
 
 TEST(Gallery, WritesEveryScreenWithItsLabels) {
-  const QString folder = QString::fromStdString((FreshTestHome() / "screens").string());
+  const std::filesystem::path home = MakeSampleHome();
+  const QString folder = QString::fromStdString((home.parent_path() / "screens").string());
   const QStringList names = WriteGallery(folder);
   const QStringList expected = {"sample-comdialog",
                                 "sample-list",
@@ -27,7 +28,12 @@ TEST(Gallery, WritesEveryScreenWithItsLabels) {
                                 "wizard-intro-linked",
                                 "wizard-file",
                                 "wizard-file-path",
-                                "wizard-confirm-standin",
+                                "wizard-conditions",
+                                "wizard-conditions-h18",
+                                "wizard-conditions-interim",
+                                "wizard-conditions-kojin",
+                                "wizard-confirm",
+                                "wizard-confirm-linked",
                                 "filter-client",
                                 "filter-db",
                                 "filter-db-kibonly",
@@ -75,8 +81,15 @@ TEST(Gallery, WritesEveryScreenWithItsLabels) {
            {"wizard-intro-linked", "129/1014\t", false},
            {"wizard-file-path", "132/1010\tQPushButton\tファイル名の指定(F)...", true},
            {"wizard-file-path", "132/1011\tLimitLineEdit\t/home/user/export/", true},
-           {"wizard-confirm-standin", "処理を実行するための設定が完了しました。", true},
-           {"wizard-confirm-standin", "finish\tQPushButton\t完了", true}}) {
+           {"wizard-conditions", "131/1019\tQCheckBox\t十六(四)", true},
+           {"wizard-conditions", "131/1015\t", false},
+           {"wizard-conditions-h18", "131/1015\tQCheckBox\t十六(五)", true},
+           {"wizard-conditions-h18", "131/1019\t", false},
+           {"wizard-conditions-kojin", "131/1339\tQComboBox\t年償却額を月数按分", true},
+           {"wizard-confirm", "[ファイル]\\n/home/user/export/", true},
+           {"wizard-confirm", "・十六(一) 全資産の明細", true},
+           {"wizard-confirm-linked", "[ファイル]", false},
+           {"wizard-confirm", "finish\tQPushButton\t完了", true}}) {
     const QString text = Text(QDir(folder).filePath(QString(label.screen) + ".txt"));
     EXPECT_EQ(text.contains(QString::fromUtf8(label.text)), label.shown)
         << label.screen << ": " << label.text;

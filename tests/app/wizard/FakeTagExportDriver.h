@@ -1,8 +1,9 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
-#include "app/wizard/TagExportDriver.h"
+#include "export/TagExportDriver.h"
 
 // Records what the wizard hands the export driver; its check and export answer as told.
 class FakeTagExportDriver : public ITagExportDriver {
@@ -18,16 +19,25 @@ class FakeTagExportDriver : public ITagExportDriver {
   void SetFunctionId(int id) override {
     calls.push_back("SetFunctionId(" + std::to_string(id) + ")");
   }
-  int CheckTagData() override { return checkAnswer; }
+  int CheckTagData() override {
+    calls.push_back("CheckTagData");
+    if (onCheck) onCheck();
+    return checkAnswer;
+  }
   int MakeTagData(std::string path) override {
     calls.push_back("MakeTagData(" + path + ")");
+    if (onExport) onExport();
     return exportAnswer;
   }
-  std::string ErrorDescription() const override { return error; }
+  void ReuseCheckedBuild() override {}
+  std::string GetErrorDescription() const override { return error; }
 
   std::vector<std::string> calls;
   ExportSelection selection;
   int checkAnswer = 0;
   int exportAnswer = 0;
   std::string error;
+  // Run inside the check and the export, such as to throw the program's exception.
+  std::function<void()> onCheck;
+  std::function<void()> onExport;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "ClientWizard.h"
 #include "FakeTagExportDriver.h"
 #include "app/wizard/JvHjPropSheet.h"
 #include "data/base/JVRegist.h"
@@ -17,11 +18,6 @@ struct WizardFixture : ::testing::Test {
     sheet->SetupPages(mode, mode == 2 ? "/tmp/linked.xml" : "", 2);
     sheet->Start();
   }
-  std::string StoredFolder() {
-    std::string folder;
-    CJVRegist("MORVA", "Vi13", 1).GetValue("Environment", &folder, "ExportFolder");
-    return folder;
-  }
   std::unique_ptr<CJvHjPropSheet> sheet;
 };
 
@@ -38,22 +34,22 @@ TEST_F(WizardFixture, IntroShowsTheExportTextByHandAndTheImportTextWhenLinked) {
   }
 }
 
-TEST_F(WizardFixture, PagesLeadToAConfirmPageThatCannotFinishYet) {
+using ByHand = ClientWizard;
+
+TEST_F(ByHand, PagesLeadThroughTheFilePageToAConfirmPageThatCanFinish) {
   Build(1);
+  ASSERT_EQ(sheet->GetActivePage(), &sheet->PageJouken);
   sheet->PressNext();
-  sheet->PageKomonsaki.SetDlgItemText(CPageKomonsaki::IDC_CODE, "1001");
-  for (int i = 0; i < 2; ++i) sheet->PressNext();
   ASSERT_EQ(sheet->GetActivePage(), &sheet->PageFile);
   EXPECT_TRUE(sheet->PageFile.Model().State(CPageFile::IDC_FILE_PATH).zeroMargins);
   EXPECT_EQ(sheet->GetWizardButtons(), PSWIZB_BACK | PSWIZB_NEXT);
   sheet->PageFile.SetDlgItemText(CPageFile::IDC_FILE_PATH, "/tmp/x.xml");
   sheet->PressNext();
   ASSERT_EQ(sheet->GetActivePage(), &sheet->PageConfirm);
-  EXPECT_EQ(sheet->GetWizardButtons(), PSWIZB_BACK | PSWIZB_DISABLEDFINISH);
-  sheet->PressFinish();
-  EXPECT_FALSE(sheet->IsEnded());
+  EXPECT_EQ(sheet->GetWizardButtons(), PSWIZB_BACK | PSWIZB_FINISH);
   sheet->PressCancel();
   EXPECT_EQ(sheet->Result(), IDCANCEL);
+  EXPECT_TRUE(boxes.boxes.empty());
 }
 
 TEST(ExportFileInitialName, DropsTheCharactersAFileNameCannotHold) {
@@ -68,19 +64,22 @@ TEST(FolderOfPath, TakesThePartBeforeTheLastSlash) {
   EXPECT_EQ(FolderOfPath("a.xml"), "");
 }
 
-struct FilePageFixture : WizardFixture {
+struct FilePageFixture : ClientWizard {
   FilePageFixture() {
+    // The client page hands the chosen client's texts on.
+    code = "001";
+    name = "A/B:C社";
     Build(1);
     sheet->ExportFolderPath = "/srv/start";
     sheet->PressNext();
-    // The client page hands the chosen client's texts on.
-    sheet->PageKomonsaki.SetDlgItemText(CPageKomonsaki::IDC_CODE, "001");
-    sheet->PageKomonsaki.SetDlgItemText(CPageKomonsaki::IDC_NAME, "A/B:C社");
-    for (int i = 0; i < 2; ++i) sheet->PressNext();
   }
   CPageFile& Page() { return sheet->PageFile; }
   std::string Edit() { return Page().GetDlgItemText(CPageFile::IDC_FILE_PATH); }
-  ScopedRecordingMessageBoxes boxes;
+  std::string StoredFolder() {
+    std::string folder;
+    CJVRegist("MORVA", "Vi13", 1).GetValue("Environment", &folder, "ExportFolder");
+    return folder;
+  }
   RecordingSaveFileDialog dialog;
 };
 

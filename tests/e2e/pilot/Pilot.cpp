@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFile>
 #include <QInputMethodEvent>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -19,7 +21,7 @@
 
 namespace {
 
-constexpr int kTimeoutMs = 120 * 1000;
+constexpr int kTimeoutMs = 300 * 1000;
 
 QWidget* VisibleTopLevel(const char* objectName) {
   for (QWidget* widget : QApplication::topLevelWidgets()) {
@@ -95,6 +97,24 @@ bool SelectDataSet(QtDataListDialog* list, const std::string& database) {
   return false;
 }
 
+// The sheet while the wizard page of the template shows.
+QWidget* SheetOnPage(const char* templateId) {
+  QWidget* sheet = Sheet();
+  if (sheet == nullptr) return nullptr;
+  QWidget* page = sheet->findChild<QWidget*>(templateId);
+  return page != nullptr && page->isVisible() ? sheet : nullptr;
+}
+
+QFileDialog* VisibleFileDialog() {
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (auto* dialog = qobject_cast<QFileDialog*>(widget);
+        dialog != nullptr && dialog->isVisible()) {
+      return dialog;
+    }
+  }
+  return nullptr;
+}
+
 QString Escaped(QString text) { return text.replace('\n', "\\n").replace('\t', ' '); }
 
 }  // namespace
@@ -112,44 +132,16 @@ bool Pilot::Load(const std::string& scenario) {
     return true;
   }
   if (scenario == "choose-client") {
-    const char* named = std::getenv("QUENBY_PILOT_DATA");
-    const std::string data = named != nullptr && *named != '\0' ? named : "SAMPLE_HOUJIN";
-    steps_.push_back({"intro", Sheet, [](QWidget* sheet) { return Click(sheet, "next"); }});
-    steps_.push_back({"browse", Sheet, [](QWidget* sheet) { return ClickLater(sheet, "1000"); }});
-    steps_.push_back({"list", [] { return static_cast<QWidget*>(DataList()); },
-                      [this](QWidget* list) { return Grab(list, "list"); }});
-    steps_.push_back({"enter", [] { return static_cast<QWidget*>(DataList()); },
-                      [this, data](QWidget* window) {
-                        auto* list = static_cast<QtDataListDialog*>(window);
-                        if (!SelectDataSet(list, data)) return false;
-                        QTimer::singleShot(0, list, [this, list] {
-                          list->Press(VK_RETURN);
-                          entered_ = true;
-                        });
-                        return true;
-                      }});
-    // A refused data set leaves the list open: the pilot cancels it.
-    steps_.push_back({"after-enter",
-                      [this]() -> QWidget* {
-                        if (!entered_ || Busy()) return nullptr;
-                        if (QWidget* list = DataList()) return list;
-                        return Sheet();
-                      },
-                      [](QWidget* window) {
-                        if (window->objectName() == "datalist") {
-                          auto* list = static_cast<QtDataListDialog*>(window);
-                          QTimer::singleShot(0, list, [list] { list->Press(VK_ESCAPE); });
-                        }
-                        return true;
-                      }});
-    steps_.push_back({"client",
-                      []() -> QWidget* { return DataList() || Busy() ? nullptr : Sheet(); },
-                      [this](QWidget* sheet) { return Grab(sheet, "client"); }, true});
+    AddChooseClient();
     steps_.push_back({"cancel", Sheet, [](QWidget* sheet) { return Click(sheet, "cancel"); }});
     return true;
   }
   if (scenario == "filter") {
     LoadFilter();
+    return true;
+  }
+  if (scenario == "finish") {
+    AddFinish();
     return true;
   }
   return false;
@@ -225,6 +217,101 @@ void Pilot::LoadFilter() {
                     [](QWidget* sheet) { return Click(sheet, "cancel"); }});
 }
 
+void Pilot::AddChooseClient() {
+  const char* named = std::getenv("QUENBY_PILOT_DATA");
+  const std::string data = named != nullptr && *named != '\0' ? named : "SAMPLE_HOUJIN";
+  steps_.push_back({"intro", Sheet, [](QWidget* sheet) { return Click(sheet, "next"); }});
+  steps_.push_back({"browse", Sheet, [](QWidget* sheet) { return ClickLater(sheet, "1000"); }});
+  steps_.push_back({"list", [] { return static_cast<QWidget*>(DataList()); },
+                    [this](QWidget* list) { return Grab(list, "list"); }});
+  steps_.push_back({"enter", [] { return static_cast<QWidget*>(DataList()); },
+                    [this, data](QWidget* window) {
+                      auto* list = static_cast<QtDataListDialog*>(window);
+                      if (!SelectDataSet(list, data)) return false;
+                      QTimer::singleShot(0, list, [this, list] {
+                        list->Press(VK_RETURN);
+                        entered_ = true;
+                      });
+                      return true;
+                    }});
+  // A refused data set leaves the list open: the pilot cancels it.
+  steps_.push_back({"after-enter",
+                    [this]() -> QWidget* {
+                      if (!entered_ || Busy()) return nullptr;
+                      if (QWidget* list = DataList()) return list;
+                      return Sheet();
+                    },
+                    [](QWidget* window) {
+                      if (window->objectName() == "datalist") {
+                        auto* list = static_cast<QtDataListDialog*>(window);
+                        QTimer::singleShot(0, list, [list] { list->Press(VK_ESCAPE); });
+                      }
+                      return true;
+                    }});
+  steps_.push_back({"client", []() -> QWidget* { return DataList() || Busy() ? nullptr : Sheet(); },
+                    [this](QWidget* sheet) { return Grab(sheet, "client"); }, true});
+}
+
+void Pilot::AddFinish() {
+  AddChooseClient();
+  steps_.front().act = [this](QWidget* sheet) {
+    return Grab(sheet, "intro") && Click(sheet, "next");
+  };
+  steps_.back().act = [this](QWidget* sheet) {
+    return Grab(sheet, "client") && Click(sheet, "next");
+  };
+  steps_.push_back(
+      {"conditions", [] { return SheetOnPage("131"); },
+       [this](QWidget* sheet) { return Grab(sheet, "conditions") && Click(sheet, "next"); }});
+  // Started by hand the file page comes next; a linked run goes straight to the confirm page.
+  steps_.push_back({"file-button",
+                    []() -> QWidget* {
+                      if (QWidget* sheet = SheetOnPage("132")) return sheet;
+                      return SheetOnPage("133");
+                    },
+                    [this](QWidget* sheet) {
+                      linked_ = SheetOnPage("133") != nullptr;
+                      return linked_ || ClickLater(sheet, "1010");
+                    }});
+  steps_.push_back({"file-dialog",
+                    [this]() -> QWidget* {
+                      return linked_ ? Sheet() : static_cast<QWidget*>(VisibleFileDialog());
+                    },
+                    [this](QWidget* window) {
+                      if (linked_) return true;
+                      auto* dialog = static_cast<QFileDialog*>(window);
+                      auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+                      const QString out = QString::fromLocal8Bit(qgetenv("QUENBY_PILOT_OUT"));
+                      if (name == nullptr || out.isEmpty()) return false;
+                      name->setText(out);
+                      // Accepted at once: the dialog's folder model fills in the background and,
+                      // given an event loop turn, can put a name of its own over the typed one.
+                      // The dialog's own loop returns once this step is done.
+                      QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection);
+                      return true;
+                    }});
+  steps_.push_back({"file",
+                    [this]() -> QWidget* {
+                      if (linked_) return Sheet();
+                      return VisibleFileDialog() != nullptr ? nullptr : SheetOnPage("132");
+                    },
+                    [this](QWidget* sheet) {
+                      return linked_ || (Grab(sheet, "file") && Click(sheet, "next"));
+                    }});
+  steps_.push_back({"confirm", [] { return SheetOnPage("133"); },
+                    [this](QWidget* sheet) {
+                      if (!Grab(sheet, "confirm")) return false;
+                      auto* finish = sheet->findChild<QPushButton*>("finish");
+                      if (finish == nullptr || !finish->isEnabled()) return false;
+                      QTimer::singleShot(0, finish, [this, finish] {
+                        finish->click();
+                        finishReturned_ = true;
+                      });
+                      return true;
+                    },
+                    true});
+}
+
 void Pilot::Start() {
   if (!shots_.isEmpty()) {
     QDir().mkpath(shots_);
@@ -237,7 +324,7 @@ void Pilot::Start() {
   poll_->start(50);
   watchdog_->setSingleShot(true);
   connect(watchdog_, &QTimer::timeout, this, [this] {
-    Fail("no end after 120 s");
+    Fail("no end after 300 s");
     std::fprintf(stderr, "quenby-pilot: %s\n", Failure().c_str());
     std::fflush(stderr);
     std::_Exit(1);
@@ -263,11 +350,17 @@ void Pilot::Tick() {
   busy_ = true;
   if (QMessageBox* box = VisibleBox()) {
     HandleBox(box);
+  } else if (finishReturned_ && Sheet() != nullptr && failure_.empty()) {
+    Fail("the wizard stayed open after 完了");
+    poll_->stop();
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      if (top->isVisible()) top->close();
+    }
   } else if (next_ < steps_.size() && failure_.empty()) {
     Step& step = steps_[next_];
     if (QWidget* window = step.window()) {
       // With no window manager the window may not take the focus at once.
-      if (!QTest::qWaitForWindowActive(window, 5000)) (void)QTest::qWaitForWindowExposed(window);
+      if (!QTest::qWaitForWindowActive(window, 1000)) (void)QTest::qWaitForWindowExposed(window);
       if (!step.act(window)) {
         Fail("its window did not answer");
         poll_->stop();

@@ -13,7 +13,11 @@ class QWidget;
 //   QUENBY_PILOT        the scenario: "cancel"; "choose-client" (intro, Next, 参照, the list
 //                       grabbed as "list", Enter on the data set QUENBY_PILOT_DATA, default
 //                       SAMPLE_HOUJIN; a refused data set's list is cancelled; the page
-//                       grabbed as "client", Cancel)
+//                       grabbed as "client", Cancel); "finish" (intro, the client as in
+//                       choose-client, the conditions as restored, by hand the file named
+//                       QUENBY_PILOT_OUT in the save dialog, the confirm page, 完了; grabs
+//                       intro, client, conditions, file and confirm; fails when the wizard
+//                       stays open after 完了)
 //                       "filter" (intro, Next, 参照, F5: the filter dialog grabbed on both tabs
 //                       as "filter-client" and "filter-db"; F3 on the business-database name:
 //                       the list grabbed as "kib-list", Enter; remarks containing "該当なし",
@@ -45,6 +49,8 @@ class Pilot : public QObject {
 
  private:
   void LoadFilter();
+  void AddChooseClient();
+  void AddFinish();
   void Tick();
   void HandleBox(QWidget* box);
   bool Grab(QWidget* window, const QString& name);
@@ -60,6 +66,8 @@ class Pilot : public QObject {
   bool entered_ = false;
   bool reset_ = false;
   bool listBack_ = true;
+  bool linked_ = false;          // the wizard has no file page
+  bool finishReturned_ = false;  // 完了's handler has returned
   // Owned by the application, so that they end with it.
   QTimer* poll_ = nullptr;
   QTimer* watchdog_ = nullptr;

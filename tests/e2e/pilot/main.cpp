@@ -1,6 +1,6 @@
 // quenby-pilot: the real program, with the same entry as quenby, and a pilot that drives its
 // windows through the scenario QUENBY_PILOT names (see Pilot.h). Exit status 0 when the
-// scenario ran through; 1, naming the step that failed, on a failure or after 120 s.
+// scenario ran through; 1, naming the step that failed, on a failure or after 300 s.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
   Pilot pilot;
   if (scenario == nullptr || !pilot.Load(scenario)) {
     std::fprintf(stderr,
-                 "quenby-pilot: QUENBY_PILOT names no scenario (known: cancel, choose-client)\n");
+                 "quenby-pilot: QUENBY_PILOT names no scenario (known: cancel, choose-client, finish)\n");
     return 1;
   }
   const int status = QuenbyMain(argc, argv, [&pilot] { pilot.Start(); });

@@ -1,0 +1,24 @@
+#pragma once
+#include <string>
+
+#include "export/ExportSelection.h"
+
+class CJVData;
+
+// What the wizard and the headless Finish ask of the export driver, so that their tests can
+// put a recording fake in the driver's place.
+class ITagExportDriver {
+ public:
+  virtual ~ITagExportDriver() = default;
+  virtual void SetDataSource(CJVData* data) = 0;
+  virtual void SetExportFlags(ExportSelection selection) = 0;
+  virtual ExportSelection GetExportFlags() = 0;
+  virtual void SetFunctionId(int functionId) = 0;
+  // 1 when a chosen form of the data's edition has lines, else 0.
+  virtual int CheckTagData() = 0;
+  // 1 when the file was written; else 0 with GetErrorDescription's reason.
+  virtual int MakeTagData(std::string path) = 0;
+  // Lets the next MakeTagData count the page data the last check built.
+  virtual void ReuseCheckedBuild() = 0;
+  virtual std::string GetErrorDescription() const = 0;
+};
