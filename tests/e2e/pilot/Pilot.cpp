@@ -202,8 +202,9 @@ void Pilot::LoadFilter() {
                       QApplication::sendEvent(text, &typed);
                       return PressLater(text, Qt::Key_Return);
                     }});
+  // Grabbed once F5's handling returned, so the rows are those read after the filter.
   steps_.push_back(
-      {"list-none", BareDataList, [this](QWidget* window) { return Grab(window, "list-none"); }});
+      {"list-none", listBack, [this](QWidget* window) { return Grab(window, "list-none"); }});
   steps_.push_back({"search-again", BareDataList, pressList(VK_F5)});
   steps_.push_back({"reset", FilterDialog, [this](QWidget* filter) {
                       return PressLater(filter, Qt::Key_F9, [this] { reset_ = true; });
