@@ -32,8 +32,9 @@ template <class T>
 int CPCCustForm::PutDataOf(const std::string& member, T value) {
   switch (formatKind_) {
     case PC_FORM_NEST:
-      // The records of a NEST window take their values when levels print.
-      return nest_ ? 1 : 13;
+      if (!nest_) return 13;
+      nest_->PutData(member, value);
+      return 1;
     case PC_FORM_SPREAD:
       if (!blockOpen_ || openSpread_ == nullptr) return 13;
       openSpread_->PutData(member, value);
@@ -58,10 +59,15 @@ int CPCCustForm::PutData(const std::string& member, double value) {
   return PutDataOf(member, value);
 }
 
-int CPCCustForm::StartLevel(int) { return nest_ ? 1 : 13; }
-int CPCCustForm::EndLevel() { return nest_ ? 1 : 13; }
+int CPCCustForm::StartLevel(int level) { return nest_ ? nest_->StartLevel(level) : 13; }
+int CPCCustForm::EndLevel() { return nest_ ? nest_->EndLevel() : 13; }
 int CPCCustForm::StartRecord() {
-  if (!nest_) return 13;
-  return page_ ? 1 : NewPaper();
+  // A record without a level starts no page.
+  if (!nest_ || !nest_->HasCurrentLevel()) return 13;
+  if (!page_) {
+    const int started = NewPaper();
+    if (started != 1) return started;
+  }
+  return nest_->StartRecord();
 }
-int CPCCustForm::EndRecord() { return nest_ ? 1 : 13; }
+int CPCCustForm::EndRecord() { return nest_ ? nest_->EndRecord() : 13; }

@@ -186,7 +186,7 @@ int CPCCust::EndPcust(int* printedPages) {
     int status = 1;
     if (printType_ != 3) {
       if (current_ != nullptr && current_->GetNoData() == 1 && !blockStarted_ &&
-          kind == PC_FORM_SPREAD) {
+          (kind == PC_FORM_SPREAD || kind == PC_FORM_NEST)) {
         const int aborted = doc_->Abort();
         if (aborted != 1) return end(aborted, false);
       }

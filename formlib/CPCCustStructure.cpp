@@ -62,6 +62,13 @@ int CPCCust::StartRecord() {
   return Guard([&] {
     if (!started_ || inRecord_ || current_ == nullptr) return Refuse();
     pageBroken_ = false;
+    // A record is data: a NEST form that received records is printed, not aborted.
+    blockStarted_ = true;
+    // The conditions of a record's lines test that record's values.
+    store_->ClearBlockMembers();
+    if (printType_ == 3 && current_->GetNest() != nullptr) {
+      store_->StartBlockData(current_->GetNest()->GetBlockName());
+    }
     const int status = current_->StartRecord();
     inRecord_ = true;
     return Keep(status);

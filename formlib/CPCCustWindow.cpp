@@ -31,14 +31,6 @@ void KeepRefusal(int made, int& first) {
   if (made != PRN_OK && made != 0 && first == PRN_OK) first = made;
 }
 
-// A stored number in its in-memory form.
-template <class T>
-T StoredAs(const CPCFieldVal& value) {
-  T out{};
-  value.GetBytes(&out);
-  return out;
-}
-
 }  // namespace
 
 void CPCSpread::ApplyCondition() {
@@ -85,28 +77,7 @@ void CPCBaseWindow::LoadFileMembers() {
     store_->GetFileMember(i, name, type, index);
     const CPCFieldVal* value = store_->GetCurrentValue();
     if (value == nullptr) continue;
-    switch (type) {
-      case PC_VAL_TEXT:
-        PutFileMember(name, value->Bytes(), index);
-        break;
-      case PC_VAL_INT:
-        PutFileMember(name, static_cast<int>(StoredAs<std::int32_t>(*value)), index);
-        break;
-      case PC_VAL_SHORT:
-        PutFileMember(name, StoredAs<short>(*value), index);
-        break;
-      case PC_VAL_LONG:
-        PutFileMember(name, static_cast<long>(StoredAs<std::int32_t>(*value)), index);
-        break;
-      case PC_VAL_FLOAT:
-        PutFileMember(name, StoredAs<float>(*value), index);
-        break;
-      case PC_VAL_DOUBLE:
-        PutFileMember(name, StoredAs<double>(*value), index);
-        break;
-      default:
-        break;
-    }
+    VisitStored(*value, [&](const auto& v) { PutFileMember(name, v, index); });
   }
 }
 

@@ -51,3 +51,46 @@ class CPCFieldVal {
   int type_ = PC_VAL_TEXT;
   int index_ = 0;
 };
+
+// Calls f with the value in the type it was put as: the text, or the number (an int or a long
+// as the library's 32 bits).
+template <class F>
+void VisitStored(const CPCFieldVal& value, F&& f) {
+  switch (value.GetType()) {
+    case PC_VAL_TEXT:
+      f(value.Bytes());
+      break;
+    case PC_VAL_INT: {
+      std::int32_t v = 0;
+      value.GetBytes(&v);
+      f(static_cast<int>(v));
+      break;
+    }
+    case PC_VAL_SHORT: {
+      short v = 0;
+      value.GetBytes(&v);
+      f(v);
+      break;
+    }
+    case PC_VAL_LONG: {
+      std::int32_t v = 0;
+      value.GetBytes(&v);
+      f(static_cast<long>(v));
+      break;
+    }
+    case PC_VAL_FLOAT: {
+      float v = 0;
+      value.GetBytes(&v);
+      f(v);
+      break;
+    }
+    case PC_VAL_DOUBLE: {
+      double v = 0;
+      value.GetBytes(&v);
+      f(v);
+      break;
+    }
+    default:
+      break;
+  }
+}

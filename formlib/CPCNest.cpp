@@ -4,6 +4,8 @@
 
 #include "formlib/CPCFieldVal.h"
 #include "formlib/DefinitionText.h"
+#include "platform/print/CPrnStringElement.h"
+#include "platform/print/PrnTypes.h"
 
 CPCLevel::CPCLevel(const CPCLevel& other)
     : levelNumber(other.levelNumber),
@@ -64,5 +66,62 @@ void CPCLevel::PrepareLayout(const PCGrid* grid) {
       PCStringValues& v = text->Set(1);
       v.position = g.GetGyouKeta(v.position.GetY(), v.position.GetX());
     }
+  }
+}
+
+namespace {
+
+void FillFields(const std::vector<std::unique_ptr<CPCFieldChar>>& fields,
+                const std::vector<std::unique_ptr<CPCFieldVal>>& values) {
+  for (const auto& field : fields) field->DeleteMemberData();
+  for (const auto& value : values) {
+    for (const auto& field : fields) {
+      if (field->CheckID(value->GetName()) != 1) continue;
+      VisitStored(*value, [&](const auto& v) { field->PutRecordMemberData(v); });
+    }
+  }
+}
+
+int MakeElements(const std::vector<std::unique_ptr<CPCStringFixedField>>& texts,
+                 const std::vector<std::unique_ptr<CPCFieldChar>>& fields, PrnElements& elements) {
+  int first = PRN_OK;
+  auto keep = [&](int made) {
+    if (made != PRN_OK && made != 0 && first == PRN_OK) first = made;
+  };
+  for (const auto& text : texts) keep(text->MakeElem(elements));
+  for (const auto& field : fields) keep(field->MakeElem(elements));
+  return first;
+}
+
+}  // namespace
+
+void CPCLevel::FillBeforeFields(const std::vector<std::unique_ptr<CPCFieldVal>>& values) {
+  FillFields(beforeFields_, values);
+}
+
+void CPCLevel::FillAfterFields(const std::vector<std::unique_ptr<CPCFieldVal>>& values) {
+  FillFields(afterFields_, values);
+}
+
+int CPCLevel::MakeBeforeElements(PrnElements& elements) {
+  return MakeElements(beforeTexts_, beforeFields_, elements);
+}
+
+int CPCLevel::MakeAfterElements(PrnElements& elements) {
+  return MakeElements(afterTexts_, afterFields_, elements);
+}
+
+void CPCLevel::CopyRuleElements(PrnElements& elements) const {
+  for (const PCRuleElement& rule : rules_) {
+    auto element = std::make_unique<CPrnStringElement>();
+    element->PutString(std::string(static_cast<size_t>(rule.blanks), ' '));
+    // One blank a column: the cells of a fixed pitch are the grid's columns.
+    element->PutFontKind(PRN_FONT_FIXED);
+    element->PutPitch(CPrnLength(rule.pitch));
+    element->PutPoint(CPrnLength(rule.point));
+    element->PutAttribute(rule.attribute,
+                          rule.kind == PCRuleElement::Kind::kBand ? &rule.brush : nullptr);
+    element->PutPos(rule.position);
+    elements.push_back(std::move(element));
   }
 }

@@ -5,6 +5,8 @@
 
 #include "formlib/CPCCustWindow.h"
 #include "formlib/CPCFieldAttributes.h"
+#include "formlib/CPCRecordData.h"
+#include "formlib/PrnElements.h"
 #include "platform/print/CPrnPen.h"
 
 class CPCNest;
@@ -66,6 +68,17 @@ class CPCLevel {
   // the NEST window). An element whose END lies below its START is not made.
   void PrepareLayout(const PCGrid* grid);
 
+  // Gives a record's values to the fields of the before or the after lines whose ID is the
+  // value's name; a field that the record has no value for prints nothing.
+  void FillBeforeFields(const std::vector<std::unique_ptr<CPCFieldVal>>& values);
+  void FillAfterFields(const std::vector<std::unique_ptr<CPCFieldVal>>& values);
+  // The elements of the before or the after lines: the texts, then the fields. The first
+  // refusal of an element maker is the answer (0 when a field had nothing to lay out is not).
+  int MakeBeforeElements(PrnElements& elements);
+  int MakeAfterElements(PrnElements& elements);
+  // Elements of the rule lines and the band.
+  void CopyRuleElements(PrnElements& elements) const;
+
  private:
   CPCNest* nest_ = nullptr;
   std::vector<std::unique_ptr<CPCStringFixedField>> beforeTexts_;
@@ -75,7 +88,10 @@ class CPCLevel {
   std::vector<PCRuleElement> rules_;
 };
 
-// The NEST window: the levels of a NEST block.
+// The NEST window: the levels of a NEST block, the record tree the caller fills level by
+// level, and the printing of each record as groups of lines on the window's line grid. Levels
+// numbered NEXTPAGE or higher are held back and printed as one group when the next record
+// of a lower level starts.
 class CPCNest : public CPCCustWindow {
  public:
   CPCNest() : CPCCustWindow(Kind::kNest) {}
@@ -96,12 +112,47 @@ class CPCNest : public CPCCustWindow {
     linesUsed_ = 0;
     return 1;
   }
+  int GetLinesUsed() const { return linesUsed_; }
+  bool HasCurrentLevel() const { return currentLevel_ != nullptr; }
+  const CPCDataControl& GetRecords() const { return records_; }
+
+  // Selects level n: 1, or 11 when no level carries that number.
+  int StartLevel(int n);
+  // Each answers 1 or the first failure; 13 when there is no current level (or, for
+  // EndLevel, no record below the root) and nothing changes.
+  int StartRecord();
+  int EndRecord();
+  int EndLevel();
+  template <class T>
+  void PutData(const std::string& member, T value) {
+    records_.PutData(member, value);
+  }
 
  private:
+  int FindLevel(int n);
+  const CPCLevel* LevelOf(int n) const;
+  int BreakPage();
+  int PrintBefore();
+  int PrintAfter();
+  int PrintRules();
+  int PrintTree(CPCRecordData* record);
+  // The held-back records below the current record, after a check that the first of them
+  // fits on the page; the current level and record stay as they were.
+  int PrintHeld();
+  // The current record's after lines and rules; it is then deleted and its parent current.
+  int CloseCurrent();
+  int PrintGroup(PrnElements& elements);
+  int CountHeldLines() const;
+  // The record's values become the block members that conditions test.
+  void LoadRecord(const CPCRecordData& record) const;
+
   int linesUsed_ = 0;
+  int currentLevelNumber_ = 0;
   int linesPerPage_ = 0;
+  CPCLevel* currentLevel_ = nullptr;
   std::string name_;
   int level_ = 0;
   int nextPage_ = 0;
+  CPCDataControl records_;
   std::vector<std::unique_ptr<CPCLevel>> levels_;
 };
