@@ -19,14 +19,10 @@ IPasswordConfirmWindows* g_windows = nullptr;
 
 }  // namespace
 
-CTraxDTMPWDConfirmDialog::CTraxDTMPWDConfirmDialog(std::string dataKind, std::string program,
-                                                   std::string server, std::string database,
-                                                   long dataKey, std::string, int, void*)
-    : dataKind_(std::move(dataKind)),
-      program_(std::move(program)),
-      server_(std::move(server)),
-      database_(std::move(database)),
-      dataKey_(dataKey) {}
+CTraxDTMPWDConfirmDialog::CTraxDTMPWDConfirmDialog(std::string, std::string, std::string server,
+                                                   std::string database, long dataKey, std::string,
+                                                   int, void*)
+    : server_(std::move(server)), database_(std::move(database)), dataKey_(dataKey) {}
 
 int CTraxDTMPWDConfirmDialog::DoModal() { return PasswordConfirmWindows().DoModal(*this); }
 

@@ -5,7 +5,8 @@
 // password, hands each typed text to Confirm and stays until the right one or Cancel.
 class CTraxDTMPWDConfirmDialog {
  public:
-  // The text, the option and the parent are the caller's; the window ignores them here.
+  // The data kind, the program, the text, the option and the parent are the caller's; the
+  // catalogue keys a password by server, database and data key alone, so they are not kept.
   CTraxDTMPWDConfirmDialog(std::string dataKind, std::string program, std::string server,
                            std::string database, long dataKey, std::string text = {},
                            int option = -1, void* parent = nullptr);
@@ -24,8 +25,6 @@ class CTraxDTMPWDConfirmDialog {
   static constexpr const char* kErrorText = "パスワードを確認できません。";
 
  private:
-  std::string dataKind_;
-  std::string program_;
   std::string server_;
   std::string database_;
   long dataKey_ = 0;
