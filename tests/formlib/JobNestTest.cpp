@@ -235,6 +235,17 @@ TEST_F(NestJob, ANestFormWithoutRecordsIsAbortedAndOneWithRecordsPrints) {
   }
 }
 
+// With NEXTPAGE 0 every level is held back, so the records never reach a page.
+TEST_F(NestJob, NextPageZeroHoldsEveryLevelBack) {
+  Start(WriteForms({{"T", NestForm(10, 0, Level(1, 1, 1))}}));
+  ASSERT_EQ(job_.StartLevel(1), 1);
+  for (int i = 0; i < 25; ++i) Record("held");
+  ASSERT_EQ(job_.EndLevel(), 1);
+  ASSERT_EQ(job_.EndPcust(nullptr), 1);
+  EXPECT_EQ(Count("held"), 0u);
+  EXPECT_EQ(Count("end"), 0u);
+}
+
 // Level 2 is printed as it comes (NEXTPAGE 3): each of its records prints its after lines
 // once, the last one when its level ends.
 TEST_F(NestJob, EndLevelOfALowerLevelPrintsItsLastRecordOnce) {

@@ -19,12 +19,13 @@ const fs::path kSpread = fs::path(QUENBY_FIXTURES) / "formlib" / "spread.TPT";
 
 // Runs the tool with the script on its input: the errors it reported (the sanitizer's notes
 // left out), its standard output and its exit status.
-std::string RunTool(const std::string& options, const std::string& script) {
+std::string RunTool(const std::string& options, const std::string& script,
+                    const fs::path& definition = kSpread) {
   const fs::path home = FreshTestHome();
   std::ofstream(home / "script.txt") << script;
   const std::string out =
-      CommandOutput("'" + VellformTool().string() + "' run '" + kSpread.string() + "' " + options +
-                    " < '" + (home / "script.txt").string() + "' 2> '" +
+      CommandOutput("'" + VellformTool().string() + "' run '" + definition.string() + "' " +
+                    options + " < '" + (home / "script.txt").string() + "' 2> '" +
                     (home / "err.txt").string() + "'; echo \"exit $?\"");
   std::ifstream err(home / "err.txt");
   std::string reported;
@@ -48,11 +49,37 @@ TEST(VellformRun, PrintsAScriptedJob) {
   EXPECT_EQ(PdfPageCount(pdf.string()), 2);
 }
 
+// 30 records of two lines fill the tree form's 60 rows; the 31st starts page 2.
+TEST(VellformRun, PrintsNestRecordsOntoASecondPage) {
+  const fs::path pdf = FreshTestHome() / "tree.pdf";
+  std::string script = "StartLevel 1\n";
+  for (int i = 1; i <= 31; ++i) {
+    script += "StartRecord\nPutData NAME text 勘定" + std::to_string(i) +
+              "\nPutData AMOUNT int 1000\nEndRecord\n";
+  }
+  script += "EndLevel\n";
+  EXPECT_EQ(RunTool("--pdf '" + pdf.string() + "'", script,
+                    fs::path(QUENBY_FIXTURES) / "formlib" / "nest.TPT"),
+            "EndPcust 1 pages 2\nexit 0\n");
+  // Each record's lines begin with the caption "科目": 30 on page 1, the 31st on page 2.
+  const auto captions = [&](int n) {
+    const std::string text = CommandOutput("pdftotext -f " + std::to_string(n) + " -l " +
+                                           std::to_string(n) + " '" + pdf.string() + "' -");
+    size_t count = 0;
+    for (size_t at = text.find("科目"); at != std::string::npos; at = text.find("科目", at + 1)) {
+      ++count;
+    }
+    return count;
+  };
+  EXPECT_EQ(captions(1), 30u);
+  EXPECT_EQ(captions(2), 1u);
+}
+
 TEST(VellformRun, WritesTheDataFileInPrintType3) {
   const fs::path ini = FreshTestHome() / "out.ini";
   EXPECT_EQ(
       RunTool("--type 3 --ini '" + ini.string() + "'",
-          "PutFileMember TITLE 1 text T\nStartBlock BL_01\nPutData 10003000 int 5\nEndBlock\n"),
+              "PutFileMember TITLE 1 text T\nStartBlock BL_01\nPutData 10003000 int 5\nEndBlock\n"),
       "EndPcust 1 pages 0\nexit 0\n");
   std::ifstream in(ini, std::ios::binary);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}),
