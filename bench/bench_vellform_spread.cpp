@@ -3,17 +3,12 @@
 // (print type 3). Reports the peak resident memory of the process, which must not grow with
 // the page count.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <string>
 
+#include "bench/FormDefinitions.h"
 #include "formlib/CPCCust.h"
 #include "platform/print/PrnOutput.h"
-#include "platform/sys/TempFile.h"
-#include "platform/text/Cp932.h"
 
 namespace fs = std::filesystem;
 
@@ -39,26 +34,11 @@ const char kListForm[] =
 
 fs::path Folder() {
   static const fs::path folder = [] {
-    const fs::path f = TempFolder() / ("bench-vellform-spread-" + std::to_string(::getpid()));
-    fs::create_directories(f);
-    std::string bytes;
-    std::string text = kListForm;
-    size_t start = 0;
-    while (start < text.size()) {
-      const size_t end = text.find('\n', start);
-      bytes += Utf8ToCp932(text.substr(start, end - start)) + "\r\n";
-      start = end + 1;
-    }
-    std::ofstream(f / "list.TPT", std::ios::binary) << bytes;
+    const fs::path f = BenchFolder("spread");
+    WriteDefinition(f / "list.TPT", kListForm);
     return f;
   }();
   return folder;
-}
-
-double PeakMegabytes() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
 void PrintList(benchmark::State& state, int printType) {
