@@ -14,16 +14,16 @@ namespace {
 // One section's lines, keys merged as an INI file merges them.
 class Section {
  public:
-  bool Put(const std::string& key, const std::string& value) {
+  bool Put(const std::string& key, std::string_view value) {
     if (key.find_first_of("\r\n=") != std::string::npos) return false;
-    if (value.find_first_of("\r\n") != std::string::npos) return false;
+    if (value.find_first_of("\r\n") != std::string_view::npos) return false;
     std::string folded = key;
     for (char& c : folded) {
       if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     }
     const auto [at, added] = index_.try_emplace(folded, entries_.size());
     if (added) {
-      entries_.push_back({key, value});
+      entries_.emplace_back(key, value);
     } else {
       entries_[at->second].second = value;
     }
@@ -51,16 +51,21 @@ class Section {
 
 bool ComposeDataFile(const CPCValControl& store, std::string& bytes) {
   Section fix, block, junc;
-  for (const auto& e : store.FileMemberData()) {
-    if (!fix.Put(e.name + "[" + std::to_string(e.occurrence) + "]", e.value)) return false;
-  }
-  for (const auto& e : store.BlockMemberData()) {
-    const std::string key = e.block + "[" + std::to_string(e.occurrence) + "]." + e.member;
-    if (!block.Put(key, e.value)) return false;
-  }
-  for (const auto& e : store.JuncMemberData()) {
-    if (!junc.Put(e.name, e.value)) return false;
-  }
+  bool ok = true;
+  std::string key;
+  store.ForEachFileMemberData([&](std::string_view name, std::string_view value, int occurrence) {
+    key.assign(name).append("[").append(std::to_string(occurrence)).append("]");
+    ok = ok && fix.Put(key, value);
+  });
+  store.ForEachBlockMemberData(
+      [&](std::string_view name, std::string_view member, std::string_view value, int occurrence) {
+        key.assign(name).append("[").append(std::to_string(occurrence)).append("].").append(member);
+        ok = ok && block.Put(key, value);
+      });
+  store.ForEachJuncMemberData([&](std::string_view name, std::string_view value) {
+    ok = ok && junc.Put(std::string(name), value);
+  });
+  if (!ok) return false;
   bytes.clear();
   fix.AppendTo(bytes, "FixMember");
   block.AppendTo(bytes, "BlockMember");
