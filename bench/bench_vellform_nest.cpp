@@ -1,14 +1,13 @@
 // A tree form printed to many pages: accounts (level 1) each with four items (level 2), one
 // line a record and 50 lines a page, the items held back and printed under their account
 // when the next account starts; to a PDF (print type 2) and to the data file (print type 3).
-// The time must grow with the record count, and the peak resident memory must not.
+// The time must grow in proportion to the record count; the peak resident memory of the PDF
+// must not grow at all (the data file holds every record until the job ends).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 
-#include "bench/FormDefinitions.h"
-#include "formlib/CPCCust.h"
-#include "platform/print/PrnOutput.h"
+#include "bench/VellformJobs.h"
 
 namespace fs = std::filesystem;
 
@@ -53,13 +52,7 @@ void PutRecord(CPCCust& job, const char* name, long amount) {
 
 void PrintTree(benchmark::State& state, int printType) {
   const int records = static_cast<int>(state.range(0));
-  const fs::path def = Folder() / "tree.TPT";
-  SetPdfOutputPath(Folder() / "tree.pdf");
-  int printed = 0;
-  for (auto _ : state) {
-    CPCCust job;
-    job.SetOutFilePath((Folder() / "tree.ini").c_str());
-    job.StartPcust(def.c_str(), "tree", printType, 1, -1, 1, "", -99, 0, nullptr);
+  RunJobs(state, Folder(), "tree", printType, [&](CPCCust& job) {
     job.StartLevel(1);
     for (int account = 0; account < records / (1 + kItemsPerAccount); ++account) {
       PutRecord(job, "現金預金", account * 1000L);
@@ -68,10 +61,7 @@ void PrintTree(benchmark::State& state, int printType) {
       job.EndLevel();
     }
     job.EndLevel();
-    if (job.EndPcust(&printed) != 1) state.SkipWithError("the job failed");
-  }
-  state.counters["pages"] = printed;
-  state.counters["peak_rss_mb"] = PeakMegabytes();
+  });
 }
 
 void BM_NestToPdf(benchmark::State& state) { PrintTree(state, 2); }

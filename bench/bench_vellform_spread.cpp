@@ -6,9 +6,7 @@
 
 #include <filesystem>
 
-#include "bench/FormDefinitions.h"
-#include "formlib/CPCCust.h"
-#include "platform/print/PrnOutput.h"
+#include "bench/VellformJobs.h"
 
 namespace fs = std::filesystem;
 
@@ -43,13 +41,7 @@ fs::path Folder() {
 
 void PrintList(benchmark::State& state, int printType) {
   const int pages = static_cast<int>(state.range(0));
-  const fs::path def = Folder() / "list.TPT";
-  const fs::path pdf = Folder() / "list.pdf";
-  SetPdfOutputPath(pdf);
-  for (auto _ : state) {
-    CPCCust job;
-    job.SetOutFilePath((Folder() / "list.ini").c_str());
-    job.StartPcust(def.c_str(), "list", printType, 1, -1, 1, "", -99, 0, nullptr);
+  RunJobs(state, Folder(), "list", printType, [&](CPCCust& job) {
     job.PutFileMember("TITLE", "品目一覧", 1);
     for (int row = 0; row < pages * 40; ++row) {
       job.StartBlock("ROW");
@@ -60,11 +52,7 @@ void PrintList(benchmark::State& state, int printType) {
       job.PutData("AMOUNT", static_cast<long>(row) * 1000);
       job.EndBlock();
     }
-    int printed = 0;
-    if (job.EndPcust(&printed) != 1) state.SkipWithError("the job failed");
-    benchmark::DoNotOptimize(printed);
-  }
-  state.counters["peak_rss_mb"] = PeakMegabytes();
+  });
 }
 
 void BM_SpreadToPdf(benchmark::State& state) { PrintList(state, 2); }
