@@ -3,17 +3,10 @@
 // (print type 3). Reports the peak resident memory of the process, which must not grow with
 // the page count.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <string>
 
-#include "formlib/CPCCust.h"
-#include "platform/print/PrnOutput.h"
-#include "platform/sys/TempFile.h"
-#include "platform/text/Cp932.h"
+#include "bench/VellformJobs.h"
 
 namespace fs = std::filesystem;
 
@@ -39,37 +32,16 @@ const char kListForm[] =
 
 fs::path Folder() {
   static const fs::path folder = [] {
-    const fs::path f = TempFolder() / ("bench-vellform-spread-" + std::to_string(::getpid()));
-    fs::create_directories(f);
-    std::string bytes;
-    std::string text = kListForm;
-    size_t start = 0;
-    while (start < text.size()) {
-      const size_t end = text.find('\n', start);
-      bytes += Utf8ToCp932(text.substr(start, end - start)) + "\r\n";
-      start = end + 1;
-    }
-    std::ofstream(f / "list.TPT", std::ios::binary) << bytes;
+    const fs::path f = BenchFolder("spread");
+    WriteDefinition(f / "list.TPT", kListForm);
     return f;
   }();
   return folder;
 }
 
-double PeakMegabytes() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return static_cast<double>(usage.ru_maxrss) / 1024.0;
-}
-
 void PrintList(benchmark::State& state, int printType) {
   const int pages = static_cast<int>(state.range(0));
-  const fs::path def = Folder() / "list.TPT";
-  const fs::path pdf = Folder() / "list.pdf";
-  SetPdfOutputPath(pdf);
-  for (auto _ : state) {
-    CPCCust job;
-    job.SetOutFilePath((Folder() / "list.ini").c_str());
-    job.StartPcust(def.c_str(), "list", printType, 1, -1, 1, "", -99, 0, nullptr);
+  RunJobs(state, Folder(), "list", printType, [&](CPCCust& job) {
     job.PutFileMember("TITLE", "品目一覧", 1);
     for (int row = 0; row < pages * 40; ++row) {
       job.StartBlock("ROW");
@@ -80,11 +52,7 @@ void PrintList(benchmark::State& state, int printType) {
       job.PutData("AMOUNT", static_cast<long>(row) * 1000);
       job.EndBlock();
     }
-    int printed = 0;
-    if (job.EndPcust(&printed) != 1) state.SkipWithError("the job failed");
-    benchmark::DoNotOptimize(printed);
-  }
-  state.counters["peak_rss_mb"] = PeakMegabytes();
+  });
 }
 
 void BM_SpreadToPdf(benchmark::State& state) { PrintList(state, 2); }

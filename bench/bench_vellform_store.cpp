@@ -2,6 +2,7 @@
 // data-file entries inserted at their places in the worst order (every insertion in the
 // middle of the list).
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <string>
 #include <vector>
@@ -9,6 +10,16 @@
 #include "formlib/CPCValControl.h"
 
 namespace {
+
+// A print job runs inside a long-lived program whose heap keeps the pages that earlier jobs
+// used. Each round here is such a job; left to its defaults, glibc hands the freed heap back
+// to the kernel at the end of every round, and the next round pays a page fault for every
+// page again, which would measure the kernel rather than the store.
+const bool kHeapKept = [] {
+  mallopt(M_MMAP_THRESHOLD, 32 << 20);
+  mallopt(M_TRIM_THRESHOLD, 1 << 30);
+  return true;
+}();
 
 std::vector<std::string> Names(int n) {
   std::vector<std::string> names;

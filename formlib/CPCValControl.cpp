@@ -1,48 +1,59 @@
 #include "formlib/CPCValControl.h"
 
+#include <cstdint>
 #include <cstring>
 #include <stdexcept>
+#include <utility>
 
 CPCValControl::CPCValControl() = default;
 CPCValControl::~CPCValControl() = default;
 
-template <class Index, class Key>
-void CPCValControl::PutIndexed(Values& values, Index& index, std::unique_ptr<CPCFieldVal> made,
-                               const Key& key) {
-  current_ = made.get();
-  auto found = index.find(key);
-  if (found != index.end()) {
-    // The key views the name of the value it replaces: it goes with that value.
-    const size_t position = found->second;
-    index.erase(found);
-    values[position] = std::move(made);
-    Key own = key;
-    own.name = values[position]->GetName();
-    index.emplace(own, position);
+namespace {
+
+std::size_t NameHash(const std::string& name) { return std::hash<std::string_view>()(name); }
+
+std::size_t FileHash(std::size_t nameHash, int index) {
+  return nameHash ^ (static_cast<std::size_t>(index) * 0x9E3779B97F4A7C15ull);
+}
+
+}  // namespace
+
+std::size_t CPCValControl::KeyHash(const CPCFieldVal& value, bool withIndex) {
+  const std::size_t hash = NameHash(value.GetName());
+  return withIndex ? FileHash(hash, value.GetIndex()) : hash;
+}
+
+void CPCValControl::Put(Values& values, CPCValIndex& index, CPCFieldVal made, bool withIndex) {
+  const std::string& name = made.GetName();
+  const int fileIndex = made.GetIndex();
+  const auto end = static_cast<std::uint32_t>(values.size());
+  const std::uint32_t found = index.FindOrInsert(
+      KeyHash(made, withIndex),
+      [&](std::uint32_t at) {
+        return (!withIndex || values[at].GetIndex() == fileIndex) && values[at].GetName() == name;
+      },
+      end, [&](std::uint32_t at) { return KeyHash(values[at], withIndex); });
+  if (found != CPCValIndex::kNone) {
+    values[found] = std::move(made);
+    current_ = &values[found];
     return;
   }
-  values.push_back(std::move(made));
-  Key own = key;
-  own.name = values.back()->GetName();
-  index.emplace(own, values.size() - 1);
+  current_ = &values.push_back(std::move(made));
 }
 
 template <class T>
 void CPCValControl::PutBlock(const std::string& name, T value) {
-  PutIndexed(blockMembers_, blockIndex_, std::make_unique<CPCFieldVal>(name, value, 0),
-             NameKey{name});
+  Put(blockMembers_, blockIndex_, CPCFieldVal(name, value, 0), false);
 }
 
 template <class T>
 void CPCValControl::PutFile(const std::string& name, T value, int index) {
-  PutIndexed(fileMembers_, fileIndex_, std::make_unique<CPCFieldVal>(name, value, index),
-             FileKey{name, index});
+  Put(fileMembers_, fileIndex_, CPCFieldVal(name, value, index), true);
 }
 
 template <class T>
 void CPCValControl::PutJunc(const std::string& name, T value) {
-  PutIndexed(juncMembers_, juncIndex_, std::make_unique<CPCFieldVal>(name, value, 0),
-             NameKey{name});
+  Put(juncMembers_, juncIndex_, CPCFieldVal(name, value, 0), false);
 }
 
 #define VELL_PUT_OVERLOADS(Kind, Helper)                                                       \
@@ -84,73 +95,72 @@ void CPCValControl::PutFileMember(const std::string& name, double value, int ind
 }
 
 void CPCValControl::ClearBlockMembers() {
-  if (current_ != nullptr) {
-    for (const auto& value : blockMembers_) {
-      if (value.get() == current_) current_ = nullptr;
-    }
-  }
-  blockIndex_.clear();
+  if (HoldsCurrent(blockMembers_)) current_ = nullptr;
+  blockIndex_.Clear();
   blockMembers_.clear();
 }
 
-void CPCValControl::RebuildFileIndex() {
-  fileIndex_.clear();
-  for (size_t i = 0; i < fileMembers_.size(); ++i) {
-    fileIndex_.emplace(FileKey{fileMembers_[i]->GetName(), fileMembers_[i]->GetIndex()}, i);
+bool CPCValControl::HoldsCurrent(const Values& values) const {
+  if (current_ == nullptr) return false;
+  for (size_t i = 0; i < values.size(); ++i) {
+    if (&values[i] == current_) return true;
   }
+  return false;
+}
+
+// Removing values moves the others; the current value, if it stays, is followed to its new
+// place, and the index is built again on the new positions.
+template <class Drop>
+void CPCValControl::DropFileMembers(const Drop& drop) {
+  const CPCFieldVal* current = current_;
+  if (HoldsCurrent(fileMembers_)) current_ = nullptr;
+  fileMembers_.Filter([&](const CPCFieldVal& value) { return !drop(value); },
+                      [&](const CPCFieldVal* from, const CPCFieldVal* to) {
+                        if (from == current) current_ = to;
+                      });
+  fileIndex_.Rebuild(static_cast<std::uint32_t>(fileMembers_.size()),
+                     [&](std::uint32_t at) { return KeyHash(fileMembers_[at], true); });
 }
 
 void CPCValControl::ClearFileMember(const std::string& name, int index) {
-  auto found = fileIndex_.find(FileKey{name, index});
-  if (found == fileIndex_.end()) return;
-  const size_t position = found->second;
-  fileIndex_.clear();  // its keys view the names of the values
-  if (fileMembers_[position].get() == current_) current_ = nullptr;
-  fileMembers_.erase(fileMembers_.begin() + static_cast<std::ptrdiff_t>(position));
-  RebuildFileIndex();
+  DropFileMembers([&](const CPCFieldVal& value) {
+    return value.GetIndex() == index && value.GetName() == name;
+  });
 }
 
 void CPCValControl::DeleteFileMember(const std::string& name) {
-  fileIndex_.clear();  // its keys view the names of the values
-  Values kept;
-  kept.reserve(fileMembers_.size());
-  for (auto& value : fileMembers_) {
-    if (value->GetName() == name) {
-      if (value.get() == current_) current_ = nullptr;
-    } else {
-      kept.push_back(std::move(value));
-    }
-  }
-  fileMembers_ = std::move(kept);
-  RebuildFileIndex();
+  DropFileMembers([&](const CPCFieldVal& value) { return value.GetName() == name; });
+}
+
+int CPCValControl::FindIn(const Values& values, const CPCValIndex& index, std::size_t hash,
+                          const std::string& name, const int* fileIndex) {
+  const std::uint32_t found = index.Find(hash, [&](std::uint32_t at) {
+    return (fileIndex == nullptr || values[at].GetIndex() == *fileIndex) &&
+           values[at].GetName() == name;
+  });
+  if (found == CPCValIndex::kNone) return -1;
+  current_ = &values[found];
+  currentType_ = current_->GetType();
+  return static_cast<int>(found);
 }
 
 int CPCValControl::FindBlockMember(const std::string& name) {
-  auto found = blockIndex_.find(NameKey{name});
-  if (found == blockIndex_.end()) return -1;
-  current_ = blockMembers_[found->second].get();
-  currentType_ = current_->GetType();
-  return static_cast<int>(found->second);
+  return FindIn(blockMembers_, blockIndex_, NameHash(name), name, nullptr);
 }
 
 int CPCValControl::FindFileMember(const std::string& name, int index) {
-  auto found = fileIndex_.find(FileKey{name, index});
-  if (found == fileIndex_.end()) return -1;
-  current_ = fileMembers_[found->second].get();
-  currentType_ = current_->GetType();
-  return static_cast<int>(found->second);
+  return FindIn(fileMembers_, fileIndex_, FileHash(NameHash(name), index), name, &index);
 }
 
 int CPCValControl::FindJuncMember(const std::string& name) {
-  auto found = juncIndex_.find(NameKey{name});
-  if (found == juncIndex_.end()) return -1;
-  current_ = juncMembers_[found->second].get();
-  currentType_ = current_->GetType();
-  return static_cast<int>(found->second);
+  return FindIn(juncMembers_, juncIndex_, NameHash(name), name, nullptr);
 }
 
 int CPCValControl::FindMemberType(const std::string& name, int index) {
-  if (FindBlockMember(name) >= 0 || FindFileMember(name, index) >= 0 || FindJuncMember(name) >= 0) {
+  const std::size_t hash = NameHash(name);
+  if (FindIn(blockMembers_, blockIndex_, hash, name, nullptr) >= 0 ||
+      FindIn(fileMembers_, fileIndex_, FileHash(hash, index), name, &index) >= 0 ||
+      FindIn(juncMembers_, juncIndex_, hash, name, nullptr) >= 0) {
     return currentType_;
   }
   current_ = nullptr;
@@ -161,7 +171,7 @@ void CPCValControl::GetFileMember(int position, std::string& name, int& type, in
   if (position < 0 || static_cast<size_t>(position) >= fileMembers_.size()) {
     throw std::invalid_argument("position outside the file members");
   }
-  const CPCFieldVal& value = *fileMembers_[static_cast<size_t>(position)];
+  const CPCFieldVal& value = fileMembers_[static_cast<size_t>(position)];
   current_ = &value;
   value.GetInfo(name, type, index);
 }
@@ -179,85 +189,76 @@ void CPCValControl::GetValueBytes(void* buffer) const {
 }
 
 void CPCValControl::StartBlockData(const std::string& block) {
-  currentBlock_ = block;
-  auto tail = blockTails_.find(block);
-  if (tail != blockTails_.end()) {
-    insertionPoint_ = std::next(tail->second);
-    insertionActive_ = true;
-    currentOccurrence_ = occurrences_[block] + 1;
+  currentBlock_ = names_.Intern(block);
+  BlockState& state = blocks_[currentBlock_];
+  if (state.run != CPCEntryGroups<BlockEntry>::kNone) {
+    // New block names now open their runs behind this one.
+    anchorRun_ = state.run;
+    currentOccurrence_ = state.occurrences + 1;
   } else {
     currentOccurrence_ = 1;
   }
-  occurrences_[block] = currentOccurrence_;
+  state.occurrences = currentOccurrence_;
+  currentState_ = &state;
 }
 
 void CPCValControl::PutBlockMemberData(const std::string& member, const std::string& value) {
-  _BLOCKMEMBERDATA entry{currentBlock_, member, value, currentOccurrence_};
-  auto at = insertionActive_ ? blockEntries_.insert(insertionPoint_, std::move(entry))
-                             : blockEntries_.insert(blockEntries_.end(), std::move(entry));
-  blockTails_[currentBlock_] = at;
-  blockCursor_.position = -1;
+  // Entries put before any block (a NEST job starts none) belong to the empty name.
+  if (currentState_ == nullptr) currentState_ = &blocks_[currentBlock_];
+  BlockState& state = *currentState_;
+  if (state.run == CPCEntryGroups<BlockEntry>::kNone) {
+    state.run = blockEntries_.NewRun(currentBlock_, anchorRun_);
+    if (anchorRun_ != CPCEntryGroups<BlockEntry>::kNone) anchorRun_ = state.run;
+  }
+  blockEntries_.Append(state.run,
+                       BlockEntry{names_.Intern(member), texts_.Keep(value), currentOccurrence_});
+  blockCursor_.valid = false;
 }
 
 void CPCValControl::PutFileMemberData(const std::string& member, const std::string& value) {
-  auto tail = fixTails_.find(member);
-  if (tail == fixTails_.end()) {
-    auto at = fixEntries_.insert(fixEntries_.end(), _FILEMEMBERDATA{member, value, 1});
-    fixTails_.emplace(member, FixTail{at, 1});
-  } else {
-    FixTail& t = tail->second;
-    t.last = fixEntries_.insert(std::next(t.last), _FILEMEMBERDATA{member, value, t.count + 1});
-    ++t.count;
+  auto run = fixRuns_.find(member);
+  if (run == fixRuns_.end()) {
+    const std::string_view name = names_.Intern(member);
+    run = fixRuns_.emplace(name, fixEntries_.NewRun(name, CPCEntryGroups<std::string_view>::kNone))
+              .first;
   }
-  fixCursor_.position = -1;
+  fixEntries_.Append(run->second, texts_.Keep(value));
+  fixCursor_.valid = false;
 }
 
 void CPCValControl::PutJuncMemberData(const std::string& member, const std::string& value) {
-  auto tail = juncTails_.find(member);
-  if (tail != juncTails_.end()) {
-    tail->second->value = value;
+  auto found = juncPositions_.find(member);
+  if (found != juncPositions_.end()) {
+    juncEntries_[found->second].value = texts_.Keep(value);
     return;
   }
-  juncTails_.emplace(member, juncEntries_.insert(juncEntries_.end(), {member, value}));
-  juncCursor_.position = -1;
-}
-
-template <class List>
-typename List::const_iterator CPCValControl::Seek(const List& list, Cursor<List>& cursor,
-                                                  int position) {
-  if (position < 0 || static_cast<size_t>(position) >= list.size()) {
-    throw std::invalid_argument("position outside the data-file entries");
-  }
-  if (cursor.position < 0 || cursor.position > position) {
-    cursor.position = 0;
-    cursor.it = list.begin();
-  }
-  while (cursor.position < position) {
-    ++cursor.it;
-    ++cursor.position;
-  }
-  return cursor.it;
+  const std::string_view name = names_.Intern(member);
+  juncPositions_.emplace(name, juncEntries_.size());
+  juncEntries_.push_back(JuncEntry{name, texts_.Keep(value)});
 }
 
 void CPCValControl::GetFileMemberData(int position, std::string& name, std::string& value,
                                       int& occurrence) {
-  const auto& entry = *Seek(fixEntries_, fixCursor_, position);
-  name = entry.name;
-  value = entry.value;
-  occurrence = entry.occurrence;
+  const auto [run, entry] = fixEntries_.Seek(fixCursor_, position);
+  name = run;
+  value = *entry;
+  occurrence = static_cast<int>(fixCursor_.index) + 1;
 }
 
 void CPCValControl::GetBlockMemberData(int position, std::string& block, std::string& member,
                                        std::string& value, int& occurrence) {
-  const auto& entry = *Seek(blockEntries_, blockCursor_, position);
-  block = entry.block;
-  member = entry.member;
-  value = entry.value;
-  occurrence = entry.occurrence;
+  const auto [run, entry] = blockEntries_.Seek(blockCursor_, position);
+  block = run;
+  member = entry->member;
+  value = entry->value;
+  occurrence = entry->occurrence;
 }
 
 void CPCValControl::GetJuncMemberData(int position, std::string& name, std::string& value) {
-  const auto& entry = *Seek(juncEntries_, juncCursor_, position);
+  if (position < 0 || static_cast<size_t>(position) >= juncEntries_.size()) {
+    throw std::invalid_argument("position outside the data-file entries");
+  }
+  const JuncEntry& entry = juncEntries_[static_cast<size_t>(position)];
   name = entry.name;
   value = entry.value;
 }

@@ -1,12 +1,14 @@
 #pragma once
-#include <list>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
+#include "formlib/CPCEntryGroups.h"
 #include "formlib/CPCFieldVal.h"
+#include "formlib/CPCTextArena.h"
+#include "formlib/CPCValIndex.h"
+#include "formlib/CPCValueList.h"
 
 // The value store of one print job. In the printing print types it holds typed values in
 // three lists (junc members, file members by name and index, the members of the open block
@@ -14,27 +16,11 @@
 // and JuncMember sections in the order they are written.
 //
 // Every list keeps an index by name, so a put and a find take constant time on average, and
-// the data-file entries are linked lists into which an entry is inserted at its place without
-// moving the others. A block member put again under its name replaces the earlier value, so
-// the value a condition tests is the value that prints.
+// the data-file entries stand in runs per name into which an entry is put at its place
+// without moving the others. A block member put again under its name replaces the earlier
+// value, so the value a condition tests is the value that prints.
 class CPCValControl {
  public:
-  struct _FILEMEMBERDATA {
-    std::string name;
-    std::string value;
-    int occurrence = 0;
-  };
-  struct _BLOCKMEMBERDATA {
-    std::string block;
-    std::string member;
-    std::string value;
-    int occurrence = 0;
-  };
-  struct _JUNCMEMBERDATA {
-    std::string name;
-    std::string value;
-  };
-
   CPCValControl();
   ~CPCValControl();
   CPCValControl(const CPCValControl&) = delete;
@@ -97,82 +83,89 @@ class CPCValControl {
   void GetBlockMemberData(int position, std::string& block, std::string& member, std::string& value,
                           int& occurrence);
   void GetJuncMemberData(int position, std::string& name, std::string& value);
-  // The entries in order, for writers that walk them all.
-  const std::list<_FILEMEMBERDATA>& FileMemberData() const { return fixEntries_; }
-  const std::list<_BLOCKMEMBERDATA>& BlockMemberData() const { return blockEntries_; }
-  const std::list<_JUNCMEMBERDATA>& JuncMemberData() const { return juncEntries_; }
+  // The entries in order, for writers that walk them all: f(name, value, occurrence),
+  // f(block, member, value, occurrence) and f(name, value).
+  template <class F>
+  void ForEachFileMemberData(F&& f) const {
+    fixEntries_.ForEach([&](std::string_view name, std::string_view value, std::size_t n) {
+      f(name, value, static_cast<int>(n));
+    });
+  }
+  template <class F>
+  void ForEachBlockMemberData(F&& f) const {
+    blockEntries_.ForEach([&](std::string_view block, const BlockEntry& e, std::size_t) {
+      f(block, e.member, e.value, e.occurrence);
+    });
+  }
+  template <class F>
+  void ForEachJuncMemberData(F&& f) const {
+    for (const JuncEntry& e : juncEntries_) f(e.name, e.value);
+  }
 
  private:
-  using Values = std::vector<std::unique_ptr<CPCFieldVal>>;
-  // The indexes key on views of the names that the values themselves hold, so a put
-  // allocates no second copy of its name.
-  struct NameKey {
-    std::string_view name;
-    bool operator==(const NameKey&) const = default;
-  };
-  struct NameKeyHash {
-    size_t operator()(const NameKey& key) const { return std::hash<std::string_view>()(key.name); }
-  };
-  using NameIndex = std::unordered_map<NameKey, size_t, NameKeyHash>;
-  struct FileKey {
-    std::string_view name;
-    int index;
-    bool operator==(const FileKey&) const = default;
-  };
-  struct FileKeyHash {
-    size_t operator()(const FileKey& key) const {
-      return std::hash<std::string_view>()(key.name) ^
-             (static_cast<size_t>(key.index) * 0x9E3779B97F4A7C15ull);
-    }
-  };
-  // Puts a value into a list with a name index: a value of the same key is replaced in its
-  // position, otherwise the value is appended.
-  template <class Index, class Key>
-  void PutIndexed(Values& values, Index& index, std::unique_ptr<CPCFieldVal> made, const Key& key);
+  // The values lie in the lists themselves, many to an allocation, and keep their addresses
+  // while others are appended. An index holds positions and compares its keys on the values'
+  // own names.
+  using Values = CPCValueList;
+  // Puts a value into a list with an index: a value of the same key (its name, and its index
+  // too for file members) is replaced in its position, otherwise the value is appended.
+  void Put(Values& values, CPCValIndex& index, CPCFieldVal made, bool withIndex);
+  static std::size_t KeyHash(const CPCFieldVal& value, bool withIndex);
   template <class T>
   void PutBlock(const std::string& name, T value);
   template <class T>
   void PutFile(const std::string& name, T value, int index);
   template <class T>
   void PutJunc(const std::string& name, T value);
-  void RebuildFileIndex();
-
-  // A cursor over a list, so that positional reads in rising order are cheap.
-  template <class List>
-  struct Cursor {
-    int position = -1;
-    typename List::const_iterator it;
-  };
-  template <class List>
-  static typename List::const_iterator Seek(const List& list, Cursor<List>& cursor, int position);
+  int FindIn(const Values& values, const CPCValIndex& index, std::size_t hash,
+             const std::string& name, const int* fileIndex);
+  // Whether the current value lies in the list.
+  bool HoldsCurrent(const Values& values) const;
+  template <class Drop>
+  void DropFileMembers(const Drop& drop);
 
   const CPCFieldVal* current_ = nullptr;
   Values juncMembers_;
   Values fileMembers_;
   Values blockMembers_;
   int currentType_ = 0;
-  NameIndex juncIndex_;
-  std::unordered_map<FileKey, size_t, FileKeyHash> fileIndex_;
-  NameIndex blockIndex_;
+  CPCValIndex juncIndex_;
+  CPCValIndex fileIndex_;
+  CPCValIndex blockIndex_;
 
-  std::list<_FILEMEMBERDATA> fixEntries_;
-  std::list<_BLOCKMEMBERDATA> blockEntries_;
-  std::list<_JUNCMEMBERDATA> juncEntries_;
-  // The last entry of each name (FixMember, with the count of the name), block and junc name.
-  struct FixTail {
-    std::list<_FILEMEMBERDATA>::iterator last;
-    int count = 0;
+  // The data-file entries keep their names and texts in the arena and name table, so an
+  // entry is a few words and a put allocates nothing of its own.
+  CPCTextArena texts_;
+  CPCNameTable names_;
+  struct BlockEntry {
+    std::string_view member;
+    std::string_view value;
+    int occurrence = 0;
   };
-  std::unordered_map<std::string, FixTail> fixTails_;
-  std::unordered_map<std::string, std::list<_BLOCKMEMBERDATA>::iterator> blockTails_;
-  std::unordered_map<std::string, std::list<_JUNCMEMBERDATA>::iterator> juncTails_;
-  // The insertion point of BlockMember entries: inserting before it; none means at the end.
-  bool insertionActive_ = false;
-  std::list<_BLOCKMEMBERDATA>::iterator insertionPoint_;
-  std::string currentBlock_;
+  struct JuncEntry {
+    std::string_view name;
+    std::string_view value;
+  };
+  // FixMember entries stand in one run per name, in the order the names first came; an
+  // entry's occurrence is its number in its run.
+  CPCEntryGroups<std::string_view> fixEntries_;
+  std::unordered_map<std::string_view, int> fixRuns_;
+  // BlockMember entries stand in one run per block name. A block started again puts behind
+  // its own run; a new block name opens its run behind the last run opened there, or at the
+  // end while no block has been started again.
+  CPCEntryGroups<BlockEntry> blockEntries_;
+  struct BlockState {
+    int run = CPCEntryGroups<BlockEntry>::kNone;
+    int occurrences = 0;
+  };
+  std::unordered_map<std::string_view, BlockState> blocks_;
+  int anchorRun_ = CPCEntryGroups<BlockEntry>::kNone;
+  std::string_view currentBlock_;
+  BlockState* currentState_ = nullptr;
   int currentOccurrence_ = 0;
-  std::unordered_map<std::string, int> occurrences_;
-  Cursor<std::list<_FILEMEMBERDATA>> fixCursor_;
-  Cursor<std::list<_BLOCKMEMBERDATA>> blockCursor_;
-  Cursor<std::list<_JUNCMEMBERDATA>> juncCursor_;
+  // JuncMember entries in first-put order; a name put again replaces its value in place.
+  std::vector<JuncEntry> juncEntries_;
+  std::unordered_map<std::string_view, std::size_t> juncPositions_;
+  CPCEntryGroups<std::string_view>::Cursor fixCursor_;
+  CPCEntryGroups<BlockEntry>::Cursor blockCursor_;
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 #include "JobFiles.h"
 #include "platform/print/CPrnStringElement.h"
@@ -137,6 +138,32 @@ TEST_F(NestJob, TheUnderLineIsABlankRunOnTheLastAfterRow) {
   const PageText total = FindText(*Kept()[0], "小計");
   EXPECT_EQ(under->GetPos().GetX() - total.x, 1000);
   EXPECT_EQ(under->GetPos().GetY(), total.y);
+}
+
+// The fixture's account lines show the name and the amount at a readable size: the name on
+// the record's first row, the amount on its second.
+TEST_F(NestJob, TheFixturesAccountPrintsItsNameAndAmount) {
+  Start(FormFixtures() / "nest.TPT");
+  ASSERT_EQ(job_.StartLevel(1), 1);
+  ASSERT_EQ(job_.StartRecord(), 1);
+  ASSERT_EQ(job_.PutData("NAME", "現金預金"), 1);
+  ASSERT_EQ(job_.PutData("AMOUNT", 1234567L), 1);
+  ASSERT_EQ(job_.EndRecord(), 1);
+  ASSERT_EQ(job_.EndLevel(), 1);
+  ASSERT_EQ(job_.EndPcust(nullptr), 1);
+  ASSERT_EQ(Kept().size(), 1u);
+  std::map<std::string, const CPrnStringElement*> shown;
+  for (const auto& element : Kept()[0]->GetElements()) {
+    const auto* s = dynamic_cast<const CPrnStringElement*>(element.get());
+    if (s != nullptr) shown[s->GetString()] = s;
+  }
+  const PageText caption = FindText(*Kept()[0], "科目");
+  for (const auto& [text, row] : {std::pair{"現金預金", 0}, std::pair{"1,234,567", 1}}) {
+    SCOPED_TRACE(text);
+    ASSERT_TRUE(shown.contains(text)) << JoinedTexts(*Kept()[0]);
+    EXPECT_EQ(shown[text]->GetPoint().GetValue(), 300);
+    EXPECT_EQ(shown[text]->GetPos().GetY() - caption.y, row * kRow);
+  }
 }
 
 // The first held-back record needs two rows (one before, one after line); a page holds 10.
