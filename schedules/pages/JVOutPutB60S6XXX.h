@@ -77,6 +77,8 @@ class CJVOutPutB60S6XXX : public CJVOutPut {
   void _fnUpdateSpaceLineData(int index);
 
  private:
+  // One line as the block of the list blockNo (1 BL_01, 2 BL_02).
+  bool PrintBlock(CPCCust* job, int page, int l, int blockNo);
   // The line at l of a page; a place past the last line throws.
   const LineData& PrintLine(int page, int l) const;
   // The printed items (or text-map texts) of one block of a line.

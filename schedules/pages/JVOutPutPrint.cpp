@@ -132,56 +132,37 @@ void CJVOutPutB60S6XXX::FixPageData(CPCCust* job, int page) {
 }
 
 bool CJVOutPutB60S6XXX::BlockPrint(CPCCust* job, int page, int l) {
-  return Traced("BlockPrint()", [&] {
-    if (job->StartBlock(kBlock1) != 1) {
-      job->EndBlock();
-      return false;
-    }
-    const LineData& line = PrintLine(page, l);
-    switch (line.LineKubun) {
-      case 1:
-      case 2:
-      case 7:
-        PutBlockItems(job, line, 1);
-        break;
-      case LineData::kTextOnly:
-        PutBlockTexts(job, line, 1);
-        break;
-      case LineData::kSpace:
-        if (m_FormNo == 6610) PutLumpSumBlank(job, line, l);
-        break;
-      default:
-        Throw(kLineKubunError);
-    }
-    job->EndBlock();
-    return true;
-  });
+  return Traced("BlockPrint()", [&] { return PrintBlock(job, page, l, 1); });
 }
 
 bool CJVOutPutB60S6XXX::BlockPrint2(CPCCust* job, int page, int l) {
-  return Traced("BlockPrint2()", [&] {
-    if (job->StartBlock(kBlock2) != 1) {
-      job->EndBlock();
-      return false;
-    }
-    const LineData& line = PrintLine(page, l);
-    switch (line.LineKubun) {
-      case 1:
-      case 2:
-      case 7:
-        PutBlockItems(job, line, 2);
-        break;
-      case LineData::kTextOnly:
-        PutBlockTexts(job, line, 2);
-        break;
-      case LineData::kSpace:
-        break;
-      default:
-        Throw(kLineKubunError);
-    }
+  return Traced("BlockPrint2()", [&] { return PrintBlock(job, page, l, 2); });
+}
+
+bool CJVOutPutB60S6XXX::PrintBlock(CPCCust* job, int page, int l, int blockNo) {
+  if (job->StartBlock(blockNo == 1 ? kBlock1 : kBlock2) != 1) {
     job->EndBlock();
-    return true;
-  });
+    return false;
+  }
+  const LineData& line = PrintLine(page, l);
+  switch (line.LineKubun) {
+    case 1:
+    case 2:
+    case 7:
+      PutBlockItems(job, line, blockNo);
+      break;
+    case LineData::kTextOnly:
+      PutBlockTexts(job, line, blockNo);
+      break;
+    case LineData::kSpace:
+      // A blank line prints empty, but for the first list of the lump-sum form before H18.
+      if (blockNo == 1 && m_FormNo == 6610) PutLumpSumBlank(job, line, l);
+      break;
+    default:
+      Throw(kLineKubunError);
+  }
+  job->EndBlock();
+  return true;
 }
 
 const LineData& CJVOutPutB60S6XXX::PrintLine(int page, int l) const {
