@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/era/JVYMDCalc.h"
 #include "platform/text/Cp932.h"
 #include "platform/text/Format.h"
 #include "schedules/ScheduleDataSet.h"
@@ -213,6 +214,33 @@ TEST_F(PagePrint, FileMembersByForm) {
     EXPECT_EQ(file[up + "[2]"], "");
     EXPECT_EQ(file[down + "[2]"], "");
   }
+}
+
+// The months of 16(1) and 16(2) H19: the period's in a final settlement; in an interim one up
+// to the interim date, from the establishment when that falls in the year before it.
+TEST_F(PagePrint, MonthsOfThePeriod) {
+  const WarekiYMD start{20051001, 4, 17, 10, 1}, end{20060930, 4, 18, 9, 30};
+  const WarekiYMD interim{20060331, 4, 18, 3, 31}, established{20051201, 4, 17, 12, 1};
+  const struct {
+    int kessann;
+    WarekiYMD seturitu;
+    const char* months;
+  } cases[] = {{1, {}, "12"}, {2, {}, "6"}, {2, established, "4"}};
+  CJVYMDCalc& calc = *data_->GetYMDCalc();
+  HoujinzeiJyouken& jyouken = *data_->GetHoujinzei()->GetJyouken();
+  const CJVYMDCalc loaded = calc;
+  const int kessann = jyouken.CalcKessannKubun;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.months);
+    calc.SetNendoData(start, end, c.seturitu, interim);
+    jyouken.CalcKessannKubun = c.kessann;
+    auto form = Form();
+    form->Blanks(5);
+    const DataFile file = Print(*form, 6219, Fixture("list5.TPT"));
+    EXPECT_EQ(file["10067000[1]"], c.months);
+  }
+  calc = loaded;
+  jyouken.CalcKessannKubun = kessann;
 }
 
 TEST_F(PagePrint, WithoutTheRemarkSettingTheRemarkMembersAreEmpty) {
