@@ -1,4 +1,6 @@
 // The print path of the page data: page-level values as file members, each line as a block.
+#include "schedules/pages/JVOutPutB60S6XXX.h"
+
 #include <optional>
 #include <string>
 
@@ -7,7 +9,6 @@
 #include "data/era/JVYMDCalc.h"
 #include "platform/text/Format.h"
 #include "schedules/JVBeppyou.h"
-#include "schedules/pages/JVOutPutB60S6XXX.h"
 #include "schedules/pages/JVOutPutBase.h"
 #include "schedules/pages/PrintForms.h"
 #include "schedules/settings/JVHoujinzei.h"
@@ -90,8 +91,7 @@ void CJVOutPutB60S6XXX::FixData(CPCCust* job) {
     job->PutFileMember("10002800", static_cast<int>(to.DD), 1);
     if (m_FormNo != 6119 && m_FormNo != 6219) return;
     const CJVYMDCalc& calc = *m_pData->GetYMDCalc();
-    NendoData nendo;
-    calc.GetNendoData(reinterpret_cast<int32_t*>(&nendo));
+    const NendoData& nendo = calc.GetNendo();
     int months = nendo.ToukiTukisuu;
     if (m_pData->GetHoujinzei()->GetJyouken()->CalcKessannKubun != 1) {
       // An interim calculation counts from the establishment when that falls before the
