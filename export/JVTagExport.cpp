@@ -4,13 +4,13 @@
 
 #include "data/JVData.h"
 #include "data/assets/SisanData.h"
-#include "platform/number/VellNumber.h"
 #include "platform/sys/AtomicFile.h"
 #include "platform/sys/SystemInfo.h"
 #include "platform/text/Format.h"
 #include "platform/xml/TagDocument.h"
 #include "schedules/BeppyouOrder.h"
 #include "schedules/pages/LineData.h"
+#include "schedules/pages/PrintForms.h"
 #include "schedules/settings/JVHoujinzei.h"
 
 namespace {
@@ -19,9 +19,6 @@ constexpr char kDeclaration[] = "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\
 constexpr char kWriteFailed[] = "ファイルの書き込みに失敗しました。";
 constexpr char kNothingToExport[] =
     "エクスポートするデータが存在しません。\nエクスポートを実行することができませんでした。";
-constexpr char kRemarkUp[] =
-    "取得価額30万円未満の減価償却資産について措置法67の8の規定を適用している。"
-    "また、適用した減価償却資産";
 
 struct Block {
   const char* report;
@@ -299,9 +296,6 @@ void CJVTagExport::WriteLumpSum(TagHandle& report, int first, int start, int end
 void CJVTagExport::WriteRemark(TagHandle& report, const char* const names[3]) {
   TagHandle group = report.AddTag(names[0]);
   group.SetAttr("Page", "1");
-  group.AddTag(names[1], kRemarkUp, 1);
-  group.AddTag(names[2],
-               "の取得価額の合計額は" + CVellNumber(m_Data.GetShougakuGoukei()).GetString(64) +
-                   "円であり、その明細は別途保管している。",
-               1);
+  group.AddTag(names[1], kShougakuRemarkUp, 1);
+  group.AddTag(names[2], ShougakuRemarkDown(m_Data.GetShougakuGoukei()), 1);
 }

@@ -133,6 +133,8 @@ class CJVTagExportData : public CComObject {
 
   // The page data of a tag table (tests and the walk).
   const CJVOutPutB60S6XXX* GetOutPutOfTable(int table) const;
+  // The page data of all fifteen forms as the last rebuild left it, for printing it.
+  CJVOutPutSet& GetOutPutSet() { return m_Forms; }
 
  private:
   struct TableInfo;

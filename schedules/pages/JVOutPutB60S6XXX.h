@@ -5,6 +5,7 @@
 
 class CJVBeppyou;
 class CJVData;
+class CPCCust;
 struct BeppyouItem;
 struct LineBuilder;
 struct SisanData;
@@ -39,6 +40,27 @@ class CJVOutPutB60S6XXX : public CJVOutPut {
   // as the output base's asset calculator sees it.
   int _fnIsHjJyokyakubiJyokyaku(SisanData* data);
 
+  // The print path. The caller owns the print job: it starts the job with the form's
+  // definition, sets LinesPerPage, StartPage, EndPage and FormNo, has the lines built, and
+  // ends the job after Printout. Printout puts the page-level values as file members and
+  // every line of pages StartPage to EndPage as one block of members named by item code;
+  // a block the job cannot open ends it quietly (the job's own result then tells why).
+  void Printout(CPCCust* job);
+  // The file members every page shares: client, business-year caption and period, and the
+  // months of the period on 16(1) and 16(2) H19.
+  void FixData(CPCCust* job);
+  // The file members of one page: the small-amount remark and total.
+  void FixPageData(CPCCust* job, int page);
+  // One line of a page (l from 0) as block BL_01, and on the two-list forms as BL_02; false
+  // when the block could not be opened.
+  bool BlockPrint(CPCCust* job, int page, int l);
+  bool BlockPrint2(CPCCust* job, int page, int l);
+  // Puts one item of a line, or a text under an item code, into the open block.
+  void PutData(CPCCust* job, const LineData& line, const PRItem& item);
+  void PutData(CPCCust* job, int32_t code, const char* text);
+  // Throws the program's exception for a job status other than 1.
+  void PrintErrorCheck(int result) const;
+
  protected:
   // When a form recalculates the output base: not at all, before its lines or after them.
   enum class ReCalcStep { kNone, kFirst, kAfterLines };
@@ -55,6 +77,16 @@ class CJVOutPutB60S6XXX : public CJVOutPut {
   void _fnUpdateSpaceLineData(int index);
 
  private:
+  // One line as the block of the list blockNo (1 BL_01, 2 BL_02).
+  bool PrintBlock(CPCCust* job, int page, int l, int blockNo);
+  // The line at l of a page; a place past the last line throws.
+  const LineData& PrintLine(int page, int l) const;
+  // The printed items (or text-map texts) of one block of a line.
+  void PutBlockItems(CPCCust* job, const LineData& line, int blockNo);
+  void PutBlockTexts(CPCCust* job, const LineData& line, int blockNo);
+  // A blank line of the lump-sum form before H18.
+  void PutLumpSumBlank(CPCCust* job, const LineData& line, int l);
+
   void CheckListIndex(const BeppyouItem& row, const LineBuilder& lines) const;
 
   CJVData* m_pData = nullptr;

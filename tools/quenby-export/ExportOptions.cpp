@@ -44,13 +44,18 @@ bool ParseExportOptions(int argc, char** argv, ExportOptions& options, std::stri
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     const bool takesValue = arg == "--home" || arg == "--date" || arg == "--interim-method" ||
-                            arg == "--forms" || arg == "--case" || arg == "--subtotals";
+                            arg == "--forms" || arg == "--case" || arg == "--subtotals" ||
+                            arg == "--print-pdf" || arg == "--print-forms";
     if (takesValue && i + 1 >= argc) {
       error = arg + " needs a value";
       return false;
     }
     if (arg == "--home") {
       options.home = argv[++i];
+    } else if (arg == "--print-pdf") {
+      options.printPdf = argv[++i];
+    } else if (arg == "--print-forms") {
+      options.printForms = argv[++i];
     } else if (arg == "--final" || arg == "--interim") {
       options.kind = arg == "--final" ? 1 : 2;
     } else if (arg == "--date") {
@@ -102,12 +107,17 @@ bool ParseExportOptions(int argc, char** argv, ExportOptions& options, std::stri
       names.push_back(arg);
     }
   }
-  if (names.size() != 2) {
+  if (!options.printForms.empty() && options.printPdf.empty()) {
+    error = "--print-forms goes with --print-pdf";
+    return false;
+  }
+  // With --print-pdf the export file may be left out.
+  if (names.size() != 2 && (names.size() != 1 || options.printPdf.empty())) {
     error = "give a database name and an output file";
     return false;
   }
   options.database = names[0];
-  options.output = names[1];
+  if (names.size() == 2) options.output = names[1];
   return true;
 }
 

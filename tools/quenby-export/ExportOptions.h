@@ -11,7 +11,9 @@ class CJVData;
 struct ExportOptions {
   std::string home;  // empty: $QUENBY_HOME or the default names
   std::string database;
-  std::string output;
+  std::string output;       // empty with --print-pdf alone: nothing is exported
+  std::string printPdf;     // --print-pdf FILE
+  std::string printForms;   // --print-forms DIR; empty: ../forms beside the program
   std::optional<int> kind;  // 1 --final, 2 --interim
   std::optional<int> date;  // yyyymmdd of --date
   std::optional<int> interimMethod;

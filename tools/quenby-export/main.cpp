@@ -1,6 +1,6 @@
 // quenby-export: writes the Schedule 16 export file of one corporation's data set as the
 // export wizard would, without a window: load, conditions, check, the access-log entry and
-// the file.
+// the file; with --print-pdf, the exported forms printed into one PDF.
 
 #include <signal.h>
 #include <stdlib.h>
@@ -21,11 +21,13 @@
 #include "platform/datamanager/ServerFolder.h"
 #include "tools/ToolDataSet.h"
 #include "tools/quenby-export/ExportOptions.h"
+#include "tools/quenby-export/FormPrint.h"
 
 namespace {
 
 constexpr char kUsage[] =
-    "usage: quenby-export [--home DIR] [conditions] DATABASE OUTPUT.xml\n"
+    "usage: quenby-export [--home DIR] [conditions] [--print-pdf FILE [--print-forms DIR]]\n"
+    "                     DATABASE [OUTPUT.xml]\n"
     "\n"
     "Loads the corporation's data set that the home's local server knows by the database\n"
     "name DATABASE, sets the export conditions as the export wizard starts them, checks them\n"
@@ -40,12 +42,38 @@ constexpr char kUsage[] =
     "  --forms 1,2,4,6,7,8      the forms 16(1), (2), (4), (6), (7), (8) to export\n"
     "  --case FORM=N            output case N (1-5) of form 1, 2, 4 or 6 (not 3 for 6)\n"
     "  --subtotals yes|no       print subtotals per asset kind\n"
+    "  --print-pdf FILE         also print every exported form that has lines into the PDF\n"
+    "                           FILE, one form after the other; OUTPUT.xml may then be left\n"
+    "                           out, and nothing is exported\n"
+    "  --print-forms DIR        the forms' definition files <FormNo>.TPT (default: ../forms\n"
+    "                           beside this program); a form without one is not printed\n"
     "  --help                   show this text\n"
     "\n"
     "Without conditions every form is exported with the stored kind, date, output cases and\n"
     "subtotals. Exit status: 0 the file was written; 1 nothing was written (load refused,\n"
-    "conditions refused, nothing to export, access log refused, export failed, or an error);\n"
+    "conditions refused, nothing to export, access log refused, export failed, or an error),\n"
+    "or a print job failed (the PDF is not written; an export file already written stays);\n"
     "2 bad arguments, no such data set, or not a corporation's data set.\n";
+
+int Print(const ExportOptions& options, const CJVData& data, CJVTagExport& driver) {
+  const std::filesystem::path forms =
+      options.printForms.empty() ? DefaultFormsFolder() : std::filesystem::path(options.printForms);
+  return PrintExportedForms(driver, data, forms, options.printPdf, std::cerr);
+}
+
+// The page data as the export's check builds it, printed without an export file (and without
+// an access-log entry, which records exports).
+int PrintOnly(const ExportOptions& options, CJVData& data, CJVTagExport& driver, CExportRun& run) {
+  driver.SetDataSource(&data);
+  std::string notes;
+  const int checked = run.BuildNotExportedNotes(notes);
+  std::cout << notes << std::flush;
+  if (checked == 1) {
+    std::cerr << "quenby-export: " << NothingToExportText(1) << "\n";
+    return 1;
+  }
+  return Print(options, data, driver);
+}
 
 int Export(const ExportOptions& options, const CatalogDataSet& dataSet) {
   CJVData data;
@@ -76,11 +104,12 @@ int Export(const ExportOptions& options, const CatalogDataSet& dataSet) {
   driver.SetExportFlags(StoreConditions(page, data, summary));
 
   CExportRun run(1, options.output, &data, driver);
+  if (options.output.empty()) return PrintOnly(options, data, driver, run);
   const FinishResult result = run.Finish([](const std::string&) { return true; });
   std::cout << result.Notes << std::flush;
   switch (result.Outcome) {
     case FinishOutcome::kExported:
-      return 0;
+      return options.printPdf.empty() ? 0 : Print(options, data, driver);
     case FinishOutcome::kAccessLogRefused:
       return 1;
     default:

@@ -1,0 +1,18 @@
+#pragma once
+#include <filesystem>
+#include <ostream>
+
+class CJVData;
+class CJVTagExport;
+
+// The forms folder of a program: ../forms beside its executable.
+std::filesystem::path DefaultFormsFolder();
+
+// Prints every form of the data's edition that the driver's last check chose and found lines
+// for, and that has a definition file <FormNo>.TPT in the forms folder, into one PDF with an
+// outline entry per form, from the page data the check built. A form without a definition
+// file is named on err. 0 when the PDF was written; 1 when a job failed (its message on err,
+// no PDF written) or no form could be printed.
+int PrintExportedForms(CJVTagExport& driver, const CJVData& data,
+                       const std::filesystem::path& formsFolder, const std::filesystem::path& pdf,
+                       std::ostream& err);
