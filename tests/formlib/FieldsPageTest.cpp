@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "GoldenImage.h"
+#include "support/GoldenImage.h"
 #include "support/BuiltTool.h"
 #include "support/Command.h"
 #include "support/TestHome.h"

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "GoldenImage.h"
+#include "support/GoldenImage.h"
 #include "formlib/ProofSheet.h"
 #include "platform/print/CPrnDoc.h"
 #include "platform/print/PrnOutput.h"

@@ -1,4 +1,4 @@
-#include "GoldenImage.h"
+#include "support/GoldenImage.h"
 
 #include <cairo.h>
 
