@@ -21,6 +21,16 @@ void CPrnDoc::DropOutput() {
   if (file_) file_->Discard();
   file_.reset();
   pending_.clear();
+  if (collectedFirst_ != 0) prn_collection::Spoil();
+  collectedFirst_ = 0;
+}
+
+bool CPrnDoc::FlushPending() {
+  int first = 0;
+  const bool ok = prn_collection::AddPages(pending_, colorMode_ != 0, &first);
+  if (ok && collectedFirst_ == 0 && !pending_.empty()) collectedFirst_ = first;
+  pending_.clear();
+  return ok;
 }
 
 int CPrnDoc::Start() {
@@ -55,8 +65,9 @@ int CPrnDoc::End() {
   }
   started_ = false;
   if (collecting_) {
-    bool ok = prn_collection::AddDocument(name_, pending_, colorMode_ != 0);
-    pending_.clear();
+    const bool ok = FlushPending();
+    if (ok && collectedFirst_ != 0) prn_collection::AddOutline(name_, collectedFirst_);
+    collectedFirst_ = 0;
     return ok || !prn_collection::IsOpen() ? PRN_OK : PRN_ERR_OUTPUT;
   }
   bool ok = writer_ && writer_->Finish();
@@ -129,7 +140,8 @@ int CPrnDoc::PrintOutPage(CPrnPage* page, int more) {
   if (!started_ || !InRange(++handed_)) return PRN_OK;
   if (collecting_) {
     pending_.push_back(std::move(owned));
-    return PRN_OK;
+    if (pending_.size() < kPendingPages) return PRN_OK;
+    return FlushPending() || !prn_collection::IsOpen() ? PRN_OK : PRN_ERR_OUTPUT;
   }
   int result = writer_->AddPage(*owned, colorMode_ != 0) ? PRN_OK : PRN_ERR_OUTPUT;
   RenderPng(*owned);

@@ -80,6 +80,8 @@ class CPrnDoc {
     return page >= startPage_ && (endPage_ < startPage_ || page <= endPage_);
   }
   void RenderPng(const CPrnPage& page) const;
+  // Renders the waiting pages into the collection; false when the PDF failed.
+  bool FlushPending();
   void DropOutput();
 
   int printType_;
@@ -100,7 +102,12 @@ class CPrnDoc {
   std::filesystem::path target_;
   std::unique_ptr<PrnOutputFile> file_;
   std::unique_ptr<PrnPdfWriter> writer_;
-  std::vector<std::shared_ptr<CPrnPage>> pending_;  // pages kept for a collection until End
+  // A collected document's pages wait here, so that an abort can still drop the document
+  // whole; past kPendingPages they go into the collection (memory stays bounded on documents
+  // of thousands of pages), and an abort after that spoils the collection.
+  static constexpr std::size_t kPendingPages = 64;
+  std::vector<std::shared_ptr<CPrnPage>> pending_;
+  int collectedFirst_ = 0;  // the collection's number of this document's first page; 0 none
   std::vector<std::shared_ptr<CPrnPage>> kept_;
   std::vector<int> keptFlags_;
 };

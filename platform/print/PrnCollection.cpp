@@ -19,6 +19,7 @@ struct State {
   bool open = false;
   int pageMode = 0;
   int outlineMode = 0;
+  bool spoiled = false;
   std::filesystem::path tempPath;
   std::FILE* file = nullptr;
   std::unique_ptr<PrnPdfWriter> writer;
@@ -52,6 +53,7 @@ void Open(int pageMode, int outlineMode) {
   s.writer = std::make_unique<PrnPdfWriter>(s.file);
   s.pageMode = pageMode;
   s.outlineMode = outlineMode;
+  s.spoiled = false;
   s.open = true;
 }
 
@@ -71,26 +73,38 @@ bool IsOpen() {
   return S().open;
 }
 
-bool AddDocument(const std::string& name, const std::vector<std::shared_ptr<CPrnPage>>& pages,
-                 bool color) {
+bool AddPages(const std::vector<std::shared_ptr<CPrnPage>>& pages, bool color, int* first) {
   State& s = S();
   std::lock_guard<std::recursive_mutex> lock(s.mutex);
   if (!s.open || !s.writer) return false;
-  const int first = s.writer->PageCount() + 1;
+  *first = s.writer->PageCount() + 1;
   for (const auto& page : pages) {
     if (!s.writer->AddPage(*page, color)) return false;
     int dpi = 0;
     std::filesystem::path png = NextPngPagePath(&dpi);
     if (!png.empty()) RenderPagePng(*page, dpi, png, color);
   }
-  if (s.outlineMode == 1 && !pages.empty()) s.writer->AddOutline(name, first);
   return true;
+}
+
+void AddOutline(const std::string& name, int first) {
+  State& s = S();
+  std::lock_guard<std::recursive_mutex> lock(s.mutex);
+  if (s.open && s.writer && s.outlineMode == 1) s.writer->AddOutline(name, first);
+}
+
+void Spoil() {
+  State& s = S();
+  std::lock_guard<std::recursive_mutex> lock(s.mutex);
+  s.spoiled = true;
 }
 
 int WriteTo(const std::string& path, const std::string& title) {
   State& s = S();
   std::lock_guard<std::recursive_mutex> lock(s.mutex);
-  if (!Finish(title) || s.file == nullptr || std::fflush(s.file) != 0) return PRN_ERR_OUTPUT;
+  if (s.spoiled || !Finish(title) || s.file == nullptr || std::fflush(s.file) != 0) {
+    return PRN_ERR_OUTPUT;
+  }
   std::ifstream in(s.tempPath, std::ios::binary);
   PrnOutputFile out;
   if (!in || !out.Open(path)) return PRN_ERR_OUTPUT;
@@ -109,7 +123,9 @@ int WriteTo(const std::string& path, const std::string& title) {
 int WriteTo(std::ostream& out) {
   State& s = S();
   std::lock_guard<std::recursive_mutex> lock(s.mutex);
-  if (!Finish("") || s.file == nullptr || std::fflush(s.file) != 0) return PRN_ERR_OUTPUT;
+  if (s.spoiled || !Finish("") || s.file == nullptr || std::fflush(s.file) != 0) {
+    return PRN_ERR_OUTPUT;
+  }
   std::ifstream in(s.tempPath, std::ios::binary);
   if (!in) return PRN_ERR_OUTPUT;
   out << in.rdbuf();

@@ -13,9 +13,14 @@ namespace prn_collection {
 void Open(int pageMode, int outlineMode);
 void Close();
 bool IsOpen();
-// Renders a finished document's pages into the collection; false when the PDF failed.
-bool AddDocument(const std::string& name, const std::vector<std::shared_ptr<CPrnPage>>& pages,
-                 bool color);
+// Renders pages of a document still being printed; *first gets the collection's number of
+// the first of them. False when the PDF failed.
+bool AddPages(const std::vector<std::shared_ptr<CPrnPage>>& pages, bool color, int* first);
+// The outline entry of a document whose pages start at the collection's page `first`.
+void AddOutline(const std::string& name, int first);
+// A document that had pages rendered into the collection failed: the collection can no longer
+// be written (a PDF with part of a document in it would pass for a whole one).
+void Spoil();
 // Completes the PDF and copies it out; PRN_OK or PRN_ERR_OUTPUT. The collection then takes
 // no more documents.
 int WriteTo(const std::string& path, const std::string& title);

@@ -176,4 +176,38 @@ TEST_F(PrnDocTest, DocumentsBetweenInitializeAndWriteShareOnePdf) {
   EXPECT_EQ(CountOf(out.str(), "(bulk)"), 0) << "no outline in a bulk file";
 }
 
+// A long collected document goes into the collection as it prints: its outline entry still
+// names its first page, and an abort after pages went in leaves a collection that refuses to
+// be written rather than one holding part of a document.
+TEST_F(PrnDocTest, ALongCollectedDocumentStreamsAndItsAbortSpoilsTheCollection) {
+  for (const bool abort : {false, true}) {
+    SCOPED_TRACE(abort);
+    CPrnDoc::InitializePdfFile(VELLPRNT_PDF_PAGEMODE_OUTLINES, VELLPRNT_PDF_OUTLINE_DOC);
+    CPrnDoc first(1, "ShortDocument", 0, nullptr);
+    ASSERT_EQ(first.Start(), PRN_OK);
+    first.PrintOutPage(TextPage("short"), 0);
+    ASSERT_EQ(first.End(), PRN_OK);
+    {
+      CPrnDoc doc(1, "LongDocument", 0, nullptr);
+      ASSERT_EQ(doc.Start(), PRN_OK);
+      for (int i = 0; i < 150; ++i) ASSERT_EQ(doc.PrintOutPage(TextPage("long"), i < 149), PRN_OK);
+      if (abort) {
+        doc.Abort();
+      } else {
+        ASSERT_EQ(doc.End(), PRN_OK);
+      }
+    }
+    const fs::path together = home_ / "long.pdf";
+    fs::remove(together);
+    EXPECT_EQ(CPrnDoc::WritePdfFile(together.c_str(), "Long"), abort ? PRN_ERR_OUTPUT : PRN_OK);
+    CPrnDoc::UninitializePdfFile();
+    if (abort) {
+      EXPECT_FALSE(fs::exists(together));
+    } else {
+      EXPECT_EQ(PdfPageCount(together), 151);
+      EXPECT_EQ(CountOf(ReadAll(together), "(LongDocument)"), 1);
+    }
+  }
+}
+
 }  // namespace
