@@ -41,6 +41,7 @@ struct FormDefinition {
   std::string formNo;
   Members lineItems;    // the members of one page-data line, block BL_01
   Members pageMembers;  // the members of the page, the FIX window
+  Members list2Items;   // two-list forms: the members of the second list's block, BL_02
 };
 
 // The members of the page: edition caption, client, business year and the period's months.
@@ -61,6 +62,19 @@ const FormDefinition k6219{
     Codes("10005000-10007000 10008100 10009000-10011000 10014000-10020000 10022000 "
           "10028000-10029000 10034000 10036000-10049000 10056000-10066000 10068000-10085000"),
     PageMembers("10054000", "10055000")};
+
+// The page members of the forms without the period's months and remark lines.
+const Members kPlainPage{"10003000", "10004200", "10001200", "10001400", "10001600",
+                         "10001800", "10002200", "10002400", "10002600", "10002800"};
+
+// 16(6) H19: the equal-amortisation list in rows (1) to (12), the list amortised at once in
+// rows (13) to (17).
+const FormDefinition k6619{"6619", Codes("10005000-10006000 10005500 10007000 10010000-10019000"),
+                           kPlainPage, Codes("10020000-10025000 10020500")};
+
+// 16(8) H19: a lump-sum year's start, end or current-year mark in row (1), rows (2) to (10).
+const FormDefinition k6819{"6819", Codes("10006200 10007000 10008200 10009000-10017000"),
+                           kPlainPage};
 
 std::string Check(const FormDefinition& form) {
   return CommandOutput("'" + BuiltTool("vellform").string() + "' check '" +
@@ -113,6 +127,7 @@ TEST_P(ScheduleForm, ReadsWholeWithAFieldForEveryMemberOfItsPageData) {
       << dump.substr(dump.size() > 200 ? dump.size() - 200 : 0);
   EXPECT_EQ(Missing(GetParam().lineItems, WindowFields(dump, "spread BL_01")), Members{});
   EXPECT_EQ(Missing(GetParam().pageMembers, WindowFields(dump, "fix")), Members{});
+  EXPECT_EQ(Missing(GetParam().list2Items, WindowFields(dump, "spread BL_02")), Members{});
 }
 
 TEST_P(ScheduleForm, SampleJobPutsExactlyTheMembersOfTheBlock) {
@@ -123,10 +138,12 @@ TEST_P(ScheduleForm, SampleJobPutsExactlyTheMembersOfTheBlock) {
       (kForms / (form.formNo + ".TPT")).string() + "' --type 3 --ini '" + ini.string() + "' < '" +
       (kSamples / (form.formNo + "-sample.txt")).string() + "' 2>/dev/null");
   ASSERT_TRUE(out.starts_with("EndPcust 1 ")) << out;
-  EXPECT_EQ(BlockMembersWritten(ini, "BL_01"), WindowFields(Check(form), "spread BL_01"));
+  const std::string dump = Check(form);
+  EXPECT_EQ(BlockMembersWritten(ini, "BL_01"), WindowFields(dump, "spread BL_01"));
+  EXPECT_EQ(BlockMembersWritten(ini, "BL_02"), WindowFields(dump, "spread BL_02"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Forms, ScheduleForm, ::testing::Values(k6119, k6219),
+INSTANTIATE_TEST_SUITE_P(Forms, ScheduleForm, ::testing::Values(k6119, k6219, k6619, k6819),
                          [](const auto& info) { return "Form" + info.param.formNo; });
 
 }  // namespace
