@@ -145,7 +145,17 @@ bool CJVOutPutB60S6XXX::PrintBlock(CPCCust* job, int page, int l, int blockNo) {
     return false;
   }
   const LineData& line = PrintLine(page, l);
-  switch (line.LineKubun) {
+  // Each list prints by the kind of its own row, as the export reads them: the second list by
+  // Line2Kubun (a line without a second-list row is blank there), and the first list's place
+  // on a line that only carries the second list's total is blank. Reading the first list's
+  // kind for both printed the zero amounts of a blank second-list row as "0".
+  int kind = line.LineKubun;
+  if (blockNo == 2) {
+    kind = line.Line2Kubun == 0 ? static_cast<int>(LineData::kSpace) : line.Line2Kubun;
+  } else if (line.Line2SpaceFlag == 1) {
+    kind = LineData::kSpace;
+  }
+  switch (kind) {
     case 1:
     case 2:
     case 7:

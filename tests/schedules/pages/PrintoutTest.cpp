@@ -341,17 +341,22 @@ TEST_F(PagePrint, LumpSumBlankLines) {
 }
 
 // The two-list forms print the second list's items as BL_02, a page's blocks after BL_01's;
-// a blank line opens its block and puts nothing.
+// a blank line opens its block and puts nothing. Each list prints by its own row's kind: a
+// detail beside a blank second-list row puts nothing into BL_02 (its zero amounts would print
+// as "0"), and a line that only carries the second list's total puts nothing into BL_01.
 TEST_F(PagePrint, SecondListOnTheTwoListForms) {
   for (int formNo : {6510, 6518, 6619, 6610}) {
     SCOPED_TRACE(formNo);
     auto form = Form();
     form->Define(10005000);
     form->Define(10020000, 2);
-    form->Add(1, {Text(10005000, "A1"), Text(10020000, "B1")});
-    form->Add(LineData::kSpace);
-    form->Add(2, {Text(10005000, "A3"), Text(10020000, "B3")});
-    form->Blanks(2);
+    form->Add(1, {Text(10005000, "A1"), Text(10020000, "B1")}).Line2Kubun = 1;
+    form->Add(LineData::kSpace).Line2Kubun = LineData::kSpace;
+    form->Add(2, {Text(10005000, "A3"), Text(10020000, "B3")}).Line2Kubun = 2;
+    form->Add(1, {Text(10005000, "A4"), Text(10020000, "0")}).Line2Kubun = LineData::kSpace;
+    LineData& filler = form->Add(2, {Text(10005000, "0"), Text(10020000, "B5")});
+    filler.Line2Kubun = 2;
+    filler.Line2SpaceFlag = 1;
     const DataFile file = Print(*form, formNo, Fixture("twolists5.TPT"));
     EXPECT_EQ(file["BL_01[1].10005000"], "A1");
     EXPECT_EQ(file["BL_01[3].10005000"], "A3");
@@ -364,6 +369,10 @@ TEST_F(PagePrint, SecondListOnTheTwoListForms) {
     EXPECT_EQ(file.Count("BL_02[2]."), 0);
     EXPECT_EQ(file["BL_02[3].10020000"], "B3");
     EXPECT_EQ(file.Count("BL_02[1].10005000"), 0);
+    EXPECT_EQ(file["BL_01[4].10005000"], "A4");
+    EXPECT_EQ(file.Count("BL_02[4]."), 0);
+    EXPECT_EQ(file.Count("BL_01[5]."), 0);
+    EXPECT_EQ(file["BL_02[5].10020000"], "B5");
   }
 }
 
