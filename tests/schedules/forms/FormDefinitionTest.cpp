@@ -62,6 +62,14 @@ const FormDefinition k6219{
           "10028000-10029000 10034000 10036000-10049000 10056000-10066000 10068000-10085000"),
     PageMembers("10054000", "10055000")};
 
+// 16(4) H19: rows (1) to (40), without the period's months or the remark lines.
+const FormDefinition k6419{"6419",
+                           Codes("10005000-10011000 10013000-10018000 10020200 10020400 "
+                                 "10029000-10031000 10033000-10046000 10053000 10068000 "
+                                 "10075000-10077000"),
+                           {"10003000", "10004200", "10001200", "10001400", "10001600", "10001800",
+                            "10002200", "10002400", "10002600", "10002800"}};
+
 std::string Check(const FormDefinition& form) {
   return CommandOutput("'" + BuiltTool("vellform").string() + "' check '" +
                        (kForms / (form.formNo + ".TPT")).string() + "' 2>/dev/null");
@@ -126,7 +134,7 @@ TEST_P(ScheduleForm, SampleJobPutsExactlyTheMembersOfTheBlock) {
   EXPECT_EQ(BlockMembersWritten(ini, "BL_01"), WindowFields(Check(form), "spread BL_01"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Forms, ScheduleForm, ::testing::Values(k6119, k6219),
+INSTANTIATE_TEST_SUITE_P(Forms, ScheduleForm, ::testing::Values(k6119, k6219, k6419),
                          [](const auto& info) { return "Form" + info.param.formNo; });
 
 }  // namespace
