@@ -70,6 +70,13 @@ const FormDefinition k6419{"6419",
                            {"10003000", "10004200", "10001200", "10001400", "10001600", "10001800",
                             "10002200", "10002400", "10002600", "10002800"}};
 
+// 16(7) H19: fifteen assets a page, the kind, structure and detail on three lines each, and
+// the total of their costs on the page.
+const FormDefinition k6719{"6719",
+                           Codes("10005000-10017000"),
+                           {"10003000", "10004200", "10001200", "10001400", "10001600", "10001800",
+                            "10002200", "10002400", "10002600", "10002800", "10018000"}};
+
 std::string Check(const FormDefinition& form) {
   return CommandOutput("'" + BuiltTool("vellform").string() + "' check '" +
                        (kForms / (form.formNo + ".TPT")).string() + "' 2>/dev/null");
@@ -134,7 +141,7 @@ TEST_P(ScheduleForm, SampleJobPutsExactlyTheMembersOfTheBlock) {
   EXPECT_EQ(BlockMembersWritten(ini, "BL_01"), WindowFields(Check(form), "spread BL_01"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Forms, ScheduleForm, ::testing::Values(k6119, k6219, k6419),
+INSTANTIATE_TEST_SUITE_P(Forms, ScheduleForm, ::testing::Values(k6119, k6219, k6419, k6719),
                          [](const auto& info) { return "Form" + info.param.formNo; });
 
 }  // namespace
