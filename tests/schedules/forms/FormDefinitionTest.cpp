@@ -76,6 +76,22 @@ const FormDefinition k6619{"6619", Codes("10005000-10006000 10005500 10007000 10
 const FormDefinition k6819{"6819", Codes("10006200 10007000 10008200 10009000-10017000"),
                            kPlainPage};
 
+// 16(4) H19: rows (1) to (40), without the period's months or the remark lines.
+const FormDefinition k6419{"6419",
+                           Codes("10005000-10011000 10013000-10018000 10020200 10020400 "
+                                 "10029000-10031000 10033000-10046000 10053000 10068000 "
+                                 "10075000-10077000"),
+                           kPlainPage};
+
+// 16(7) H19: fifteen assets a page, the kind, structure and detail on three lines each, and
+// the total of their costs on the page.
+Members SmallAmountPage() {
+  Members members = kPlainPage;
+  members.insert("10018000");
+  return members;
+}
+const FormDefinition k6719{"6719", Codes("10005000-10017000"), SmallAmountPage()};
+
 std::string Check(const FormDefinition& form) {
   return CommandOutput("'" + BuiltTool("vellform").string() + "' check '" +
                        (kForms / (form.formNo + ".TPT")).string() + "' 2>/dev/null");
@@ -143,7 +159,8 @@ TEST_P(ScheduleForm, SampleJobPutsExactlyTheMembersOfTheBlock) {
   EXPECT_EQ(BlockMembersWritten(ini, "BL_02"), WindowFields(dump, "spread BL_02"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Forms, ScheduleForm, ::testing::Values(k6119, k6219, k6619, k6819),
+INSTANTIATE_TEST_SUITE_P(Forms, ScheduleForm,
+                         ::testing::Values(k6119, k6219, k6419, k6619, k6719, k6819),
                          [](const auto& info) { return "Form" + info.param.formNo; });
 
 }  // namespace
