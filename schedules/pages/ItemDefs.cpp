@@ -149,6 +149,16 @@ std::span<const PRItemDef> ItemDefsIkkatu() {
   return defs;
 }
 
+// The small-amount forms list each asset's kind, structure and detail on three lines a column;
+// registered as the lump-sum forms register, the first line of each column (10005000, 10006000,
+// 10008000) was never printed, so a printed form lost every asset's kind.
+std::span<const PRItemDef> ItemDefsShougaku() {
+  static const std::vector<PRItemDef> defs = Defs(
+      {10005000, 10006000, 10008000, 10006200, 10008200, 10007000, 10009000, {10010000, 10017000}},
+      {10005000, 10006000, 10008000, 10006200, 10008200});
+  return defs;
+}
+
 std::vector<int32_t> DefCodes(std::span<const PRItemDef> defs) {
   std::vector<int32_t> codes;
   codes.reserve(defs.size());

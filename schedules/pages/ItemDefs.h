@@ -17,7 +17,8 @@ std::span<const PRItemDef> ItemDefs1601H19();   // 16(1) H19 (54)
 std::span<const PRItemDef> ItemDefs1602H19();   // 16(2) H19 (61)
 std::span<const PRItemDef> ItemDefs1604H19();   // 16(4) H19 (37)
 std::span<const PRItemDef> ItemDefsKurinobe();  // the deferred-asset forms (21)
-std::span<const PRItemDef> ItemDefsIkkatu();    // the lump-sum and small-amount forms (12)
+std::span<const PRItemDef> ItemDefsIkkatu();    // the lump-sum forms (12)
+std::span<const PRItemDef> ItemDefsShougaku();  // the small-amount forms (15)
 
 // The codes of definitions, in their order.
 std::vector<int32_t> DefCodes(std::span<const PRItemDef> defs);

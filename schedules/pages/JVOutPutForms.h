@@ -93,12 +93,12 @@ class CJVOutPutB60S1680H19 : public CJVOutPutForm<BK_1608H19, 6, ItemDefsIkkatu>
 };
 
 // The small-amount forms.
-class CJVOutPutB60S1660H18 : public CJVOutPutForm<BK_1606H18, 15, ItemDefsIkkatu> {
+class CJVOutPutB60S1660H18 : public CJVOutPutForm<BK_1606H18, 15, ItemDefsShougaku> {
  public:
   QUENBY_RUNTIME_CLASS(CJVOutPutB60S1660H18)
   void MakePrintData() override;
 };
-class CJVOutPutB60S1670H19 : public CJVOutPutForm<BK_1607H19, 15, ItemDefsIkkatu> {
+class CJVOutPutB60S1670H19 : public CJVOutPutForm<BK_1607H19, 15, ItemDefsShougaku> {
  public:
   QUENBY_RUNTIME_CLASS(CJVOutPutB60S1670H19)
   void MakePrintData() override;

@@ -53,6 +53,11 @@ TEST(ItemDefs, CountsAndFlagsOfEachForm) {
        {10006000, 10007000, 10011000, 10012000, 10021000},
        {10020000, 10020500, 10021000, 10022000, 10023000, 10024000, 10025000}},
       {"lump-sum", ItemDefsIkkatu(), 12, {10006200, 10008200}, {}},
+      {"small-amount",
+       ItemDefsShougaku(),
+       15,
+       {10005000, 10006000, 10008000, 10006200, 10008200},
+       {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.form);
@@ -83,7 +88,7 @@ TEST(ItemDefs, EachFormCarriesItsOwnList) {
       {std::make_unique<CJVOutPutB60S1620H18>(), 48},
       {std::make_unique<CJVOutPutB60S1620H19>(), 61},
       {std::make_unique<CJVOutPutB60S1660H19>(), 21},
-      {std::make_unique<CJVOutPutB60S1670H19>(), 12},
+      {std::make_unique<CJVOutPutB60S1670H19>(), 15},  // with the kind, structure and detail
       {std::make_unique<CJVOutPutB60S1680H19>(), 12},
   };
   for (const auto& [form, count] : forms) {
