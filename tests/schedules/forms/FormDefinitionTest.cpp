@@ -54,14 +54,16 @@ Members PageMembers(const char* remark1, const char* remark2) {
 const FormDefinition k6119{"6119",
                            Codes("10005000-10011000 10014000-10017000 10019000 10029000-10031000 "
                                  "10033000-10046000 10053000-10066000 10068000-10077000 10085000"),
-                           PageMembers("10051000", "10052000")};
+                           PageMembers("10051000", "10052000"),
+                           {}};
 
 // 16(2) H19: rows (1) to (48) with the months texts beside rows (24), (25) and (31).
 const FormDefinition k6219{
     "6219",
     Codes("10005000-10007000 10008100 10009000-10011000 10014000-10020000 10022000 "
           "10028000-10029000 10034000 10036000-10049000 10056000-10066000 10068000-10085000"),
-    PageMembers("10054000", "10055000")};
+    PageMembers("10054000", "10055000"),
+    {}};
 
 // The page members of the forms without the period's months and remark lines.
 const Members kPlainPage{"10003000", "10004200", "10001200", "10001400", "10001600",
@@ -73,15 +75,16 @@ const FormDefinition k6619{"6619", Codes("10005000-10006000 10005500 10007000 10
                            kPlainPage, Codes("10020000-10025000 10020500")};
 
 // 16(8) H19: a lump-sum year's start, end or current-year mark in row (1), rows (2) to (10).
-const FormDefinition k6819{"6819", Codes("10006200 10007000 10008200 10009000-10017000"),
-                           kPlainPage};
+const FormDefinition k6819{
+    "6819", Codes("10006200 10007000 10008200 10009000-10017000"), kPlainPage, {}};
 
 // 16(4) H19: rows (1) to (40), without the period's months or the remark lines.
 const FormDefinition k6419{"6419",
                            Codes("10005000-10011000 10013000-10018000 10020200 10020400 "
                                  "10029000-10031000 10033000-10046000 10053000 10068000 "
                                  "10075000-10077000"),
-                           kPlainPage};
+                           kPlainPage,
+                           {}};
 
 // 16(7) H19: fifteen assets a page, the kind, structure and detail on three lines each, and
 // the total of their costs on the page.
@@ -90,7 +93,7 @@ Members SmallAmountPage() {
   members.insert("10018000");
   return members;
 }
-const FormDefinition k6719{"6719", Codes("10005000-10017000"), SmallAmountPage()};
+const FormDefinition k6719{"6719", Codes("10005000-10017000"), SmallAmountPage(), {}};
 
 std::string Check(const FormDefinition& form) {
   return CommandOutput("'" + BuiltTool("vellform").string() + "' check '" +
