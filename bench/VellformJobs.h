@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "formlib/CPCCust.h"
+#include "formlib/job/CPCCust.h"
 #include "platform/print/PrnOutput.h"
 #include "platform/sys/TempFile.h"
 #include "platform/text/Cp932.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "formlib/CPCFieldChar.h"
-#include "formlib/CPCStringScale.h"
+#include "formlib/fields/CPCFieldChar.h"
+#include "formlib/text/CPCStringScale.h"
 
 namespace {
 

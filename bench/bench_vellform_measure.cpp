@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "formlib/CPCStringScale.h"
+#include "formlib/text/CPCStringScale.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "formlib/CPCValControl.h"
+#include "formlib/values/CPCValControl.h"
 
 namespace {
 

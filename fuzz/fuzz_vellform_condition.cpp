@@ -7,9 +7,9 @@
 #include <sstream>
 #include <string>
 
-#include "formlib/CPCModeBranch.h"
-#include "formlib/CPCValControl.h"
-#include "formlib/DefinitionText.h"
+#include "formlib/text/DefinitionText.h"
+#include "formlib/values/CPCModeBranch.h"
+#include "formlib/values/CPCValControl.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));

@@ -10,9 +10,9 @@
 #include <fstream>
 #include <string>
 
-#include "formlib/CPCCust.h"
-#include "formlib/CPCFieldKinds.h"
-#include "formlib/CPCStringScale.h"
+#include "formlib/fields/CPCFieldKinds.h"
+#include "formlib/job/CPCCust.h"
+#include "formlib/text/CPCStringScale.h"
 #include "platform/text/Base64.h"
 
 namespace {

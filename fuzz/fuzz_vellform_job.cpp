@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "formlib/CPCCust.h"
-#include "formlib/CPCStringScale.h"
+#include "formlib/job/CPCCust.h"
+#include "formlib/text/CPCStringScale.h"
 #include "platform/print/PrnOutput.h"
 
 namespace {

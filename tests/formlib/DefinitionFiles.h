@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "formlib/CPCCust.h"
+#include "formlib/job/CPCCust.h"
 
 // Definition files for the reader's tests: texts written as the format stores them (CP932,
 // CR LF line ends), plain or with every line Base64-encoded.

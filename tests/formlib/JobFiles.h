@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "formlib/CPCCust.h"
+#include "formlib/job/CPCCust.h"
 #include "platform/print/CPrnPos.h"
 
 // Definitions and outputs of the print-job tests.

@@ -30,11 +30,11 @@
 #include <string>
 #include <vector>
 
-#include "formlib/CPCCust.h"
-#include "formlib/CPCValControl.h"
-#include "formlib/DefinitionDump.h"
-#include "formlib/FieldsProof.h"
-#include "formlib/ProofSheet.h"
+#include "formlib/job/CPCCust.h"
+#include "formlib/proof/DefinitionDump.h"
+#include "formlib/proof/FieldsProof.h"
+#include "formlib/proof/ProofSheet.h"
+#include "formlib/values/CPCValControl.h"
 #include "platform/print/CPrnDoc.h"
 #include "platform/print/CPrnPage.h"
 #include "platform/print/PrnOutput.h"

@@ -1,0 +1,418 @@
+// Form bodies: the form's keys, its FIX window with figures and file-member fields, and its
+// SPREAD and NEST blocks.
+#include <cstring>
+
+#include "formlib/definition/CPCCustFile.h"
+#include "formlib/definition/DefinitionTables.h"
+#include "formlib/definition/FigureLines.h"
+#include "formlib/forms/CPCCustForm.h"
+#include "formlib/job/CPCCust.h"
+#include "formlib/text/DefinitionText.h"
+
+using namespace vell_words;
+
+namespace {
+
+bool IsLine(const std::string& line, const char* word) {
+  return line == word || (StartsWith(line, word) && line.size() > std::strlen(word) &&
+                          (line[std::strlen(word)] == ' ' || line[std::strlen(word)] == '\t'));
+}
+
+std::unique_ptr<CPCFixedField> MakeFigure(const std::string& opener) {
+  if (opener == "%BOX") return std::make_unique<CPCBoxFixedField>();
+  if (opener == "%LINE") return std::make_unique<CPCLineFixedField>();
+  if (opener == "%CIRCLE") return std::make_unique<CPCCircleFixedField>();
+  if (opener == "%STRING") return std::make_unique<CPCStringFixedField>();
+  if (opener == "%BITMAP") return std::make_unique<CPCBitmapFixedField>();
+  return nullptr;
+}
+
+}  // namespace
+
+CPrnPos CPCCustFile::PointOf(int x, int y, int unit, int anchor, const PCGrid* grid) {
+  if (unit != PRN_LINE_CLM) return CPrnPos(x, y, unit);
+  const CPrnPos none;
+  const CPrnPos& g = grid ? grid->pos : none;
+  const CPrnPos cell = g.GetGyouKeta(y, x);
+  const CPrnPos next = g.GetGyouKeta(NextIndex(y), NextIndex(x));
+  const long long top = cell.GetY(), left = cell.GetX();
+  const long long height = next.GetY() - top, width = next.GetX() - left;
+  long long py = top, px = left;
+  if (anchor == 4 || anchor == 8 || anchor == 16) py = top + height / 2;
+  if (anchor == 32 || anchor == 64 || anchor == 128) py = top + height;
+  if (anchor == 1 || anchor == 8 || anchor == 64) px = left + width / 2;
+  if (anchor == 2 || anchor == 16 || anchor == 128) px = left + width;
+  return CPrnPos(ClampToLong32(px), ClampToLong32(py), PRN_POS_HIMETRIC);
+}
+
+COLORREF CPCCustFile::ColourOf(const std::string& value) const {
+  unsigned colour = 0;
+  if (ReadHexColour(value, &colour)) return colour;
+  COLORREF named = 0;
+  owner_->GetColorPalette(value.c_str(), named);
+  return named;
+}
+
+DefinitionContext CPCCustFile::Context() const {
+  DefinitionContext c;
+  c.grid = window_ ? window_->GetGrid(1) : nullptr;
+  c.nest = window_ != nullptr && window_->GetKind() == CPCCustWindow::Kind::kNest;
+  c.colour = [this](const std::string& value) { return ColourOf(value); };
+  return c;
+}
+
+int CPCCustFile::_readForm(CPCCustForm* form) {
+  form_ = form;
+  window_ = nullptr;
+  nest_ = nullptr;
+  if (!form->HasBody()) return 14;
+  lineCount_ = form->GetFileLine();
+  file_.clear();
+  file_.seekg(static_cast<std::streamoff>(form->GetFilePos()));
+  filePos_ = form->GetFilePos();
+  currentMacro_ = -1;
+  inComment_ = false;
+
+  unsigned kind = 0;
+  int paperLength = 0, paperWidth = 0, offType = PRN_POS_HIMETRIC;
+  int offset[4] = {0, 0, 0, 0};
+  std::string line;
+  for (;;) {
+    if (_getLine(line) != 1) return 14;
+    if (line == "/END") break;
+    if (!line.empty() && std::strchr("/%!", line[0]) != nullptr) return 14;
+    if (line == "&FIX") {
+      const int status = _readFixWindow();
+      if (status != 1) return status;
+      continue;
+    }
+    const auto tokens = SplitTokens(line, " =,\n");
+    if (tokens.size() < 2) return 15;
+    const std::string& key = tokens[0];
+    if (key == "&BLOCK") {
+      const int status = _readBlock(kind, tokens[1]);
+      if (status != 1) return status;
+    } else if (key == "FORMATKIND") {
+      const unsigned named = tokens[1] == "NEST"     ? PC_FORM_NEST
+                             : tokens[1] == "SPREAD" ? PC_FORM_SPREAD
+                             : tokens[1] == "FIX"    ? PC_FORM_FIX
+                                                     : 0;
+      if (named != 0) {
+        kind = named;
+        form->SetFormatKind(named);
+      }
+    } else if (key == "PAPER") {
+      if (tokens[1].size() < 4) return 15;
+      form->SetPaperName(tokens[1].substr(4));
+    } else if (key == "PAPERLENGTH") {
+      paperLength = ReadInt(tokens[1]);
+    } else if (key == "PAPERWIDTH") {
+      paperWidth = ReadInt(tokens[1]);
+    } else if (key == "OFFSET") {
+      if (tokens.size() < 3) return 14;
+      int v[4];
+      for (size_t i = 0; i < 4; ++i) v[i] = i + 1 < tokens.size() ? ReadInt(tokens[i + 1]) : 0;
+      offset[0] = v[0];
+      offset[1] = v[1];
+      offset[2] = tokens.size() >= 4 ? v[2] : v[0];
+      offset[3] = tokens.size() >= 5 ? v[3] : v[1];
+    } else if (key == "OFFTYPE") {
+      offType = LookupWord(kUnit, tokens[1], 2);
+    } else if (key == "NODATA") {
+      form->SetNoData(static_cast<unsigned>(ReadInt(tokens[1])));
+    } else {
+      form->SetWysiwygInfo(line);
+    }
+  }
+  form->SetPaperSize(paperWidth, paperLength);
+  form->SetOffSet(offset[0], offset[1], offset[2], offset[3], offType);
+  // A form without a FIX window has nowhere to carry the sample text.
+  if (samplePrint_ != 0 && form->GetBaseWindow() != nullptr) return _makeSampleField();
+  return 1;
+}
+
+int CPCCustFile::ApplyBlockLines(CPCCustWindow* window, const std::vector<std::string>& lines) {
+  CPCModeBranch branch;
+  std::vector<std::string> trueSet, falseSet;
+  int status = _readModeBranchFromLines(lines, branch, trueSet, falseSet);
+  if (status != 1) return status;
+  branch.SetValControl(owner_->GetValControl());
+  window->SetModeBranch(branch);
+  status = _setBlockAttributes(window, trueSet, 1);
+  if (status == 1 && !falseSet.empty()) status = _setBlockAttributes(window, falseSet, 2);
+  return status;
+}
+
+int CPCCustFile::_setBlockAttributes(CPCCustWindow* window, const std::vector<std::string>& lines,
+                                     int set) {
+  auto* spread =
+      window->GetKind() == CPCCustWindow::Kind::kSpread ? static_cast<CPCSpread*>(window) : nullptr;
+  auto* nest =
+      window->GetKind() == CPCCustWindow::Kind::kNest ? static_cast<CPCNest*>(window) : nullptr;
+  int startX = 0, startY = 0, startType = PRN_POS_HIMETRIC;
+  auto grid = std::make_shared<PCGrid>();
+  bool gridGiven = false;
+  for (const std::string& line : lines) {
+    const auto tokens = SplitTokens(line, "=,\n");
+    if (tokens.empty()) return 14;
+    const std::string& key = tokens[0];
+    const size_t n = tokens.size() - 1;
+    if (key == "BLOCKSTART" && n >= 2) {
+      startX = ReadInt(tokens[1]);
+      startY = ReadInt(tokens[2]);
+    } else if (key == "STARTTYPE" && n >= 1) {
+      startType = LookupWord(kUnit, tokens[1], 2);
+    } else if ((key == "XWIDTH" || key == "YWIDTH") && n >= 1) {
+      std::vector<int> sizes;
+      if (n == 1) {
+        sizes.assign(42000, ReadInt(tokens[1]));
+      } else {
+        for (size_t i = 1; i <= n; ++i) sizes.push_back(ReadInt(tokens[i]));
+      }
+      (key == "XWIDTH" ? grid->widths : grid->heights) = std::move(sizes);
+      gridGiven = true;
+    } else if (key == "XWIDTHTYPE" && n >= 1) {
+      grid->widthUnit = LookupWord(kUnit, tokens[1], 2);
+    } else if (key == "YWIDTHTYPE" && n >= 1) {
+      grid->heightUnit = LookupWord(kUnit, tokens[1], 2);
+    } else if (nest != nullptr && n >= 1 && (key == "LEVEL" || key == "NEXTPAGE" || key == "REP")) {
+      const int v = ReadInt(tokens[1]);
+      if (key == "LEVEL") nest->SetLevel(v);
+      if (key == "NEXTPAGE") nest->SetNextPage(v);
+      if (key == "REP") nest->SetRep(v);
+    } else if (spread != nullptr && n >= 2 && (key == "REP_X" || key == "REP_Y")) {
+      const int count = ReadInt(tokens[1]), step = ReadInt(tokens[2]);
+      if (count < 1 || step < 0) return 14;
+      PCSpreadValues& v = spread->Values(1);
+      (key == "REP_X" ? v.across : v.down) = count;
+      (key == "REP_X" ? v.columnStep : v.rowStep) = step;
+    } else if (spread != nullptr && n >= 1 && key == "PRIORITY") {
+      spread->Values(1).order = (tokens[1] == "X" || tokens[1] == "x") ? 0 : 1;
+    }
+  }
+  if (gridGiven) {
+    grid->pos.PutRowHeights(grid->heights, grid->heightUnit);
+    grid->pos.PutColumnWidths(grid->widths, grid->widthUnit);
+    window->SetGrid(grid, set);
+  }
+  const CPrnPos start = PointOf(startX, startY, startType, 0, window->GetGrid(1));
+  window->SetBlockStart(CPrnSize(start.GetX(), start.GetY(), PRN_POS_HIMETRIC), set);
+  return 1;
+}
+
+int CPCCustFile::_readFixWindow() {
+  auto made = std::make_unique<CPCBaseWindow>();
+  CPCBaseWindow* window = made.get();
+  window->SetCustForm(form_);
+  window->SetValControl(owner_->GetValControl());
+  form_->SetBaseWindow(std::move(made));
+  window_ = window;
+  std::vector<std::string> attributes;
+  bool items = false;
+  std::string line;
+  for (;;) {
+    if (_getLine(line) != 1) return 14;
+    if (line == "&END") return 1;
+    if (!line.empty() && std::strchr("/&!", line[0]) != nullptr) return 14;
+    if (line.empty() || line[0] != '%') {
+      if (!items) attributes.push_back(line);
+      continue;
+    }
+    if (!items) {
+      items = true;
+      const int status = ApplyBlockLines(window, attributes);
+      if (status != 1) return status;
+      window->SelectSet(1);
+    }
+    if (line == "%FILEMEMBER") {
+      std::vector<std::unique_ptr<CPCFieldChar>> fields;
+      const int status = ReadFieldGroup(window, &fields, &fields);
+      if (status != 1) return status;
+      for (auto& field : fields) window->AddField(std::move(field));
+      continue;
+    }
+    std::unique_ptr<CPCFixedField> figure;
+    const int status = ReadFigure(line, figure, nullptr);
+    if (status != 1) return status;
+    window->AddFixedField(std::move(figure));
+  }
+}
+
+int CPCCustFile::ReadFigure(const std::string& opener, std::unique_ptr<CPCFixedField>& figure,
+                            bool* afterLines) {
+  figure = MakeFigure(opener);
+  if (!figure) return 14;
+  CPCModeBranch branch;
+  std::vector<std::string> trueSet, falseSet;
+  int status = _readModeBranch("%END", branch, trueSet, falseSet);
+  if (status != 1) return status;
+  branch.SetValControl(owner_->GetValControl());
+  figure->SetModeBranch(branch);
+  const DefinitionContext context = Context();
+  status = ApplyFigureLines(figure.get(), trueSet, 1, context, afterLines);
+  if (status == 1 && !falseSet.empty()) {
+    status = ApplyFigureLines(figure.get(), falseSet, 2, context, nullptr);
+  }
+  figure->SetWindow(window_);
+  return status;
+}
+
+int CPCCustFile::ReadFieldGroup(CPCCustWindow* window,
+                                std::vector<std::unique_ptr<CPCFieldChar>>* before,
+                                std::vector<std::unique_ptr<CPCFieldChar>>* after) {
+  std::string line;
+  for (;;) {
+    if (_getLine(line) != 1) return 14;
+    if (line == "%END") return 1;
+    if (line.empty() || line[0] != '!') continue;
+    std::unique_ptr<CPCFieldChar> field;
+    bool afterLines = false;
+    const int status = _readField(window, line.substr(1), field, &afterLines);
+    if (status != 1) return status;
+    (afterLines ? after : before)->push_back(std::move(field));
+  }
+}
+
+int CPCCustFile::_readBlock(unsigned kind, const std::string& name) {
+  std::vector<std::string> collected;
+  CPCSpread* spread = nullptr;
+  CPCNest* nest = nullptr;
+  std::string line;
+  for (;;) {
+    if (_getLine(line) != 1) return 14;
+    if (line == "&END") return 1;
+    if (IsLine(line, "#RECORDMEMBER")) {
+      if (kind != PC_FORM_NEST) return 14;
+      if (nest == nullptr) {
+        auto made = std::make_unique<CPCNest>();
+        nest = made.get();
+        nest->SetBlockName(name);
+        nest->SetCustForm(form_);
+        form_->SetNest(std::move(made));
+        nest_ = nest;
+        window_ = nest;
+        const int status = ApplyBlockLines(nest, collected);
+        if (status != 1) return status;
+        nest->SelectSet(1);
+      }
+      const int status = _readLevel();
+      if (status != 1) return status;
+    } else if (!line.empty() && line[0] == '!' && kind == PC_FORM_SPREAD) {
+      if (spread == nullptr) {
+        auto made = std::make_unique<CPCSpread>();
+        spread = made.get();
+        spread->SetBlockName(name, 1);
+        spread->SetCustForm(form_);
+        form_->AddSpread(std::move(made));
+        window_ = spread;
+        // The field line itself is no attribute line: a block without attribute lines, or
+        // one whose condition ends the lines, reads.
+        const int status = ApplyBlockLines(spread, collected);
+        if (status != 1) return status;
+        spread->ApplyCondition();
+      }
+      std::unique_ptr<CPCFieldChar> field;
+      const int status = _readField(spread, line.substr(1), field, nullptr);
+      if (status != 1) return status;
+      spread->AddField(std::move(field));
+    } else {
+      collected.push_back(line);
+    }
+  }
+}
+
+int CPCCustFile::_readLevel() {
+  auto level = std::make_unique<CPCLevel>(0);
+  std::string line;
+  for (;;) {
+    if (_getLine(line) != 1) return 14;
+    if (line == "#END") break;
+    if (line == "%STRING") {
+      std::unique_ptr<CPCFixedField> figure;
+      bool afterLines = false;
+      const int status = ReadFigure(line, figure, &afterLines);
+      if (status != 1) return status;
+      std::unique_ptr<CPCStringFixedField> text(
+          static_cast<CPCStringFixedField*>(figure.release()));
+      if (afterLines) {
+        level->AddAfterText(std::move(text));
+      } else {
+        level->AddBeforeText(std::move(text));
+      }
+      continue;
+    }
+    if (line == "%DATAMEMBER") {
+      std::vector<std::unique_ptr<CPCFieldChar>> before, after;
+      const int status = ReadFieldGroup(nest_, &before, &after);
+      if (status != 1) return status;
+      for (auto& f : before) level->AddBeforeField(std::move(f));
+      for (auto& f : after) level->AddAfterField(std::move(f));
+      continue;
+    }
+    const auto tokens = SplitTokens(line, "=,\n");
+    if (tokens.empty()) continue;
+    const std::string& key = tokens[0];
+    const size_t n = tokens.size() - 1;
+    static const struct {
+      const char* key;
+      int CPCLevel::*field;
+    } kIntegers[] = {{"LEVEL", &CPCLevel::levelNumber},   {"UNDERSTART", &CPCLevel::underStart},
+                     {"UNDEREND", &CPCLevel::underEnd},   {"OVERSTART", &CPCLevel::overStart},
+                     {"OVEREND", &CPCLevel::overEnd},     {"STRUCKSTART", &CPCLevel::struckStart},
+                     {"STRUCKEND", &CPCLevel::struckEnd}, {"NETSTART", &CPCLevel::netStart},
+                     {"NETEND", &CPCLevel::netEnd},       {"NEXTLINE", &CPCLevel::nextLine}};
+    bool handled = false;
+    for (const auto& k : kIntegers) {
+      if (key != k.key) continue;
+      if (n < 1) return 15;
+      (*level).*(k.field) = ReadInt(tokens[1]);
+      handled = true;
+    }
+    if (handled) continue;
+    if (key == "LINE") {
+      if (n < 2) return 15;
+      level->beforeLines = ReadInt(tokens[1]);
+      level->afterLines = ReadInt(tokens[2]);
+    } else if (key == "UNDER" || key == "OVER" || key == "STRUCK" || key == "NETKIND" ||
+               key == "FONTCOLOR" || key == "PAINTCOLOR") {
+      if (n < 1) return 15;
+      const std::string& w = tokens[1];
+      if (key == "UNDER") level->ruleLine.SetUnder(LookupWord(kUnder, w, 0));
+      if (key == "OVER") level->ruleLine.SetOver(LookupWord(kOver, w, 0));
+      if (key == "STRUCK") level->ruleLine.SetStruck(LookupWord(kStruck, w, 0));
+      if (key == "NETKIND") ApplyFigureBrush(level->bandBrush, w);
+      if (key == "FONTCOLOR") level->fontColor = ColourOf(w);
+      if (key == "PAINTCOLOR") level->bandBrush.PutColor(ColourOf(w));
+    }
+  }
+  level->PrepareLayout(nest_->GetGrid(1));
+  nest_->AddLevel(std::move(level));
+  return 1;
+}
+
+int CPCCustFile::_makeSampleField() {
+  const CSize paper = form_->GetResourceSize(form_->GetPaperName());
+  const long long x = (static_cast<long long>(paper.cx) - 6 * 180) / 2;
+  const long long y = (static_cast<long long>(paper.cy) - 180) / 2;
+  const std::vector<std::string> lines = {"START=" + std::to_string(x) + "," + std::to_string(y),
+                                          "STARTTYPE=PRN_POS_LOMETRIC",
+                                          "VALUE=SAMPLE",
+                                          "DIRECTION=PRN_OFF",
+                                          "FONTNAME=MINCHO",
+                                          "FONTSIZE=270",
+                                          "FONTCOLOR=0x000000",
+                                          "FONTTYPE=PRN_POS_LOMETRIC",
+                                          "SIZE=PRN_NORMAL",
+                                          "PITCH=180",
+                                          "PITCHTYPE=PRN_POS_LOMETRIC"};
+  auto text = std::make_unique<CPCStringFixedField>();
+  CPCModeBranch branch;
+  branch.SetValControl(owner_->GetValControl());
+  text->SetModeBranch(branch);
+  CPCBaseWindow* window = form_->GetBaseWindow();
+  const int status = ApplyFigureLines(text.get(), lines, 1, Context(), nullptr);
+  if (status != 1) return status;
+  text->SetWindow(window);
+  window->AddFixedField(std::move(text));
+  return 1;
+}

@@ -1,0 +1,229 @@
+// A print job's opening, definition read, form selection, page counters and end.
+#include <cstdlib>
+
+#include "formlib/definition/CPCCustFile.h"
+#include "formlib/job/ApiText.h"
+#include "formlib/job/CPCCust.h"
+#include "formlib/job/JobGuard.h"
+
+int CPCCust::Keep(int status) {
+  if (status != 1 && result_ == 1) result_ = status;
+  return status;
+}
+
+int CPCCust::Refuse() {
+  result_ = 13;
+  return 13;
+}
+
+int CPCCust::_parameterset(const char* definition, const char* documentName, int printType,
+                           int startPage, int endPage, int firstPageNumber,
+                           const char* paperOverride, int paperServer) {
+  if (printType < 1 || printType > 6 || startPage < 1) return 0;
+  if (endPage != -1 && endPage < startPage) return 0;
+  const std::string paper = ApiText(paperOverride);
+  // The first four characters are a prefix the library skips; a shorter text names nothing.
+  if (!paper.empty() && paper.size() < 4) return 0;
+  path_ = ApiText(definition);
+  documentName_ = ApiText(documentName);
+  if (documentName_.empty()) documentName_ = path_;
+  printType_ = printType;
+  startPage_ = startPage;
+  endPage_ = endPage;
+  pageNumber_ = firstPageNumber;
+  if (!paper.empty()) paperOverride_ = paper.substr(4);
+  paperServer_ = paperServer;
+  return 1;
+}
+
+int CPCCust::StartPcust(const char* definition, const char* documentName, int printType,
+                        int startPage, int endPage, int firstPageNumber, const char* paperOverride,
+                        int paperServer, int documentValue, const RECT* documentRect) {
+  return Guard([&] {
+    blockStarted_ = false;
+    if (started_ || inBlock_ || inRecord_) return Refuse();
+    reader_.reset();
+    store_.reset();
+    if (_parameterset(definition, documentName, printType, startPage, endPage, firstPageNumber,
+                      paperOverride, paperServer) != 1) {
+      result_ = 11;
+      return 11;
+    }
+    current_ = nullptr;
+    forms_.clear();
+    doc_.reset();
+    doc_ =
+        std::make_unique<CPrnDoc>(printType_, documentName_.c_str(), documentValue, documentRect);
+    store_ = std::make_unique<CPCValControl>();
+    started_ = true;
+    // A refused opening before does not fail this job: the object can run jobs again.
+    result_ = 1;
+    doc_->EnableColorMode(colorMode_);
+    doc_->SetBMPImageFileDir(bitmapFolder_.c_str());
+    doc_->PutPageStartEndNum(startPage_, endPage_);
+    int status = PutFileMemberOf("PAGE", pageNumber_, 1);
+    if (status == 1) status = doc_->PutDuplex(duplex_);
+    if (status == 1) status = doc_->PutPaperServer(paperServer_);
+    return Keep(status);
+  });
+}
+
+int CPCCust::_custRead() {
+  int status = _read();
+  if (status != 1) return status;
+  _setPaperSize();
+  _setAdjustPos();
+  _setSizeRate();
+  for (const auto& form : forms_) form->SetPrnDoc(doc_.get());
+  status = printType_ != 3 ? doc_->Start() : 1;
+  _formset();
+  Keep(_setDocResourceInfo());
+  return status;
+}
+
+int CPCCust::ReadIfNeeded() {
+  if (definitionRead_) return 1;
+  definitionRead_ = true;
+  return Keep(_custRead());
+}
+
+void CPCCust::_formset() {
+  if (forms_.empty()) return;
+  for (const auto& form : forms_) {
+    if (form->GetFormatId() == expandedPage_) {
+      current_ = form.get();
+      return;
+    }
+    if (form->GetFormatId() > expandedPage_) {
+      current_ = forms_.front().get();
+      return;
+    }
+  }
+  if (current_ == nullptr || current_->GetFormatKind() == PC_FORM_FIX) {
+    current_ = forms_.front().get();
+  }
+}
+
+int CPCCust::_fixOut() {
+  const size_t last = forms_.size() - 1;
+  for (size_t at = static_cast<size_t>(expandedPage_ - 1);
+       at < forms_.size() && forms_[at]->GetFormatKind() == PC_FORM_FIX; ++at) {
+    const int printed = forms_[at]->PrintOutWindow(store_.get(), at == last ? 0 : 1);
+    if (printed != 1) return printed;
+    if (at != last) AddExpendPage();
+  }
+  return 1;
+}
+
+int CPCCust::EndRemainingFix() {
+  const size_t last = forms_.size() - 1;
+  for (size_t at = static_cast<size_t>(expandedPage_ - 1); at < forms_.size(); ++at) {
+    if (current_->GetFormatKind() != PC_FORM_FIX) return current_->EndPcust();
+    printingFix_ = true;
+    const int printed = current_->PrintOutWindow(store_.get(), at == last ? 0 : 1);
+    printingFix_ = false;
+    if (printed != 1) return printed;
+    if (at != last) {
+      AddExpendPage();
+      _formset();
+    }
+  }
+  return 1;
+}
+
+int CPCCust::_endPrndoc() {
+  if (printType_ == 3 || !doc_) return 1;
+  return doc_->End();
+}
+
+void CPCCust::_init() {
+  printType_ = 2;
+  startPage_ = 1;
+  endPage_ = -1;
+  pageNumber_ = 1;
+  expandedPage_ = 1;
+  printedPages_ = 0;
+  definitionRead_ = false;
+  pageBroken_ = false;
+  started_ = false;
+  inBlock_ = false;
+  inRecord_ = false;
+  printingFix_ = false;
+  result_ = 1;
+}
+
+int CPCCust::EndPcust(int* printedPages) {
+  return Guard([&] {
+    if (!started_) return 13;
+    colorMode_ = doc_->IsEnableColorMode();
+    if (result_ != 1) {
+      _endPrndoc();
+      return result_;
+    }
+    const int read = ReadIfNeeded();
+    if (read != 1) {
+      _endPrndoc();
+      return read;
+    }
+    started_ = false;
+    const unsigned kind = current_ != nullptr ? current_->GetFormatKind() : 0;
+    // Every failure from here on ends the job too.
+    auto end = [&](int status, bool endDocument) {
+      if (endDocument) _endPrndoc();
+      _init();
+      return status;
+    };
+    if (printType_ == 3) {
+      const int written = _makeOutDataFile();
+      if (written != 1) return end(written, false);
+    } else if (kind == PC_FORM_FIX) {
+      const int printed = EndRemainingFix();
+      if (printed != 1) return end(printed, true);
+    } else if (kind == PC_FORM_NEST || kind == PC_FORM_SPREAD) {
+      const int ended = pageBroken_ ? current_->BreakEndPcust() : current_->EndPcust();
+      if (ended != 1) return end(ended, true);
+    }
+    int status = 1;
+    if (printType_ != 3) {
+      if (current_ != nullptr && current_->GetNoData() == 1 && !blockStarted_ &&
+          (kind == PC_FORM_SPREAD || kind == PC_FORM_NEST)) {
+        const int aborted = doc_->Abort();
+        if (aborted != 1) return end(aborted, false);
+      }
+      status = doc_->End();
+    }
+    if (printedPages != nullptr) *printedPages = printedPages_;
+    return end(status, false);
+  });
+}
+
+int CPCCust::Abort() {
+  return Guard([&] { return doc_ ? doc_->Abort() : 13; });
+}
+
+int CPCCust::IsAbort() const { return doc_ ? doc_->IsAbort() : 0; }
+
+void CPCCust::SetAbortFlg(int flag) {
+  if (result_ == 1 || result_ == 3) result_ = flag == 1 ? 3 : 1;
+}
+
+int CPCCust::AddPageNum() {
+  ++pageNumber_;
+  return PutFileMemberOf("PAGE", pageNumber_, 1);
+}
+
+int CPCCust::CheckPageOut() const {
+  if (expandedPage_ < startPage_) return -1;
+  if (endPage_ != -1 && expandedPage_ > endPage_) return -1;
+  return expandedPage_ == endPage_ ? 1 : 0;
+}
+
+int CPCCust::FirstPageCheck() const {
+  if (duplex_ != 2 && duplex_ != 3) return 1;
+  if (printedPages_ > 0) return 0;
+  return startPage_ % 2 == 0 ? 3 : 2;
+}
+
+CPrnPage* CPCCust::GetPrnPage() const {
+  return current_ != nullptr ? current_->GetPrnPage() : nullptr;
+}

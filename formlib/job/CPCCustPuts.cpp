@@ -1,0 +1,116 @@
+// The job's puts: typed values into the value store and the current form, or, in print
+// type 3, the texts of the data file's entries.
+#include <cstdio>
+#include <type_traits>
+
+#include "formlib/job/ApiText.h"
+#include "formlib/job/CPCCust.h"
+#include "formlib/job/JobGuard.h"
+
+namespace {
+
+// The text of a value in the data file: "%s", "%d" or "%f" by its type.
+std::string EntryText(const char* value) { return ApiText(value); }
+std::string EntryText(short value) { return std::to_string(value); }
+std::string EntryText(int value) { return std::to_string(value); }
+std::string EntryText(long value) { return std::to_string(ClampToLong32(value)); }
+std::string EntryText(double value) {
+  char buffer[400];
+  std::snprintf(buffer, sizeof buffer, "%f", value);
+  return buffer;
+}
+std::string EntryText(float value) { return EntryText(static_cast<double>(value)); }
+
+// The typed value as the store and the forms take it.
+std::string Typed(const char* value) { return ApiText(value); }
+template <class T>
+T Typed(T value) {
+  return value;
+}
+
+}  // namespace
+
+int CPCCust::AfterPut(int status) {
+  if (status != 1) return status;
+  if (doc_ && doc_->IsAbort() != 0) {
+    result_ = 3;
+    return 3;
+  }
+  return 1;
+}
+
+template <class T>
+int CPCCust::PutDataOf(const char* name, T value) {
+  if (!started_) return Refuse();
+  if (!store_ || current_ == nullptr) return 13;
+  const std::string member = ApiText(name);
+  if (printType_ == 3) {
+    store_->PutBlockMemberData(member, EntryText(value));
+    return 1;
+  }
+  const auto typed = Typed(value);
+  store_->PutBlockMember(member, typed);
+  return AfterPut(Keep(current_->PutData(member, typed)));
+}
+
+template <class T>
+int CPCCust::PutFileMemberOf(const char* name, T value, int index) {
+  // The page number is put while the remaining FIX forms print after the job has ended.
+  const bool open = started_ || (std::is_same_v<T, int> && printingFix_);
+  if (!open || inBlock_ || inRecord_ || !store_) return Refuse();
+  if (result_ != 1) return result_;
+  const std::string member = ApiText(name);
+  if (printType_ == 3) {
+    store_->PutFileMemberData(member, EntryText(value));
+    return 1;
+  }
+  store_->PutFileMember(member, Typed(value), index);
+  return AfterPut(1);
+}
+
+template <class T>
+int CPCCust::PutJuncMemberOf(const char* name, T value) {
+  if (!started_ || inBlock_ || inRecord_ || !store_) return Refuse();
+  const std::string member = ApiText(name);
+  if (printType_ == 3) {
+    store_->PutJuncMemberData(member, EntryText(value));
+    return 1;
+  }
+  store_->PutJuncMember(member, Typed(value));
+  return AfterPut(1);
+}
+
+// The job's own put of the page number.
+template int CPCCust::PutFileMemberOf<int>(const char* name, int value, int index);
+
+#define VELLFORM_PUTS(T)                                               \
+  int CPCCust::PutData(const char* name, T value) {                    \
+    return Guard([&] { return PutDataOf(name, value); });              \
+  }                                                                    \
+  int CPCCust::PutFileMember(const char* name, T value, int index) {   \
+    return Guard([&] { return PutFileMemberOf(name, value, index); }); \
+  }                                                                    \
+  int CPCCust::PutJuncMember(const char* name, T value) {              \
+    return Guard([&] { return PutJuncMemberOf(name, value); });        \
+  }
+VELLFORM_PUTS(const char*)
+VELLFORM_PUTS(short)
+VELLFORM_PUTS(int)
+VELLFORM_PUTS(long)
+VELLFORM_PUTS(float)
+VELLFORM_PUTS(double)
+#undef VELLFORM_PUTS
+
+void CPCCust::ClearFileMember(const char* name, int index) {
+  Guard([&] {
+    if (store_) store_->ClearFileMember(ApiText(name), index);
+    return 1;
+  });
+}
+
+void CPCCust::DeleteFileMember(const char* name) {
+  Guard([&] {
+    if (store_) store_->DeleteFileMember(ApiText(name));
+    return 1;
+  });
+}

@@ -1,0 +1,142 @@
+// The job's structure calls: blocks, levels, records, the next form and the page break.
+#include "formlib/job/ApiText.h"
+#include "formlib/job/CPCCust.h"
+#include "formlib/job/JobGuard.h"
+
+int CPCCust::StartBlock(const char* blockName) {
+  return Guard([&] {
+    blockStarted_ = true;
+    if (!started_ || inBlock_ || inRecord_) return Refuse();
+    if (result_ != 1) return result_;
+    pageBroken_ = false;
+    const int read = ReadIfNeeded();
+    if (read != 1) return read;
+    if (current_ == nullptr) return Keep(13);
+    const std::string name = ApiText(blockName);
+    store_->ClearBlockMembers();
+    int status = current_->StartBlock(name);
+    if (status == 20) {
+      // The full page went out; the block starts again on the form now current.
+      _formset();
+      status = current_->StartBlock(name);
+    }
+    inBlock_ = true;
+    if (printType_ == 3) store_->StartBlockData(name);
+    return Keep(status);
+  });
+}
+
+int CPCCust::EndBlock() {
+  return Guard([&] {
+    if (!started_ || !inBlock_ || inRecord_) return Refuse();
+    if (result_ != 1) return result_;
+    inBlock_ = false;
+    return Keep(current_->EndBlock());
+  });
+}
+
+int CPCCust::StartLevel(int level) {
+  return Guard([&] {
+    if (!started_ || inRecord_) return Refuse();
+    if (result_ != 1) return result_;
+    pageBroken_ = false;
+    const int read = ReadIfNeeded();
+    if (read != 1) return read;
+    int status = _fixOut();
+    if (status == 1) status = current_->StartLevel(level);
+    return Keep(status);
+  });
+}
+
+int CPCCust::EndLevel() {
+  return Guard([&] {
+    if (!started_ || inRecord_ || current_ == nullptr) return Refuse();
+    if (result_ != 1) return result_;
+    const int status = current_->EndLevel();
+    if (status != 1) _endPrndoc();
+    return Keep(status);
+  });
+}
+
+int CPCCust::StartRecord() {
+  return Guard([&] {
+    if (!started_ || inRecord_ || current_ == nullptr) return Refuse();
+    pageBroken_ = false;
+    // A record is data: a NEST form that received records is printed, not aborted.
+    blockStarted_ = true;
+    // The conditions of a record's lines test that record's values.
+    store_->ClearBlockMembers();
+    if (printType_ == 3 && current_->GetNest() != nullptr) {
+      store_->StartBlockData(current_->GetNest()->GetBlockName());
+    }
+    const int status = current_->StartRecord();
+    inRecord_ = true;
+    return Keep(status);
+  });
+}
+
+int CPCCust::EndRecord() {
+  return Guard([&] {
+    if (!started_ || !inRecord_) return Refuse();
+    inRecord_ = false;
+    return Keep(current_->EndRecord());
+  });
+}
+
+int CPCCust::NextForm() {
+  return Guard([&] {
+    // Between jobs there is no form to move on from.
+    if (!started_) return 13;
+    if (result_ != 1) return result_;
+    const int read = ReadIfNeeded();
+    if (read != 1) return read;
+    AddExpendPage();
+    _formset();
+    if (current_->GetFormatKind() == PC_FORM_NEST) current_->NestInit();
+    if (current_->GetFormatKind() == PC_FORM_SPREAD) current_->SpreadInit();
+    return 1;
+  });
+}
+
+int CPCCust::BreakPage(int more) {
+  return Guard([&] {
+    if (!started_) return 13;
+    if (result_ != 1) return result_;
+    pageBroken_ = true;
+    const int read = ReadIfNeeded();
+    if (read != 1) return read;
+    const bool printing = printType_ != 3;
+    int status = 1;
+    switch (current_->GetFormatKind()) {
+      case PC_FORM_NEST:
+        if (printing) status = current_->NodataNextPage(more);
+        if (printing && status == 1 && more != 0) status = current_->NewPaper();
+        if (status == 1) {
+          _formset();
+          current_->NestInit();
+        }
+        break;
+      case PC_FORM_SPREAD:
+        if (printing) status = current_->NodataNextPage(more);
+        if (status == 1) {
+          _formset();
+          current_->SpreadInit();
+        }
+        break;
+      case PC_FORM_FIX:
+        if (printing) status = current_->PrintOutWindow(store_.get(), more);
+        if (status == 1) {
+          AddExpendPage();
+          _formset();
+        }
+        break;
+      default:
+        break;
+    }
+    if (status != 1) {
+      _endPrndoc();
+      return Keep(status);
+    }
+    return 1;
+  });
+}

@@ -1,0 +1,14 @@
+#pragma once
+#include "formlib/job/CPCCust.h"
+
+// No exception leaves the library: whatever a call throws becomes the status 100, kept as
+// the job result.
+template <class Call>
+int CPCCust::Guard(Call&& call) {
+  try {
+    return call();
+  } catch (...) {
+    result_ = 100;
+    return 100;
+  }
+}

@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "formlib/fields/CPCFieldKinds.h"
+#include "platform/print/CPrnStringElement.h"
+
+namespace {
+
+struct Out {
+  std::string text;
+  int x, pitch, widthScale;
+};
+
+struct NumberCase {
+  const char* name;
+  int columns;
+  std::function<void(CPCNumberField&, PCNumberValues&)> setup;
+  std::string value;
+  std::vector<Out> expected;
+  int overflow;
+};
+
+// A number field at (1000, 2000) of the given columns, 2 mm a cell, a 3.5 mm font, laid out
+// once with the case's settings.
+std::vector<Out> LayOut(const NumberCase& c, int& overflow) {
+  CPCNumberField field;
+  field.SetFieldPos(CPrnPos(1000, 2000), CPrnSize(200 * c.columns, 500), 1);
+  field.SetFieldSize(CSize{c.columns, 1}, 1);
+  CPCFont font;
+  font.SetSize(350);
+  field.SetFont(font, 1);
+  c.setup(field, field.Number(1));
+  field.PutFileMemberData(c.value, 1);
+  field._setcomparetable(1);
+  PrnElements elements;
+  EXPECT_EQ(field._makestring(elements, 0), 1);
+  overflow = field.GetOverflow();
+  std::vector<Out> out;
+  for (const auto& e : elements) {
+    const auto& s = dynamic_cast<const CPrnStringElement&>(*e);
+    out.push_back({s.GetString(), s.GetPos().GetX(), s.GetPitch().GetValue(), s.GetWSize()});
+  }
+  return out;
+}
+
+void Arrange(CPCNumberField& f, int arrangement) {
+  CPCArrangement a = f.GetArrangement(1);
+  a.SetArrangement(arrangement);
+  f.SetArrangement(a, 1);
+}
+
+void Mark(CPCNumberField& f, const char* top) {
+  CPCFormat format = f.GetFormat(1);
+  format.SetMark(2);
+  format.SetTop(top);
+  f.SetFormat(format, 1);
+}
+
+TEST(FieldNumber, PreparesTheDigitsTheSignAndTheOverflow) {
+  const NumberCase cases[] = {
+      {"too wide",
+       6,
+       [](auto&, auto& n) { n.overflow = "######"; },
+       "1234567",
+       {{"######", 1000, 200, 100}},
+       1},
+      {"the sign takes a leading zero",
+       5,
+       [](auto&, auto& n) { n.maezero = 1, n.nmark = 2, n.position = 0; },
+       "-12",
+       {{"-0012", 1000, 200, 100}},
+       0},
+      {"the sign after",
+       5,
+       [](auto&, auto& n) { n.nmark = 2, n.position = 1; },
+       "-12",
+       {{"12-", 1000, 200, 100}},
+       0},
+      {"filled before the sign",
+       8,
+       [](CPCNumberField& f, auto& n) {
+         n.nmark = 3;
+         CPCFormat format = f.GetFormat(1);
+         format.SetFill("*");
+         f.SetFormat(format, 1);
+       },
+       "-12",
+       {{"*****-12", 1000, 200, 100}},
+       0},
+      {"the sign before the right-aligned digits",
+       6,
+       [](auto&, auto& n) { n.nmark = 1; },
+       "-12",
+       {{"-   12", 1000, 200, 100}},
+       0},
+      {"no room for the sign",
+       3,
+       [](auto&, auto& n) { n.nmark = 2, n.overflow = "***"; },
+       "-123",
+       {{"***", 1000, 200, 100}},
+       1},
+      {"grouped with two decimals",
+       14,
+       [](CPCNumberField& f, auto& n) {
+         n.camma = 1, n.syousu = 2;
+         Arrange(f, 0);
+       },
+       "1234567.5",
+       {{"1,234,567.50", 1000 + 2 * 200, 200, 100}},
+       0},
+      {"the plus at half width",
+       6,
+       [](auto&, auto& n) { n.plus = "＋", n.nmark = 2; },
+       "500",
+       {{"＋", 1000, 100, 50}, {"500", 1200, 200, 100}},
+       0},
+      {"no sign without a sign mark",
+       6,
+       [](auto&, auto& n) { n.plus = "＋"; },
+       "500",
+       {{"500", 1000, 200, 100}},
+       0},
+      // "円" ends in the byte of "~" in CP932; the placeholder is still the plus sign's.
+      {"the placeholder after a TOP of 円",
+       8,
+       [](CPCNumberField& f, auto& n) {
+         n.plus = "＋", n.nmark = 2;
+         Mark(f, "円");
+       },
+       "500",
+       {{"円", 1000, 200, 100}, {"＋", 1400, 100, 50}, {"500", 1600, 200, 100}},
+       0},
+      {"trailing zeros go",
+       8,
+       [](auto&, auto& n) { n.syousu = 3, n.syousuBlank = 2; },
+       "1.5",
+       {{"1.5", 1000, 200, 100}},
+       0},
+      {"and the point after them",
+       8,
+       [](auto&, auto& n) { n.syousu = 3, n.syousuBlank = 2; },
+       "5",
+       {{"5", 1000, 200, 100}},
+       0},
+      {"a text that is no number", 6, [](auto&, auto&) {}, "abc", {{"0", 1000, 200, 100}}, 0},
+  };
+  for (const NumberCase& c : cases) {
+    int overflow = -1;
+    const std::vector<Out> out = LayOut(c, overflow);
+    EXPECT_EQ(overflow, c.overflow) << c.name;
+    ASSERT_EQ(out.size(), c.expected.size()) << c.name;
+    for (size_t i = 0; i < out.size(); ++i) {
+      EXPECT_EQ(out[i].text, c.expected[i].text) << c.name;
+      EXPECT_EQ(out[i].x, c.expected[i].x) << c.name << " " << out[i].text;
+      EXPECT_EQ(out[i].pitch, c.expected[i].pitch) << c.name << " " << out[i].text;
+      EXPECT_EQ(out[i].widthScale, c.expected[i].widthScale) << c.name << " " << out[i].text;
+    }
+  }
+}
+
+}  // namespace
