@@ -363,6 +363,10 @@ class CSisanCalc : public CComObject {
   // -1 when none does.
   int GensonYearsBack(int ymd, int life) const;
 
+  // Whether the asset can have a declaration class at all: a case that is declared, of the
+  // region asked or its former one, acquired by the end of the declaration window.
+  bool IsSikokuCandidate(const SisanData* data, const std::string& tiiki) const;
+
   // The trace-and-throw of a calculation case outside 1..10.
   [[noreturn]] void ThrowBadCase() const;
 

@@ -126,19 +126,22 @@ int CSisanCalc::GetGendoToutatuKubun(SisanData* data) {
   });
 }
 
+bool CSisanCalc::IsSikokuCandidate(const SisanData* data, const std::string& tiiki) const {
+  const int c = DataCase(data);
+  if ((c >= 3 && c <= 7) || c == 10) return false;
+  if (c != 1 && c != 2 && c != 8 && c != 9) ThrowBadCase();
+  if (tiiki != data->TiikiNaibuCode && tiiki != data->TiikiNaibuCodeZenkai) return false;
+  const WarekiYMD& acquired = data->SyutokuNengappi;
+  return !(acquired.YMD == 0 || acquired.YMD == kNoAcquisitionYMD ||
+           acquired.YMD > m_Nendo.SikokuSyuuryouYMD || acquired.YY == 0 || acquired.MM == 0);
+}
+
 int CSisanCalc::GetSikokubunrui(const SisanData* data, const std::string& tiiki) {
   return Traced("GetSikokubunrui()", [&] {
-    const int c = DataCase(data);
-    if ((c >= 3 && c <= 7) || c == 10) return 0;
-    if (c != 1 && c != 2 && c != 8 && c != 9) ThrowBadCase();
-    if (tiiki != data->TiikiNaibuCode && tiiki != data->TiikiNaibuCodeZenkai) return 0;
+    if (!IsSikokuCandidate(data, tiiki)) return 0;
     const int w1 = m_Nendo.SikokuKaishiYMD;
     const int w2 = m_Nendo.SikokuSyuuryouYMD;
     const WarekiYMD& acquired = data->SyutokuNengappi;
-    if (acquired.YMD == 0 || acquired.YMD == kNoAcquisitionYMD || acquired.YMD > w2 ||
-        acquired.YY == 0 || acquired.MM == 0) {
-      return 0;
-    }
     const bool own = tiiki == data->TiikiNaibuCode;
     const int jyokyaku = data->JyokyakuNengappi.YMD;
     const int yuushi = data->YuushiJyokyaku.YMD;
@@ -164,17 +167,9 @@ int CSisanCalc::GetSikokubunrui(const SisanData* data, const std::string& tiiki)
 
 int CSisanCalc::GetSikokubunruiZenki(const SisanData* data, const std::string& tiiki) {
   return Traced("GetSikokubunruiZenki()", [&] {
-    const int c = DataCase(data);
-    if ((c >= 3 && c <= 7) || c == 10) return 0;
-    if (c != 1 && c != 2 && c != 8 && c != 9) ThrowBadCase();
-    if (tiiki != data->TiikiNaibuCode && tiiki != data->TiikiNaibuCodeZenkai) return 0;
+    if (!IsSikokuCandidate(data, tiiki)) return 0;
     const int w1 = m_Nendo.SikokuKaishiYMD;
-    const int w2 = m_Nendo.SikokuSyuuryouYMD;
     const WarekiYMD& acquired = data->SyutokuNengappi;
-    if (acquired.YMD == 0 || acquired.YMD == kNoAcquisitionYMD || acquired.YMD > w2 ||
-        acquired.YY == 0 || acquired.MM == 0) {
-      return 0;
-    }
     if (IsYuushi(data) && data->YuushiJyokyaku.YMD < w1) return 0;
     if (acquired.YMD >= w1) return 0;
     return Within(acquired.YMD, m_Nendo.ZenSikokuKaishiYMD, m_Nendo.ZenSikokuSyuuryouYMD) ? 3 : 1;
