@@ -79,17 +79,19 @@ int CDJV0100::OnInitDialog() {
   });
 }
 
+void CDJV0100::SetFunctionKeys(CJVComDialog& dialog) {
+  dialog.SetFuncStyle(1);
+  dialog.SetFuncBtn(VK_F3, "参照", 0);
+  dialog.SetFuncBtn(VK_F9, "初期値", 0);
+  dialog.SetFuncBtn(VK_F12, "漢字", 0);
+  dialog.SetFuncBtn(VK_RETURN, "確定", 0);
+  dialog.SetFuncBtn(VK_ESCAPE, "ｷｬﾝｾﾙ", 0);
+  dialog.SetFuncAutoArrange(1);
+  dialog.ChangeAttribute(VK_F3, 0);
+}
+
 void CDJV0100::SetFunction() {
-  Traced("SetFunction()", [&] {
-    SetFuncStyle(1);
-    SetFuncBtn(VK_F3, "参照", 0);
-    SetFuncBtn(VK_F9, "初期値", 0);
-    SetFuncBtn(VK_F12, "漢字", 0);
-    SetFuncBtn(VK_RETURN, "確定", 0);
-    SetFuncBtn(VK_ESCAPE, "ｷｬﾝｾﾙ", 0);
-    SetFuncAutoArrange(1);
-    ChangeAttribute(VK_F3, 0);
-  });
+  Traced("SetFunction()", [&] { SetFunctionKeys(*this); });
 }
 
 void CDJV0100::SetDisplayMessage() {
