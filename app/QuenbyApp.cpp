@@ -37,6 +37,10 @@ void CQuenbyApp::OpenChannel() {
   } else {
     channel_ = std::make_unique<SocketCallerChannel>(CallerWindow);
   }
+  if (linked_) {
+    channel_->PrepareEnding(FunctionId == 2, CallerMessage, 2);
+    endingReady_ = true;
+  }
 }
 
 void CQuenbyApp::BindRegistryRoots() {
@@ -76,6 +80,10 @@ int CQuenbyApp::InitInstance() {
     LinkResult = 2;
     ReportToCaller();
     return 1;
+  } catch (...) {
+    LinkResult = 2;
+    ReportToCaller();
+    throw;
   }
   return 0;
 }
@@ -87,11 +95,12 @@ void CQuenbyApp::ReportNoDisplay() {
 }
 
 void CQuenbyApp::ReportToCaller() {
-  if (!linked_ || reported_) return;
-  reported_ = true;
-  if (FunctionId == 2) {
-    channel_->PostResult(CallerMessage, 2, LinkResult);
-    channel_->BringToForeground();
-  }
-  channel_->Enable();
+  if (!linked_ || reported_.exchange(true)) return;
+  channel_->PrepareEnding(FunctionId == 2, CallerMessage, LinkResult);
+  channel_->SendEnding();
+}
+
+void CQuenbyApp::ReportCutShort() {
+  if (!endingReady_ || reported_.exchange(true)) return;
+  channel_->SendEnding();
 }

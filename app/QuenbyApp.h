@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -13,8 +14,9 @@
 //
 // Every link run ends with "ENABLE 1" for the calling window; only function id 2 is posted
 // its result (and the window brought to the foreground) before that. The result is 0
-// exported, 1 cancelled, 2 anything else: a start-up that ended by an exception, or a run
-// without a display, is reported as 2.
+// exported, 1 cancelled, 2 anything else: a start-up that ended by an exception, a run
+// without a display, and a run ended by a signal or by an exception that escaped the wizard
+// are reported as 2.
 class CQuenbyApp : public CComObject {
  public:
   QUENBY_RUNTIME_CLASS(CQuenbyApp)
@@ -29,10 +31,15 @@ class CQuenbyApp : public CComObject {
   // the text only; nothing else happens.
   int ParseLinkCommandLine();
   // The whole run. 0 after the wizard ran (Finish or Cancel); 1 when the start-up ended by
-  // the program's exception, which has been shown in its box.
+  // the program's exception, which has been shown in its box. Any other exception passes on,
+  // once the caller has been told.
   int InitInstance();
   // The run that cannot show a window: a linked caller is told as after a failed start-up.
   void ReportNoDisplay();
+  // The run cut short (by a signal, or by an exception that escaped the event loop), once the
+  // link is open: a linked caller is told what a failed run tells it, unless it was told
+  // already. Only what a signal handler may do.
+  void ReportCutShort();
 
   int32_t CallerWindow = 0;
   int32_t CallerMessage = 0;
@@ -53,6 +60,8 @@ class CQuenbyApp : public CComObject {
 
   std::string commandLine_;
   bool linked_ = false;
-  bool reported_ = false;
+  // Set once the channel holds the ending of a failed run; the caller is told once only.
+  std::atomic<bool> endingReady_ = false;
+  std::atomic<bool> reported_ = false;
   std::unique_ptr<CallerChannel> channel_;
 };

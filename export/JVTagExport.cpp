@@ -17,6 +17,12 @@ namespace {
 
 constexpr char kDeclaration[] = "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n";
 constexpr char kWriteFailed[] = "ファイルの書き込みに失敗しました。";
+// A file that could not be written: what failed, the file, and the system's reason, one a
+// line, so that the user sees which file and why.
+std::string WriteFailedText(const std::string& path, int error) {
+  return std::string(kWriteFailed) + "\n" + path + "\n" + GetSystemErrorText(error);
+}
+
 constexpr char kNothingToExport[] =
     "エクスポートするデータが存在しません。\nエクスポートを実行することができませんでした。";
 
@@ -141,7 +147,7 @@ int CJVTagExport::MakeTagData(std::string path) {
     const int year = GetHeiseiNendo(m_pData->GetHoujinzei()->GetJyouken()->CalcKessannKubun);
     AtomicFile file(path);
     if (file.Error() != 0) {
-      ErrorDescription = GetSystemErrorText(file.Error());
+      ErrorDescription = WriteFailedText(path, file.Error());
       return 0;
     }
     file.Write(kDeclaration);
@@ -173,7 +179,7 @@ int CJVTagExport::MakeTagData(std::string path) {
       return 0;
     }
     if (!saved || !file.Commit()) {
-      ErrorDescription = std::string(kWriteFailed) + "\n" + GetSystemErrorText(file.Error());
+      ErrorDescription = WriteFailedText(path, file.Error());
       return 0;
     }
     return 1;

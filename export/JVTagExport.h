@@ -22,7 +22,8 @@ class CJVTagExport : public CComObject, public ITagExportDriver {
   CJVTagExport(const CJVTagExport&) = delete;
   CJVTagExport& operator=(const CJVTagExport&) = delete;
 
-  // The reason of the last failure of MakeTagData.
+  // The reason of the last failure of MakeTagData; for a file that could not be made or
+  // written, "ファイルの書き込みに失敗しました。", the path and the system's reason, one a line.
   std::string ErrorDescription;
 
   void SetDataSource(CJVData* data) override;

@@ -6,8 +6,10 @@ bool HasDisplay();
 
 // The program's entry, shared by quenby and the pilot of the end-to-end tests. Without a
 // display it says so on standard error, tells a linked caller, and answers 2, before Qt is
-// touched. Otherwise it runs the application object in a QApplication with the window layer
+// touched; a display that Qt cannot open ends the program the same way, with status 2.
+// Otherwise it runs the application object in a QApplication with the window layer
 // installed (and Qt's Japanese texts when they are present); beforeRun runs just before the
 // wizard starts. Answers the exit status: 0 after the wizard ran, 1 when the start-up ended
-// by the program's exception.
+// by the program's exception. SIGTERM, SIGHUP and SIGINT, and an exception that escapes an
+// event handler, tell a linked caller before they end the program.
 int QuenbyMain(int argc, char** argv, const std::function<void()>& beforeRun = {});

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/select/DJV0100.h"
 #include "app/templates/WizardPageTemplates.h"
 #include "data/base/AppMessageBox.h"
 
@@ -35,11 +36,6 @@ DialogTemplate ComTemplate() {
   controls.push_back({1066, K::kEdit, 82, 50, 150, 12});
   controls.push_back({IDC_STATIC, K::kStatic, 82, 66, 150, 8, "（全角26文字まで）"});
   return Dialog(9001, "日付と入力の見本", 250, 82, std::move(controls));
-}
-
-DialogTemplate ListTemplate() {
-  return Dialog(9002, "事業者データベース一覧", 275, 140,
-                {{1049, K::kReportList, 7, 7, 261, 99, "", kCtlBorder}});
 }
 
 DialogTemplate TabTemplate() {
@@ -91,16 +87,7 @@ int SampleComDialog::OnInitDialog() {
   return 1;
 }
 
-void SampleComDialog::SetFunction() {
-  SetFuncStyle(1);
-  SetFuncBtn(VK_F3, "参照", 0);
-  SetFuncBtn(VK_F9, "初期値", 0);
-  SetFuncBtn(VK_F12, "漢字", 0);
-  SetFuncBtn(VK_RETURN, "確定", 0);
-  SetFuncBtn(VK_ESCAPE, "ｷｬﾝｾﾙ", 0);
-  SetFuncAutoArrange(1);
-  ChangeAttribute(VK_F3, 0);
-}
+void SampleComDialog::SetFunction() { CDJV0100::SetFunctionKeys(*this); }
 
 void SampleComDialog::SetEditStyle() {
   heiseiDate_.SetDateEdit(heiseiEra, heiseiYear, heiseiMonth, heiseiDay, kEraFlagHeisei);
@@ -133,47 +120,18 @@ void SampleComDialog::SetInitData() {
   name.SetWindowText("株式会社ベルモ商事");
 }
 
-SampleListDialog::SampleListDialog(int rows) : CJVComDialog(ListTemplate()), rows_(rows) {
-  list.SubclassDlgItem(1049, *this);
-}
-
-int SampleListDialog::OnInitDialog() {
-  CJVComDialog::OnInitDialog();
-  SetEditStyle();
-  SetInitData();
-  SetFunction();
-  return 1;
-}
-
-void SampleListDialog::SetFunction() {
-  SetFuncStyle(1);
-  SetFuncBtn(VK_RETURN, "確定", 0);
-  SetFuncBtn(VK_ESCAPE, "ｷｬﾝｾﾙ", 0);
-  SetFuncAutoArrange(1);
-}
-
-void SampleListDialog::SetEditStyle() {
-  list.InsertColumn(0, "データベース名称", LVCFMT_LEFT, 228);
-  list.InsertColumn(1, "最終保存年月日", LVCFMT_CENTER, 140);
-}
-
-void SampleListDialog::SetInitData() {
-  list.SetRedraw(false);
-  for (int i = 0; i < rows_; ++i) {
+SampleListDialog::SampleListDialog(int rows) {
+  databases_.reserve(static_cast<size_t>(rows));
+  for (int i = 0; i < rows; ++i) {
     char name[64];
-    char saved[32];
     std::snprintf(name, sizeof(name), "事業者データベース%04d", i + 1);
-    std::snprintf(saved, sizeof(saved), "2012/%02d/%02d 09:%02d:00", i % 12 + 1, i % 28 + 1,
-                  i % 60);
-    const int row = list.InsertItem(i, i == 0 ? "DATABASE(既定)" : name);
-    list.SetItemText(row, 1, saved);
-    list.SetItemData(row, i);
+    CTraxCMDKibDBInfo info;
+    info.KibKey = "KIB" + std::to_string(i + 1);
+    info.KibName = i == 0 ? kDefaultKibDatabase : name;
+    info.SaveDate.SetDateTime(2012, i % 12 + 1, i % 28 + 1, 9, i % 60, 0);
+    databases_.push_back(std::move(info));
   }
-  list.SetRedraw(true);
-  if (rows_ > 0) {
-    list.SetItemState(0, LVIS_SELECTED | LVIS_FOCUSED);
-    list.EnsureVisible(0);
-  }
+  SetListData(&databases_);
 }
 
 SampleTabDialog::SampleTabDialog() : CJVComDialog(TabTemplate()) {
@@ -201,15 +159,7 @@ int SampleTabDialog::OnInitDialog() {
   return 1;
 }
 
-void SampleTabDialog::SetFunction() {
-  SetFuncStyle(1);
-  SetFuncBtn(VK_F3, "参照", 0);
-  SetFuncBtn(VK_F9, "初期値", 0);
-  SetFuncBtn(VK_RETURN, "確定", 0);
-  SetFuncBtn(VK_ESCAPE, "ｷｬﾝｾﾙ", 0);
-  SetFuncAutoArrange(1);
-  ChangeAttribute(VK_F3, 0);
-}
+void SampleTabDialog::SetFunction() { CDJV0100::SetFunctionKeys(*this); }
 
 void SampleTabDialog::ShowTabPage(int index) {
   pages_[0]->ShowWindow(index == 0);

@@ -1,10 +1,11 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/base/JVComDialog.h"
 #include "app/base/JVKdDateControls.h"
-#include "platform/ui/KdListCtrl.h"
+#include "app/select/DJV0104.h"
 #include "platform/ui/KdPushIconBtn.h"
 #include "platform/ui/PropertySheet.h"
 
@@ -41,21 +42,14 @@ class SampleComDialog : public CJVComDialog {
   CKdDateControl showaDate_;
 };
 
-// A report list of business databases, filled with the given number of rows.
-class SampleListDialog : public CJVComDialog {
+// The business-database list with the given number of made-up databases, the default first.
+class SampleListDialog : public CDJV0104 {
  public:
   QUENBY_RUNTIME_CLASS(SampleListDialog)
   explicit SampleListDialog(int rows);
-  int OnInitDialog() override;
-  CKdListCtrl list;
-
- protected:
-  void SetFunction() override;
-  void SetEditStyle() override;
-  void SetInitData() override;
 
  private:
-  int rows_;
+  std::vector<CTraxCMDKibDBInfo> databases_;
 };
 
 // A tab control with two child pages, shown one at a time.

@@ -21,8 +21,11 @@ constexpr char kNoneChosen[] = "未選択";
 constexpr int kKibName = CDJV0102::kNameEdit;
 constexpr int kGroupCaptions[] = {1022, 1023, 1024};
 
-// The yyyymmdd of an era date, 0 when a part is missing or the date does not exist.
+// The yyyymmdd of an era date as typed, 0 when its year, month or day is blank or the date
+// does not exist. A blank year is checked here: the era's year 0 would give a date of the
+// year before the era's first.
 int Seireki(int era, int year, int month, int day) {
+  if (year == 0 || month == 0 || day == 0) return 0;
   CJVYMDCalc calc;
   WarekiYMD ymd{0, era, year, month, day};
   return calc.SetSeireki(&ymd, 0);
@@ -79,17 +82,19 @@ int CDJV0100::OnInitDialog() {
   });
 }
 
+void CDJV0100::SetFunctionKeys(CJVComDialog& dialog) {
+  dialog.SetFuncStyle(1);
+  dialog.SetFuncBtn(VK_F3, "参照", 0);
+  dialog.SetFuncBtn(VK_F9, "初期値", 0);
+  dialog.SetFuncBtn(VK_F12, "漢字", 0);
+  dialog.SetFuncBtn(VK_RETURN, "確定", 0);
+  dialog.SetFuncBtn(VK_ESCAPE, "ｷｬﾝｾﾙ", 0);
+  dialog.SetFuncAutoArrange(1);
+  dialog.ChangeAttribute(VK_F3, 0);
+}
+
 void CDJV0100::SetFunction() {
-  Traced("SetFunction()", [&] {
-    SetFuncStyle(1);
-    SetFuncBtn(VK_F3, "参照", 0);
-    SetFuncBtn(VK_F9, "初期値", 0);
-    SetFuncBtn(VK_F12, "漢字", 0);
-    SetFuncBtn(VK_RETURN, "確定", 0);
-    SetFuncBtn(VK_ESCAPE, "ｷｬﾝｾﾙ", 0);
-    SetFuncAutoArrange(1);
-    ChangeAttribute(VK_F3, 0);
-  });
+  Traced("SetFunction()", [&] { SetFunctionKeys(*this); });
 }
 
 void CDJV0100::SetDisplayMessage() {
@@ -333,7 +338,7 @@ int CDJV0100::CheckInputData() {
     const int year = date->year.GetNumber();
     const int month = date->month.GetNumber();
     const int day = date->day.GetNumber();
-    if (era == 0 || year == 0 || month == 0 || day == 0 || Seireki(era, year, month, day) == 0) {
+    if (era == 0 || Seireki(era, year, month, day) == 0) {
       DisplayMessage("004");
       ShowTabPage(1, false);
       db.GotoDlgCtrl(date->era.GetDlgCtrlID());

@@ -23,6 +23,10 @@ class CDJV0100 : public CJVComDialog, public IFilterDialog, public IFilterPageHo
   CDJV0100();
   ~CDJV0100() override;
 
+  // The dialog's function keys: "F3 参照" (usable only on the business-database name),
+  // "F9 初期値", "F12 漢字", "確定" and "ｷｬﾝｾﾙ". The gallery's samples show the same bar.
+  static void SetFunctionKeys(CJVComDialog& dialog);
+
   // For the data list.
   void SetClientFilter(const FilterClientConditions& conditions) override { client_ = conditions; }
   void SetKibFilter(const FilterDbConditions& conditions) override { db_ = conditions; }

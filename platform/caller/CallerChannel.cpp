@@ -9,9 +9,22 @@
 #include <cstdlib>
 #include <cstring>
 
+std::string CallerChannel::PostLine(int32_t message, int32_t wParam, int32_t lParam) {
+  return "POST " + std::to_string(message) + " " + std::to_string(wParam) + " " +
+         std::to_string(lParam);
+}
+
 void CallerChannel::PostResult(int32_t message, int32_t wParam, int32_t lParam) {
-  Send("POST " + std::to_string(message) + " " + std::to_string(wParam) + " " +
-       std::to_string(lParam));
+  Send(PostLine(message, wParam, lParam));
+}
+
+void CallerChannel::PrepareEnding(bool post, int32_t message, int32_t result) {
+  ending_.clear();
+  if (post) {
+    ending_.push_back(PostLine(message, 2, result));
+    ending_.push_back(kForeground);
+  }
+  ending_.push_back(kEnabled);
 }
 
 std::filesystem::path CallerSocketFolder() {
@@ -24,14 +37,19 @@ std::filesystem::path CallerSocketPath(int64_t handle) {
   return CallerSocketFolder() / ("window-" + std::to_string(handle));
 }
 
-bool IsPrivateCallerFolder(const std::filesystem::path& folder) {
+bool IsPrivateCallerFolder(const char* folder) {
   struct stat info {};
-  if (lstat(folder.c_str(), &info) != 0) return false;
+  if (lstat(folder, &info) != 0) return false;
   return S_ISDIR(info.st_mode) && info.st_uid == getuid() && (info.st_mode & 0022) == 0;
 }
 
-SocketCallerChannel::SocketCallerChannel(int64_t handle) : handle_(handle) {
-  if (handle_ <= 0) return;
+SocketCallerChannel::SocketCallerChannel(int64_t handle) {
+  if (handle <= 0) return;
+  folder_ = CallerSocketFolder().string();
+  const std::string path = CallerSocketPath(handle).string();
+  if (path.size() >= sizeof(address_.sun_path)) return;
+  address_.sun_family = AF_UNIX;
+  std::memcpy(address_.sun_path, path.c_str(), path.size() + 1);
   socket_ = socket(AF_UNIX, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
 }
 
@@ -42,13 +60,8 @@ SocketCallerChannel::~SocketCallerChannel() {
 void SocketCallerChannel::Send(const std::string& line) {
   if (socket_ < 0) return;
   // Checked on every line: the folder may change hands while the wizard runs.
-  if (!IsPrivateCallerFolder(CallerSocketFolder())) return;
-  const std::string path = CallerSocketPath(handle_).string();
-  sockaddr_un address{};
-  address.sun_family = AF_UNIX;
-  if (path.size() >= sizeof(address.sun_path)) return;
-  std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+  if (!IsPrivateCallerFolder(folder_.c_str())) return;
   // Errors (no listener, a full queue) are dropped: the program never waits for its caller.
   (void)sendto(socket_, line.data(), line.size(), MSG_DONTWAIT | MSG_NOSIGNAL,
-               reinterpret_cast<const sockaddr*>(&address), sizeof(address));
+               reinterpret_cast<const sockaddr*>(&address_), sizeof(address_));
 }

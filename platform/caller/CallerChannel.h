@@ -1,4 +1,6 @@
 #pragma once
+#include <sys/un.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -16,12 +18,28 @@ class CallerChannel {
   // PostMessage to the calling window.
   void PostResult(int32_t message, int32_t wParam, int32_t lParam);
   // SetForegroundWindow on the calling window.
-  void BringToForeground() { Send("FOREGROUND"); }
+  void BringToForeground() { Send(kForeground); }
   // EnableWindow(TRUE) on the calling window.
-  void Enable() { Send("ENABLE 1"); }
+  void Enable() { Send(kEnabled); }
+
+  // Makes ready the lines that end a linked run with the result: for a caller that is posted
+  // its result, the message and FOREGROUND; then ENABLE 1. SendEnding sends them; made
+  // beforehand, so that a signal handler can send them.
+  void PrepareEnding(bool post, int32_t message, int32_t result);
+  // Sends the lines made ready; on the socket link that is only what a signal handler may do.
+  void SendEnding() {
+    for (const std::string& line : ending_) Send(line);
+  }
 
  protected:
   virtual void Send(const std::string& line) = 0;
+
+ private:
+  static constexpr char kForeground[] = "FOREGROUND";
+  static constexpr char kEnabled[] = "ENABLE 1";
+  static std::string PostLine(int32_t message, int32_t wParam, int32_t lParam);
+
+  std::vector<std::string> ending_;
 };
 
 // A run without a caller: every effect is dropped.
@@ -45,12 +63,16 @@ std::filesystem::path CallerSocketFolder();
 // The socket of a window handle in that folder: "window-<handle>".
 std::filesystem::path CallerSocketPath(int64_t handle);
 // Whether the folder is a real folder (not a link) owned by this user that no one else may
-// write into; only such a folder is sent into or listened in.
-bool IsPrivateCallerFolder(const std::filesystem::path& folder);
+// write into; only such a folder is sent into or listened in. Safe in a signal handler.
+bool IsPrivateCallerFolder(const char* folder);
+inline bool IsPrivateCallerFolder(const std::filesystem::path& folder) {
+  return IsPrivateCallerFolder(folder.c_str());
+}
 
 // Sends each line as one datagram to the Unix datagram socket of the handle, without
 // blocking; a send that fails is dropped. A handle of 0 or less, or a folder that is not the
-// user's own, sends nothing.
+// user's own, sends nothing. The socket's name is fixed when the channel is made, so a send
+// does only what a signal handler may do.
 class SocketCallerChannel : public CallerChannel {
  public:
   explicit SocketCallerChannel(int64_t handle);
@@ -62,6 +84,7 @@ class SocketCallerChannel : public CallerChannel {
   void Send(const std::string& line) override;
 
  private:
-  int64_t handle_;
+  std::string folder_;
+  sockaddr_un address_{};
   int socket_ = -1;
 };

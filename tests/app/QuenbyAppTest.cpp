@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "app/wizard/JvHjPropSheet.h"
 #include "platform/registry/RegistryStore.h"
 #include "platform/ui/MessageBox.h"
@@ -152,6 +154,25 @@ INSTANTIATE_TEST_SUITE_P(Failures, QuenbyAppFailureTest,
                          [](const ::testing::TestParamInfo<FailureCase>& info) {
                            return info.param.name;
                          });
+
+TEST(QuenbyApp, ExceptionThatEscapesTheWizardStillEnablesTheCaller) {
+  AppRun run("100,200,2,p");
+  run.host.sheetScripts.push_back([](CPropertySheet&) -> int {
+    throw std::runtime_error("a window handler failed");
+  });
+  EXPECT_THROW(run.app.InitInstance(), std::runtime_error);
+  EXPECT_EQ(run.Sent(), (Lines{"ENABLE 0", "POST 200 2 2", "FOREGROUND", "ENABLE 1"}));
+}
+
+TEST(QuenbyApp, RunCutShortEndsAsAFailedRunOnce) {
+  AppRun run("100,200,2,p");
+  run.host.sheetScripts.push_back([&](CPropertySheet&) {
+    run.app.ReportCutShort();
+    return IDCANCEL;
+  });
+  EXPECT_EQ(run.app.InitInstance(), 0);
+  EXPECT_EQ(run.Sent(), (Lines{"ENABLE 0", "POST 200 2 2", "FOREGROUND", "ENABLE 1"}));
+}
 
 TEST(QuenbyApp, SheetFailureAfterTheRootsIsShownWithItsTrace) {
   AppRun run("100,200,2,p");

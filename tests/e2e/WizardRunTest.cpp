@@ -1,6 +1,7 @@
 // The real programs as separate processes: quenby-pilot drives the wizard, quenby-caller
 // plays the calling program over its socket.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <stdio.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -114,6 +115,58 @@ TEST_F(E2eRun, ProgramWithoutADisplayTellsTheCallerAndEndsWithTwo) {
       Run(Caller(QUENBY_PROGRAM, ""), "-u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY");
   EXPECT_EQ(result.out, "POST 200 2 2\nFOREGROUND\nENABLE 1\nexit 2\n") << Errors();
   EXPECT_NE(Errors().find("no display"), std::string::npos);
+}
+
+TEST_F(E2eRun, DisplayThatCannotBeOpenedIsNoDisplay) {
+  for (const char* environment : {"-u QT_QPA_PLATFORM -u WAYLAND_DISPLAY DISPLAY=:987",
+                                  "QT_QPA_PLATFORM=nonsense"}) {
+    SCOPED_TRACE(environment);
+    const Result result = Run(Caller(QUENBY_PROGRAM, ""), environment);
+    EXPECT_EQ(result.out, "POST 200 2 2\nFOREGROUND\nENABLE 1\nexit 2\n") << Errors();
+    EXPECT_NE(Errors().find("no display"), std::string::npos) << Errors();
+  }
+}
+
+// A linked wizard ended from outside, once it has disabled its caller: the caller hears the
+// end of a failed run, and the program ends by the signal.
+TEST_F(E2eRun, WizardEndedBySignalEnablesTheCaller) {
+  const std::filesystem::path pid = root / "quenby.pid";
+  const std::filesystem::path program = root / "quenby-with-pid";
+  std::ofstream(program) << "#!/bin/sh\necho $$ > " << Quote(pid.string()) << "\nexec "
+                         << QUENBY_PROGRAM << " \"$@\"\n";
+  std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+  const struct {
+    int signal;
+    const char* exit;
+  } cases[] = {{SIGTERM, "exit 143\n"}, {SIGHUP, "exit 129\n"}, {SIGINT, "exit 130\n"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.signal);
+    std::filesystem::remove(pid);
+    const std::string line = "env QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=" +
+                             Quote((root / "run").string()) +
+                             " QUENBY_HOME=" + Quote((root / "home").string()) + " " +
+                             Caller(Quote(program.string()), "") + " 2>" +
+                             Quote((root / "err").string());
+    FILE* pipe = popen(line.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string out;
+    char buffer[256];
+    while (fgets(buffer, sizeof(buffer), pipe) != nullptr) {
+      out += buffer;
+      if (std::string(buffer) == "ENABLE 0\n") {
+        kill(std::stoi(ReadFile(pid)), c.signal);
+      }
+    }
+    pclose(pipe);
+    EXPECT_EQ(out, std::string("ENABLE 0\nPOST 200 2 2\nFOREGROUND\nENABLE 1\n") + c.exit)
+        << Errors();
+  }
+}
+
+TEST_F(E2eRun, ExceptionThatEscapesAnEventEnablesTheCaller) {
+  const Result result = Run(Caller(QUENBY_PILOT_PROGRAM, ""), "QUENBY_PILOT=throw");
+  EXPECT_EQ(result.out, "ENABLE 0\nPOST 200 2 2\nFOREGROUND\nENABLE 1\nexit 134\n") << Errors();
+  EXPECT_NE(Errors().find("an exception from a window's event"), std::string::npos) << Errors();
 }
 
 TEST_F(E2eRun, CallerRefusesAFolderOthersCanWrite) {

@@ -69,7 +69,8 @@ TEST_F(ExportRun, OutcomesThatWriteNothing) {
   target_ = set_.set_.Server().parent_path() / "missing" / "export.xml";
   FinishResult failed = Finish(true);
   EXPECT_EQ(failed.Outcome, FinishOutcome::kExportFailed);
-  EXPECT_EQ(failed.Text, "No such file or directory");
+  EXPECT_EQ(failed.Text, "ファイルの書き込みに失敗しました。\n" + target_.string() +
+                            "\nNo such file or directory");
   EXPECT_EQ(exportResult_, 2);
 
   data_->GetDB()->SetDBInfo("ELSEWHERE", "DB", "data1");

@@ -139,8 +139,19 @@ TEST_F(Export, FailuresLeaveTheTargetAlone) {
   LoadBuildings({{2, "2000-04-01"}});
   std::ofstream(target_) << "old";
 
-  EXPECT_EQ(driver_.MakeTagData((folder_ / "missing" / "x.xml").string()), 0);
-  EXPECT_EQ(driver_.ErrorDescription, "No such file or directory");
+  // The text names what failed and the file, then the system's reason.
+  const struct {
+    std::string path;
+    const char* reason;
+  } refused[] = {{(folder_ / "missing" / "x.xml").string(), "No such file or directory"},
+                 {folder_.string(), "Is a directory"},
+                 {"", "Is a directory"},
+                 {(folder_ / std::string(300, 'x')).string(), "File name too long"}};
+  for (const auto& c : refused) {
+    EXPECT_EQ(driver_.MakeTagData(c.path), 0);
+    EXPECT_EQ(driver_.ErrorDescription,
+              "ファイルの書き込みに失敗しました。\n" + c.path + "\n" + c.reason);
+  }
 
   // A child process under a file-size limit of a few bytes.
   const pid_t child = fork();
@@ -149,8 +160,8 @@ TEST_F(Export, FailuresLeaveTheTargetAlone) {
     rlimit limit{64, 64};
     setrlimit(RLIMIT_FSIZE, &limit);
     const int result = driver_.MakeTagData(target_.string());
-    const bool reported =
-        driver_.ErrorDescription.rfind("ファイルの書き込みに失敗しました。\n", 0) == 0;
+    const bool reported = driver_.ErrorDescription == "ファイルの書き込みに失敗しました。\n" +
+                                                          target_.string() + "\nFile too large";
     _exit(result == 0 && reported ? 0 : 1);
   }
   int status = 0;

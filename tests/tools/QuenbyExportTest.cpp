@@ -113,6 +113,8 @@ TEST_F(QuenbyExport, ExitStatuses) {
       {"--forms 3 SAMPLE_HOUJIN" + target, 2, "--forms"},
       {"--case 6=3 SAMPLE_HOUJIN" + target, 2, "--case"},
       {"SAMPLE_HOUJIN", 2, "output file"},
+      {"SAMPLE_HOUJIN /nonexistent/dir/x.xml", 1,
+       "ファイルの書き込みに失敗しました。\n/nonexistent/dir/x.xml\nNo such file or directory"},
   };
   for (const Case& c : cases) {
     const ExportRun run = Export(*home_, c.args);

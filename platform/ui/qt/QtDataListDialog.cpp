@@ -6,6 +6,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -62,11 +64,9 @@ QtDataListDialog::QtDataListDialog(const DataListSetup& setup, IDataListHooks& h
   QStringList titles;
   for (const stColumnInfo& column : setup.columns) titles << QString::fromStdString(column.title);
   rows_->setHeaderLabels(titles);
-  int width = 0;
   for (int i = 0; i < static_cast<int>(setup.columns.size()); ++i) {
     rows_->setColumnWidth(i, setup.columns[i].width);
     rows_->headerItem()->setTextAlignment(i, AlignmentOf(setup.columns[i].format));
-    width += setup.columns[i].width;
   }
   rows_->header()->setSectionsClickable(true);
   rows_->header()->setSortIndicatorShown(false);
@@ -78,7 +78,8 @@ QtDataListDialog::QtDataListDialog(const DataListSetup& setup, IDataListHooks& h
   barWidget_->setMinimumHeight(barWidget_->BarHeight());
   layout->addWidget(barWidget_);
   barWidget_->pressed = [this](int key) { Press(key); };
-  resize(width + 40, 420);
+  resize(0, 420);
+  FitColumns();
 
   connect(databases_, &QComboBox::currentIndexChanged, this, [this](int index) {
     model_.ChooseEntry(index);
@@ -138,11 +139,29 @@ void QtDataListDialog::Fill() {
     items << item;
   }
   rows_->addTopLevelItems(items);
+  FitColumns();
   if (selected >= 0 && selected < model_.RowCount()) {
     rows_->setCurrentItem(rows_->topLevelItem(selected));
   } else {
     model_.Select(-1);
   }
+}
+
+void QtDataListDialog::FitColumns() {
+  const auto& columns = model_.Setup().columns;
+  for (int c = 0; c < static_cast<int>(columns.size()); ++c) {
+    rows_->resizeColumnToContents(c);  // the widest text and the heading
+    if (rows_->columnWidth(c) < columns[c].width) rows_->setColumnWidth(c, columns[c].width);
+  }
+  // The window grows to show every column, as far as the screen allows; beyond it the list
+  // scrolls sideways.
+  const QMargins margins = layout()->contentsMargins();
+  const int wanted = rows_->header()->length() + 2 * rows_->frameWidth() +
+                     rows_->verticalScrollBar()->sizeHint().width() + margins.left() +
+                     margins.right();
+  const int room = screen()->availableGeometry().width() - (frameGeometry().width() - width());
+  const int fitted = std::min(wanted, room);
+  if (fitted > width()) resize(fitted, height());
 }
 
 bool QtDataListDialog::SelectRow(int row) {

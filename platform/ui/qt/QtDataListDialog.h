@@ -33,6 +33,9 @@ class QtDataListDialog : public QDialog {
  private:
   void Reload(bool tell);
   void Fill();
+  // Widens each column to its widest text and its heading, never below its given width, and
+  // the window with them.
+  void FitColumns();
   void Enter();
 
   DataListModel model_;

@@ -146,6 +146,44 @@ TEST(FilterDialogTest, InputChecksInTheirOrder) {
   }
 }
 
+// A year left blank is no year, whatever the month and day: the era's year 0 would be the
+// year before Heisei 1 and narrow the list to 1988.
+TEST(FilterDialogTest, ABlankYearIsNoDate) {
+  struct Case {
+    const char* name;
+    int kind;                      // the client page's year-end radio
+    std::vector<std::string> start, end;  // year, month, day as typed
+    std::string message;                  // empty: the input is taken
+    std::string condition;                // part of the list's condition when taken
+  } cases[] = {
+      {"period from a day without its year", 1165, {"", "12", "31"}, {}, "001"},
+      {"period from a month without its year", 1165, {"", "4", ""}, {"20", "3", "31"}, "001"},
+      {"period to a day without its year", 1165, {"19", "4", "1"}, {"", "3", "1"}, "002"},
+      {"date without its year", 1166, {"", "3", "31"}, {}, "001"},
+      {"month without its year", 1167, {"", "4"}, {}, "001"},
+      {"period with its years", 1165, {"19", "4", "1"}, {"20", "3", "31"}, "",
+       "( JigyonendoTo >= '2007-04-01' ) AND ( JigyonendoTo <= '2008-03-31' )"},
+      {"date with its year", 1166, {"20", "3", "31"}, {}, "", "( JigyonendoTo = '2008-03-31' )"},
+      {"month with its year", 1167, {"19", "4"}, {}, "", "'2007-04-30'"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FilterHome home;
+    CDJV0100& dialog = home.Open();
+    CDJV0101& page = dialog.ClientPage();
+    Click(page, c.kind);
+    const int startIds[] = {1071, 1072, 1073}, endIds[] = {1075, 1076, 1077};
+    for (size_t i = 0; i < c.start.size(); ++i) page.SetDlgItemText(startIds[i], c.start[i]);
+    for (size_t i = 0; i < c.end.size(); ++i) page.SetDlgItemText(endIds[i], c.end[i]);
+    EXPECT_EQ(dialog.NotifyOkEvent(), c.message.empty() ? 1 : 0);
+    EXPECT_EQ(home.Shown(),
+              c.message.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.message});
+    const std::string condition = dialog.GetFilterString();
+    EXPECT_EQ(condition.find("1988"), std::string::npos) << condition;
+    if (!c.condition.empty()) EXPECT_NE(condition.find(c.condition), std::string::npos) << condition;
+  }
+}
+
 TEST(FilterDialogTest, RefusedInputStaysAsTyped) {
   FilterHome home;
   CDJV0100& dialog = home.Open();

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <cstdio>
 #include <cstdlib>
+#include <stdexcept>
 
 #include "platform/ui/FuncBar.h"
 #include "platform/ui/qt/KdDialogView.h"
@@ -142,6 +143,12 @@ bool Pilot::Load(const std::string& scenario) {
   }
   if (scenario == "finish") {
     AddFinish();
+    return true;
+  }
+  if (scenario == "throw") {
+    steps_.push_back({"throw", Sheet, [](QWidget*) -> bool {
+                        throw std::runtime_error("an exception from a window's event");
+                      }});
     return true;
   }
   return false;

@@ -23,6 +23,7 @@ class QWidget;
 //                       the list grabbed as "kib-list", Enter; remarks containing "該当なし",
 //                       Enter: the list grabbed as "list-none"; F5, F9, OK, Enter: the list
 //                       grabbed as "list-all"; Esc, Cancel)
+//                       "throw" (once the wizard shows, an exception escapes the event)
 //   QUENBY_PILOT_SHOTS  a folder: each window acted on is grabbed into it as NAME.png and
 //                       NAME.txt, and boxes.txt lists the message boxes met (caption, text
 //                       with line breaks as \n, the button pressed; separated by tabs)
