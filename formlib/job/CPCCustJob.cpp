@@ -12,7 +12,8 @@ int CPCCust::Keep(int status) {
 }
 
 int CPCCust::Refuse() {
-  result_ = 13;
+  // A failure before it stays the job's result: the caller learns what went wrong first.
+  Keep(13);
   return 13;
 }
 

@@ -32,10 +32,7 @@ T Typed(T value) {
 
 int CPCCust::AfterPut(int status) {
   if (status != 1) return status;
-  if (doc_ && doc_->IsAbort() != 0) {
-    result_ = 3;
-    return 3;
-  }
+  if (doc_ && doc_->IsAbort() != 0) return Keep(3);
   return 1;
 }
 
