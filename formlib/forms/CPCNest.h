@@ -118,8 +118,8 @@ class CPCNest : public CPCCustWindow {
 
   // Selects level n: 1, or 11 when no level carries that number.
   int StartLevel(int n);
-  // Each answers 1 or the first failure; 13 when there is no current level (or, for
-  // EndLevel, no record below the root) and nothing changes.
+  // Each answers 1 or the first failure; 13 when there is no current level and nothing
+  // changes. EndLevel of a top level that received no record ends that level with 1.
   int StartRecord();
   int EndRecord();
   int EndLevel();

@@ -220,7 +220,15 @@ int CPCNest::EndRecord() {
 int CPCNest::EndLevel() {
   CPCRecordData* record = records_.GetCurrent();
   CPCRecordData* parent = record->GetParent();
-  if (parent == nullptr || currentLevel_ == nullptr) return 13;
+  if (currentLevel_ == nullptr) return 13;
+  if (parent == nullptr) {
+    // A top level that received no record is empty data, not a failure: the level ends, and
+    // the form's NODATA decides whether its page prints.
+    currentLevel_ = nullptr;
+    currentLevelNumber_ = 0;
+    records_.SetCurrentLevelNumber(record->GetLevelNumber());
+    return 1;
+  }
   const bool top = parent == records_.GetRoot();
   CPCLevel* parentLevel = nullptr;
   if (!top) {

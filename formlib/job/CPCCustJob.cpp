@@ -5,6 +5,7 @@
 #include "formlib/job/ApiText.h"
 #include "formlib/job/CPCCust.h"
 #include "formlib/job/JobGuard.h"
+#include "platform/text/Utf8.h"
 
 int CPCCust::Keep(int status) {
   if (status != 1 && result_ == 1) result_ = status;
@@ -12,18 +13,36 @@ int CPCCust::Keep(int status) {
 }
 
 int CPCCust::Refuse() {
-  result_ = 13;
+  // A failure before it stays the job's result: the caller learns what went wrong first.
+  Keep(13);
   return 13;
 }
+
+namespace {
+
+// The paper-override text from its fifth character on; false for a text of one to three
+// characters, which has no paper name after the prefix.
+bool PaperAfterPrefix(const std::string& text, std::string& paper) {
+  size_t at = 0;
+  for (int skipped = 0; skipped < 4; ++skipped) {
+    if (at >= text.size()) return false;
+    at += static_cast<size_t>(Utf8DecodeAt(text, at).length);
+  }
+  paper = text.substr(at);
+  return true;
+}
+
+}  // namespace
 
 int CPCCust::_parameterset(const char* definition, const char* documentName, int printType,
                            int startPage, int endPage, int firstPageNumber,
                            const char* paperOverride, int paperServer) {
   if (printType < 1 || printType > 6 || startPage < 1) return 0;
   if (endPage != -1 && endPage < startPage) return 0;
-  const std::string paper = ApiText(paperOverride);
+  const std::string given = ApiText(paperOverride);
   // The first four characters are a prefix the library skips; a shorter text names nothing.
-  if (!paper.empty() && paper.size() < 4) return 0;
+  std::string paper;
+  if (!given.empty() && !PaperAfterPrefix(given, paper)) return 0;
   path_ = ApiText(definition);
   documentName_ = ApiText(documentName);
   if (documentName_.empty()) documentName_ = path_;
@@ -31,7 +50,7 @@ int CPCCust::_parameterset(const char* definition, const char* documentName, int
   startPage_ = startPage;
   endPage_ = endPage;
   pageNumber_ = firstPageNumber;
-  if (!paper.empty()) paperOverride_ = paper.substr(4);
+  if (!given.empty()) paperOverride_ = paper;
   paperServer_ = paperServer;
   return 1;
 }
@@ -106,12 +125,15 @@ void CPCCust::_formset() {
 
 int CPCCust::_fixOut() {
   const size_t last = forms_.size() - 1;
-  for (size_t at = static_cast<size_t>(expandedPage_ - 1);
-       at < forms_.size() && forms_[at]->GetFormatKind() == PC_FORM_FIX; ++at) {
+  const size_t first = static_cast<size_t>(expandedPage_ - 1);
+  size_t at = first;
+  for (; at < forms_.size() && forms_[at]->GetFormatKind() == PC_FORM_FIX; ++at) {
     const int printed = forms_[at]->PrintOutWindow(store_.get(), at == last ? 0 : 1);
     if (printed != 1) return printed;
     if (at != last) AddExpendPage();
   }
+  // The level goes to the form behind the covers just printed, the one that holds the nest.
+  if (at != first && at < forms_.size()) current_ = forms_[at].get();
   return 1;
 }
 

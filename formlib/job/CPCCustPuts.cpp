@@ -1,11 +1,12 @@
-// The job's puts: typed values into the value store and the current form, or, in print
-// type 3, the texts of the data file's entries.
+// The job's puts: typed values into the value store (which the conditions read) and the
+// current form, or, in print type 3, also the texts of the data file's entries.
 #include <cstdio>
 #include <type_traits>
 
 #include "formlib/job/ApiText.h"
 #include "formlib/job/CPCCust.h"
 #include "formlib/job/JobGuard.h"
+#include "platform/text/Cp932.h"
 
 namespace {
 
@@ -21,6 +22,21 @@ std::string EntryText(double value) {
 }
 std::string EntryText(float value) { return EntryText(static_cast<double>(value)); }
 
+// Whether the data file can hold the name and the value as they were put: its texts are
+// CP932, and a character written as "？" would not read back.
+bool InCp932(const char* text) {
+  std::string bytes;
+  return text == nullptr || AppendCp932(bytes, text);
+}
+template <class T>
+bool InCp932(const char* name, T value) {
+  if constexpr (std::is_same_v<T, const char*>) {
+    return InCp932(name) && InCp932(value);
+  } else {
+    return InCp932(name);
+  }
+}
+
 // The typed value as the store and the forms take it.
 std::string Typed(const char* value) { return ApiText(value); }
 template <class T>
@@ -32,10 +48,7 @@ T Typed(T value) {
 
 int CPCCust::AfterPut(int status) {
   if (status != 1) return status;
-  if (doc_ && doc_->IsAbort() != 0) {
-    result_ = 3;
-    return 3;
-  }
+  if (doc_ && doc_->IsAbort() != 0) return Keep(3);
   return 1;
 }
 
@@ -43,13 +56,15 @@ template <class T>
 int CPCCust::PutDataOf(const char* name, T value) {
   if (!started_) return Refuse();
   if (!store_ || current_ == nullptr) return 13;
+  if (printType_ == 3 && !InCp932(name, value)) return Keep(5);
   const std::string member = ApiText(name);
+  const auto typed = Typed(value);
+  // The conditions read the typed values, in the data file's print type too.
+  store_->PutBlockMember(member, typed);
   if (printType_ == 3) {
     store_->PutBlockMemberData(member, EntryText(value));
     return 1;
   }
-  const auto typed = Typed(value);
-  store_->PutBlockMember(member, typed);
   return AfterPut(Keep(current_->PutData(member, typed)));
 }
 
@@ -59,24 +74,26 @@ int CPCCust::PutFileMemberOf(const char* name, T value, int index) {
   const bool open = started_ || (std::is_same_v<T, int> && printingFix_);
   if (!open || inBlock_ || inRecord_ || !store_) return Refuse();
   if (result_ != 1) return result_;
+  if (printType_ == 3 && !InCp932(name, value)) return Keep(5);
   const std::string member = ApiText(name);
+  store_->PutFileMember(member, Typed(value), index);
   if (printType_ == 3) {
     store_->PutFileMemberData(member, EntryText(value));
     return 1;
   }
-  store_->PutFileMember(member, Typed(value), index);
   return AfterPut(1);
 }
 
 template <class T>
 int CPCCust::PutJuncMemberOf(const char* name, T value) {
   if (!started_ || inBlock_ || inRecord_ || !store_) return Refuse();
+  if (printType_ == 3 && !InCp932(name, value)) return Keep(5);
   const std::string member = ApiText(name);
+  store_->PutJuncMember(member, Typed(value));
   if (printType_ == 3) {
     store_->PutJuncMemberData(member, EntryText(value));
     return 1;
   }
-  store_->PutJuncMember(member, Typed(value));
   return AfterPut(1);
 }
 

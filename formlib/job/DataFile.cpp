@@ -30,12 +30,23 @@ bool FoldedEqual(std::string_view a, std::string_view b) {
   return true;
 }
 
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// Whether an INI reader reads the name back as it stands: not empty, not a comment (";") or
+// a section ("[") by its first character, no blank at either end for the reader to trim, and
+// no line break or "=" that would end the key.
+bool ReadsBack(std::string_view name) {
+  if (name.empty() || name.front() == ';' || name.front() == '[') return false;
+  if (IsBlank(name.front()) || IsBlank(name.back())) return false;
+  return name.find_first_of("\r\n=") == std::string_view::npos;
+}
+
 // One section's lines, keys merged as an INI file merges them (ASCII letters in either case
 // name one key). The texts lie in an arena, so a line costs a few words and no allocation.
 class Section {
  public:
   bool Put(std::string_view key, std::string_view value) {
-    if (key.find_first_of("\r\n=") != std::string_view::npos) return false;
+    if (!ReadsBack(key)) return false;
     if (value.find_first_of("\r\n") != std::string_view::npos) return false;
     const std::uint32_t found = index_.FindOrInsert(
         FoldedHash(key), [&](std::uint32_t at) { return FoldedEqual(lines_[at].key, key); },
@@ -79,7 +90,7 @@ bool ComposeDataFile(const CPCValControl& store, std::string& bytes) {
   std::string key;
   store.ForEachFileMemberData([&](std::string_view name, std::string_view value, int occurrence) {
     key.assign(name).append("[").append(std::to_string(occurrence)).append("]");
-    ok = ok && fix.Put(key, value);
+    ok = ok && ReadsBack(name) && fix.Put(key, value);
   });
   store.ForEachBlockMemberData(
       [&](std::string_view name, std::string_view member, std::string_view value, int occurrence) {

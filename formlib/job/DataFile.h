@@ -9,7 +9,8 @@ class CPCValControl;
 // are one key: the first spelling, in the first place, with the later value.
 
 // The file's bytes; false when an entry cannot be written so that it reads back (a key or a
-// value holding CR or LF, a key holding "=").
+// value holding CR or LF, a key holding "=", a key or file-member name that is empty, starts
+// with ";" or "[", or has a blank at either end).
 bool ComposeDataFile(const CPCValControl& store, std::string& bytes);
 // Writes the file under a temporary name and renames it over the path: 1, or 5 when it
 // cannot be written (an entry that cannot be written, an existing file without write

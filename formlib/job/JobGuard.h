@@ -2,13 +2,12 @@
 #include "formlib/job/CPCCust.h"
 
 // No exception leaves the library: whatever a call throws becomes the status 100, kept as
-// the job result.
+// the job result unless the job failed before.
 template <class Call>
 int CPCCust::Guard(Call&& call) {
   try {
     return call();
   } catch (...) {
-    result_ = 100;
-    return 100;
+    return Keep(100);
   }
 }

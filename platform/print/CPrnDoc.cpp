@@ -70,6 +70,11 @@ int CPrnDoc::End() {
     collectedFirst_ = 0;
     return ok || !prn_collection::IsOpen() ? PRN_OK : PRN_ERR_OUTPUT;
   }
+  if (written_ == 0) {
+    // A finished PDF without a page would still show one blank page.
+    DropOutput();
+    return PRN_OK;
+  }
   bool ok = writer_ && writer_->Finish();
   writer_.reset();
   if (file_) ok = ok && file_->Commit();
@@ -79,6 +84,7 @@ int CPrnDoc::End() {
 
 int CPrnDoc::Abort() {
   aborted_ = true;
+  written_ = 0;
   DropOutput();
   return PRN_OK;
 }
@@ -138,6 +144,7 @@ int CPrnDoc::PrintOutPage(CPrnPage* page, int more) {
     keptFlags_.push_back(more);
   }
   if (!started_ || !InRange(++handed_)) return PRN_OK;
+  ++written_;
   if (collecting_) {
     pending_.push_back(std::move(owned));
     if (pending_.size() < kPendingPages) return PRN_OK;

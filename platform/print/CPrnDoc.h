@@ -20,10 +20,12 @@ enum VellPrntPdfOutlineMode : int { VELLPRNT_PDF_OUTLINE_NONE = 0, VELLPRNT_PDF_
 // A print document: a started document writes the pages handed to it into one PDF (see
 // PrnOutput.h for where), rendering each page as it comes and freeing it. The file is written
 // under a temporary name and renamed at End, so an aborted or failed document leaves an
-// earlier file untouched. Pages count from 1; only those in the page range are written.
+// earlier file untouched, and so does one that holds no page (a PDF must not stand for a
+// print that printed nothing). Pages count from 1; only those in the page range are written.
 //
 // Between InitializePdfFile (or InitializeBulkFile) and the matching write, the documents
-// that end put their pages into one shared PDF instead, which the write puts at its path.
+// that end put their pages into one shared PDF instead, which the write puts at its path;
+// a collection without a page is not written either.
 class CPrnDoc {
  public:
   CPrnDoc(int printType, const char* name, int value, const RECT* rect);
@@ -34,7 +36,8 @@ class CPrnDoc {
   // 1; PRN_ERR_FONT when a font of the face table is missing, PRN_ERR_OUTPUT when the output
   // cannot be opened.
   int Start();
-  // Writes the PDF: 1, or PRN_ERR_OUTPUT (the target is then left as it was).
+  // Writes the PDF: 1, or PRN_ERR_OUTPUT (the target is then left as it was). A document
+  // without a written page writes nothing and answers 1.
   int End();
   int Abort();
   int IsAbort() const { return aborted_ ? 1 : 0; }
@@ -56,6 +59,8 @@ class CPrnDoc {
 
   static void InitializePdfFile(VellPrntPdfPageMode pageMode, VellPrntPdfOutlineMode outline);
   static void UninitializePdfFile();
+  // 1; PRN_ERR_NO_PAGE when no document put a page into the collection (nothing is written);
+  // PRN_ERR_OUTPUT when it cannot be written.
   static int WritePdfFile(const char* path, const std::string& title);
   static void InitializeBulkFile();
   static void UninitializeBulkFile();
@@ -68,6 +73,9 @@ class CPrnDoc {
   // The continuation flag handed with each kept page.
   const std::vector<int>& GetKeptFlags() const { return keptFlags_; }
 
+  // The pages of the page range that went into the document's output and stay there (none
+  // after an abort).
+  int GetWrittenPageCount() const { return written_; }
   int GetPrintType() const { return printType_; }
   const std::string& GetName() const { return name_; }
   int GetDuplex() const { return duplex_; }
@@ -98,6 +106,7 @@ class CPrnDoc {
   int startPage_ = 1;
   int endPage_ = -1;
   int handed_ = 0;
+  int written_ = 0;
   bool keepPages_ = false;
   std::filesystem::path target_;
   std::unique_ptr<PrnOutputFile> file_;

@@ -9,6 +9,7 @@
 #include "platform/print/PrnOutput.h"
 #include "platform/print/PrnPdfWriter.h"
 #include "platform/print/PrnRender.h"
+#include "platform/print/PrnTypes.h"
 #include "platform/sys/TempFile.h"
 
 namespace prn_collection {
@@ -30,14 +31,16 @@ State& S() {
   return state;
 }
 
-// Completes the PDF once; true when its bytes are all in the temporary file.
-bool Finish(const std::string& title) {
+// Completes the PDF once: PRN_OK when its bytes are all in the temporary file, PRN_ERR_NO_PAGE
+// when no page went in (a finished PDF without a page would still show a blank one).
+int Finish(const std::string& title) {
   State& s = S();
-  if (!s.writer) return false;
-  if (!title.empty()) s.writer->SetTitle(title);
-  bool ok = s.writer->Finish();
+  if (s.spoiled || !s.writer || s.file == nullptr) return PRN_ERR_OUTPUT;
   s.open = false;  // later documents write files of their own
-  return ok;
+  if (s.writer->PageCount() == 0) return PRN_ERR_NO_PAGE;
+  if (!title.empty()) s.writer->SetTitle(title);
+  const bool ok = s.writer->Finish() && std::fflush(s.file) == 0;
+  return ok ? PRN_OK : PRN_ERR_OUTPUT;
 }
 
 }  // namespace
@@ -102,9 +105,7 @@ void Spoil() {
 int WriteTo(const std::string& path, const std::string& title) {
   State& s = S();
   std::lock_guard<std::recursive_mutex> lock(s.mutex);
-  if (s.spoiled || !Finish(title) || s.file == nullptr || std::fflush(s.file) != 0) {
-    return PRN_ERR_OUTPUT;
-  }
+  if (const int finished = Finish(title); finished != PRN_OK) return finished;
   std::ifstream in(s.tempPath, std::ios::binary);
   PrnOutputFile out;
   if (!in || !out.Open(path)) return PRN_ERR_OUTPUT;
@@ -123,9 +124,7 @@ int WriteTo(const std::string& path, const std::string& title) {
 int WriteTo(std::ostream& out) {
   State& s = S();
   std::lock_guard<std::recursive_mutex> lock(s.mutex);
-  if (s.spoiled || !Finish("") || s.file == nullptr || std::fflush(s.file) != 0) {
-    return PRN_ERR_OUTPUT;
-  }
+  if (const int finished = Finish(""); finished != PRN_OK) return finished;
   std::ifstream in(s.tempPath, std::ios::binary);
   if (!in) return PRN_ERR_OUTPUT;
   out << in.rdbuf();

@@ -21,8 +21,8 @@ void AddOutline(const std::string& name, int first);
 // A document that had pages rendered into the collection failed: the collection can no longer
 // be written (a PDF with part of a document in it would pass for a whole one).
 void Spoil();
-// Completes the PDF and copies it out; PRN_OK or PRN_ERR_OUTPUT. The collection then takes
-// no more documents.
+// Completes the PDF and copies it out; PRN_OK, PRN_ERR_NO_PAGE when it holds no page (nothing
+// is written) or PRN_ERR_OUTPUT. The collection then takes no more documents.
 int WriteTo(const std::string& path, const std::string& title);
 int WriteTo(std::ostream& out);
 

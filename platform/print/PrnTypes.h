@@ -84,3 +84,4 @@ constexpr int PRN_ERR_OUTPUT = 101;  // the output cannot be opened or written
 constexpr int PRN_ERR_FONT = 102;    // a font of the face table is not installed
 constexpr int PRN_ERR_BITMAP = 103;  // a bitmap is missing, unreadable, of no known kind or outside
                                      // its folder
+constexpr int PRN_ERR_NO_PAGE = 104;  // no page was printed: nothing written, an earlier file stays

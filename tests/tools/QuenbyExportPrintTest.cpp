@@ -163,6 +163,22 @@ TEST_F(QuenbyExportPrint, FailuresLeaveNoPdf) {
       << failed.err;
 }
 
+// A job that fails before its first page (its form has no block of the page data's name)
+// leaves the PDF that stood at the path before byte for byte.
+TEST_F(QuenbyExportPrint, AFailedJobLeavesTheEarlierPdf) {
+  std::string renamed = FiveAcross();
+  renamed.replace(renamed.find("&BLOCK BL_01"), 12, "&BLOCK BL_99");
+  const fs::path pdf = *home_ / "earlier.pdf";
+  std::ofstream(pdf, std::ios::binary) << "earlier";
+  const ToolRun run =
+      Export(*home_, "--forms 1 --print-pdf '" + pdf.string() + "' --print-forms '" +
+                         FormsFolder("6119", renamed).string() + "' SAMPLE_HOUJIN");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("(6119) failed; " + pdf.string() + " not written"), std::string::npos)
+      << run.err;
+  EXPECT_EQ(FileBytes(pdf), "earlier");
+}
+
 TEST_F(QuenbyExportPrint, OptionsThatDoNotGoTogether) {
   for (const char* args : {"--print-forms /tmp SAMPLE_HOUJIN out.xml", "--print-pdf x.pdf",
                            "--print-pdf", "SAMPLE_HOUJIN"}) {

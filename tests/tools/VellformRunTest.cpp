@@ -89,7 +89,40 @@ TEST(VellformRun, WritesTheDataFileInPrintType3) {
 
 TEST(VellformRun, ReportsFailedCallsWithTheirLines) {
   EXPECT_EQ(RunTool("--pdf /dev/null", "StartBlock BL_01\nStartBlock BL_01\n"),
-            "line 2: StartBlock -> 13\nEndPcust 13 pages 0\nexit 1\n");
+            "line 2: StartBlock -> 13\nvellform: no page was printed; /dev/null was not written\n"
+            "EndPcust 13 pages 0\nexit 1\n");
+}
+
+// A job that prints no page, whether it failed before its first page, left every page outside
+// its range or ended a level that had no record on a form without NODATA pages, leaves the
+// earlier PDF byte for byte and says so.
+TEST(VellformRun, AJobWithoutAPrintedPageLeavesTheEarlierPdf) {
+  const fs::path nest = fs::path(QUENBY_FIXTURES) / "formlib" / "nest.TPT";
+  const struct {
+    const char* what;
+    std::string options, script;
+    fs::path definition;
+    std::string expected;
+  } cases[] = {
+      {"a block the form lacks", "", "StartBlock NOPE\n", kSpread,
+       "line 1: StartBlock -> 13\n@EndPcust 13 pages 0\nexit 1\n"},
+      {"pages outside the range", "--pages 5-6", SevenRows(), kSpread,
+       "@EndPcust 1 pages 2\nexit 0\n"},
+      {"a level without records", "", "StartLevel 1\nEndLevel\n", nest,
+       "@EndPcust 1 pages 0\nexit 0\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path pdf = FreshTestHome() / "out.pdf";
+    std::ofstream(pdf, std::ios::binary) << "earlier";
+    std::string expected = c.expected;
+    expected.replace(expected.find('@'), 1,
+                     "vellform: no page was printed; " + pdf.string() + " was not written\n");
+    EXPECT_EQ(RunTool("--pdf '" + pdf.string() + "' " + c.options, c.script, c.definition),
+              expected);
+    std::ifstream in(pdf, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "earlier");
+  }
 }
 
 TEST(VellformRun, RefusesALineThatIsNoCall) {

@@ -113,7 +113,12 @@ int PrintExportedForms(CJVTagExport& driver, const CJVData& data, const fs::path
     err << kTool << ": no form could be printed; " << pdf.string() << " not written\n";
     return 1;
   }
-  if (CPCCust::WritePdfFile(pdf.c_str(), "別表十六") != 1) {
+  const int written = CPCCust::WritePdfFile(pdf.c_str(), "別表十六");
+  if (written == PRN_ERR_NO_PAGE) {
+    err << kTool << ": no page was printed; " << pdf.string() << " not written\n";
+    return 1;
+  }
+  if (written != 1) {
     err << kTool << ": " << pdf.string() << " could not be written\n";
     return 1;
   }

@@ -4,9 +4,12 @@
 //
 // runs one print job: StartPcust with the options, the calls of the script read from the
 // standard input (see RunScript.h), EndPcust. A call that answers other than 1 is reported on
-// stderr with its line; the last line on stdout is "EndPcust <status> pages <n>". The exit
-// status is 0 when EndPcust answered 1, 1 otherwise, 2 for a script line that is no call or
-// bad options. Bitmaps are looked up in the definition's folder.
+// stderr with its line; the last line on stdout is "EndPcust <status> pages <n>". A print
+// that put no page into its PDF (a job that failed before its first page, a form without
+// data, a page range that leaves out every page) writes no PDF, so a file already at its
+// path stays as it was; stderr says so. The exit status is 0 when EndPcust answered 1, 1
+// otherwise, 2 for a script line that is no call or bad options. Bitmaps are looked up in the
+// definition's folder.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -15,6 +18,7 @@
 #include <vector>
 
 #include "RunScript.h"
+#include "platform/print/CPrnDoc.h"
 #include "platform/print/PrnOutput.h"
 #include "platform/ui/MaskMode.h"
 #include "vellform/CPCCust.h"
@@ -143,6 +147,13 @@ int RunCommand(int argc, char** argv) {
   }
   int pages = 0;
   const int ended = job.EndPcust(&pages);
+  const CPrnDoc* doc = job.GetPrnDoc();
+  if (o.type != 3 && doc != nullptr && doc->GetWrittenPageCount() == 0) {
+    std::string pdf = o.pdf;
+    if (pdf.empty()) pdf = doc->GetOutputPath().string();
+    std::fprintf(stderr, "vellform: no page was printed; %s was not written\n",
+                 pdf.empty() ? "the PDF" : pdf.c_str());
+  }
   std::printf("EndPcust %d pages %d\n", ended, pages);
   return ended == 1 ? 0 : 1;
 }

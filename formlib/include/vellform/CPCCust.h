@@ -1,9 +1,11 @@
 #pragma once
 // The print-job API of the form library. One CPCCust runs one print job at a time: settings,
 // StartPcust, the puts and blocks, EndPcust. Texts are UTF-8; a byte that is not UTF-8 is
-// taken as "？". Every job call answers a status: 1 success, 3 aborted, 5 data file not
-// written, 11 bad StartPcust parameters, 13 out of order, 14 or 15 a bad definition, 20 a
-// block that does not fit, 100 an internal failure, others from the print layer.
+// taken as "？", except in the data file of print type 3, where a put whose name or text
+// CP932 cannot hold answers 5. Every job call answers a status: 1 success, 3 aborted, 5 data
+// file not written, 11 bad StartPcust parameters, 13 out of order, 14 or 15 a bad
+// definition, 20 a block that does not fit, 100 an internal failure, others from the print
+// layer (104: no page was printed, so no PDF was written). A job keeps its first failure.
 #include <cstdint>
 #include <memory>
 #include <ostream>
@@ -177,7 +179,7 @@ class VELLFORM_API CPCCust {
   int _makeOutDataFile();
   // Keeps a failure as the job result; answers the status.
   int Keep(int status);
-  // An out-of-order call: 13, which becomes the job result.
+  // An out-of-order call: 13, which becomes the job result unless the job failed before.
   int Refuse();
   // Runs a call, turning anything the library throws into 100, kept as the job result.
   template <class Call>

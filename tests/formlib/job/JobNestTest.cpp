@@ -304,6 +304,7 @@ TEST_F(NestJob, RecordCallsWithoutALevelAnswer13) {
   CPCCust atRoot;
   ASSERT_EQ(StartJob(atRoot, WriteForms({{"T", NestForm(10, 2, Level(1, 1, 0))}}), 2), 1);
   ASSERT_EQ(atRoot.StartLevel(1), 1);
+  EXPECT_EQ(atRoot.EndLevel(), 1);
   EXPECT_EQ(atRoot.EndLevel(), 13);
 }
 

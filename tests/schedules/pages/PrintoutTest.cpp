@@ -377,20 +377,23 @@ TEST_F(PagePrint, SecondListOnTheTwoListForms) {
 }
 
 // A job that cannot open the block ends Printout without an exception and without a block.
-// The block the print path then ends was never opened, so the job answers 13 at its end.
+// The block the print path then ends was never opened; the job still answers its first
+// failure at its end: the definition's, or 13 for the block the form lacks.
 TEST_F(PagePrint, ABlockThatCannotStartEndsThePrintQuietly) {
   const std::string head = "/MACROINF\r\n/END\r\n/USERINF\r\n/END\r\n/FILEINF\r\n";
   const struct {
     const char* what;
     fs::path definition;
+    int ended;
   } cases[] = {
-      {"no definition file", FreshTestHome() / "none.TPT"},
-      {"no form", WriteDefinition(head + "FILECNT=0\r\n/END\r\n")},
+      {"no definition file", FreshTestHome() / "none.TPT", 14},
+      {"no form", WriteDefinition(head + "FILECNT=0\r\n/END\r\n"), 15},
       {"no block BL_01",
        WriteDefinition(head +
                        "FILECNT=1\r\n1=F\r\n/END\r\n/PAGEINF F\r\nFORMATKIND=SPREAD\r\n&FIX\r\n"
                        "&END\r\n&BLOCK OTHER\r\nREP_X=5,1\r\nREP_Y=1,1\r\n!x\r\nATR=1\r\n"
-                       "START=0,0\r\nWIDTH=1,1\r\n!END\r\n&END\r\n/END\r\n")},
+                       "START=0,0\r\nWIDTH=1,1\r\n!END\r\n&END\r\n/END\r\n"),
+       13},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -404,7 +407,7 @@ TEST_F(PagePrint, ABlockThatCannotStartEndsThePrintQuietly) {
     form->SetStartPage(1);
     form->SetEndPage(1);
     EXPECT_NO_THROW(form->Printout(&job));
-    EXPECT_EQ(job.EndPcust(nullptr), 13);
+    EXPECT_EQ(job.EndPcust(nullptr), c.ended);
   }
 }
 
