@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr char kStatusError[] = "DATA STATUS ERROR [DEFAULT]";
 constexpr char kLookupError[] = "LOOKUP ERROR GOUKEI MAP";
 constexpr int kPageRows = 5;
 constexpr int kNamePiece = 16;
@@ -166,7 +165,7 @@ int CJVBeppyouKurinobe::MeisaihyouUsedCheck(BeppyouItem* row, int list) {
           return data->JyokyakuNengappi.YMD <= CalcDate() ? 0 : 1;
         default:
           // Retired earlier or retired in place: the form has no column for either.
-          Throw(kStatusError);
+          ThrowStatusError(row);
       }
     }
     if (a[10] == 2) {
@@ -196,7 +195,7 @@ int CJVBeppyouKurinobe::GetCyutoSisanUmu(BeppyouItem* row) {
       case 2:
         return data->JyokyakuNengappi.YMD > CalcDate() ? 1 : 0;
       default:
-        Throw(kStatusError);
+        ThrowStatusError(row);
     }
   });
 }
@@ -211,7 +210,7 @@ int CJVBeppyouKurinobe::GetJyokyakuUmu(BeppyouItem* row) {
       case 3:
         return data->JyokyakuNengappi.YMD <= CalcDate() ? 1 : 0;
       default:
-        Throw(kStatusError);
+        ThrowStatusError(row);
     }
   });
 }

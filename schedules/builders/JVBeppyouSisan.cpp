@@ -19,7 +19,6 @@
 namespace {
 
 constexpr char kHouhouError[] = "Program Logic Error( 償却方法不正 )";
-constexpr char kStatusError[] = "DATA STATUS ERROR [DEFAULT]";
 constexpr char kLookupError[] = "LOOKUP ERROR GOUKEI MAP";
 
 }  // namespace
@@ -172,7 +171,7 @@ int CJVBeppyouSisan::MeisaihyouUsedCheck(BeppyouItem* row, int) {
         case 5:
           return data->YuushiJyokyaku.YMD <= d && data->YuushiKeisanhouhou == 1 ? 0 : 1;
         default:
-          Throw(kStatusError);
+          ThrowStatusError(row);
       }
     }
     if (block->OptionA[10] == 2) {
@@ -205,7 +204,7 @@ int CJVBeppyouSisan::HeldInThePeriod(BeppyouItem* row) {
     case 5:
       return data->YuushiJyokyaku.YMD > d || data->YuushiKeisanhouhou != 1 ? 1 : 0;
     default:
-      Throw(kStatusError);
+      ThrowStatusError(row);
   }
 }
 
@@ -234,7 +233,7 @@ int CJVBeppyouSisan::GetJyokyakuUmu(BeppyouItem* row) {
       case 5:
         return data->YuushiJyokyaku.YMD <= d ? 1 : 0;
       default:
-        Throw(kStatusError);
+        ThrowStatusError(row);
     }
   });
 }
