@@ -260,23 +260,21 @@ void CJVTagExport::WriteDetails(TagHandle& report, int table, const std::string&
       if (held[i] == 2) {
         const bool same = heldValue.empty() || heldValue == "0" || heldValue == m_Months;
         detail.AddTag(heldTags[i], same ? "" : heldValue, 1);
+        NoteUnconvertible(table, k, heldTags[i]);
         detail.AddTag(tag, same ? "" : m_Months, 1);
+        NoteUnconvertible(table, k, tag);
         continue;
       }
       detail.AddTag(tag, value, 1);
-      if (m_FailedAt.empty() && !m_pDocument->GetUnconvertibleText().empty()) {
-        m_FailedAt = AssetCode(table, k) + " " + std::string(tag);
-      }
+      NoteUnconvertible(table, k, tag);
     }
   }
 }
 
-// The code of the asset on a detail line, for naming where a text failed.
-std::string CJVTagExport::AssetCode(int table, int line) const {
-  const CJVOutPutB60S6XXX* form = m_Data.GetOutPutOfTable(table);
-  const LineData* data = form != nullptr ? form->GetLineDataArray().at(line) : nullptr;
-  if (data != nullptr && data->pSisanData != nullptr) return data->pSisanData->SisanCode;
-  return StrFormat("line %d", line + 1);
+void CJVTagExport::NoteUnconvertible(int table, int line, std::string_view tag) {
+  if (m_FailedAt.empty() && !m_pDocument->GetUnconvertibleText().empty()) {
+    m_FailedAt = m_Data.LineSource(table, line) + " " + std::string(tag);
+  }
 }
 
 void CJVTagExport::WriteLumpSum(TagHandle& report, int first, int start, int end, int current,
@@ -289,6 +287,7 @@ void CJVTagExport::WriteLumpSum(TagHandle& report, int first, int start, int end
     for (int r = 0; r < rows; ++r) {
       const std::string& tag = m_Table.GetAt(first, r)->Tag;
       detail.AddTag(tag, m_Data.GetItemData(first, tag, i), 1);
+      NoteUnconvertible(first, i, tag);
     }
   }
   TagHandle touki = report.AddTag("IKKATU_TOUKI");
@@ -296,6 +295,7 @@ void CJVTagExport::WriteLumpSum(TagHandle& report, int first, int start, int end
   for (int r = 0; r < m_Table.GetCount(second); ++r) {
     const std::string& tag = m_Table.GetAt(second, r)->Tag;
     touki.AddTag(tag, current >= 1 ? m_Data.GetItemData(second, tag, toukiIndex) : "", 1);
+    NoteUnconvertible(second, toukiIndex, tag);
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "data/base/ComObject.h"
 #include "export/ExportSelection.h"
@@ -59,7 +60,9 @@ class CJVTagExport : public CComObject, public ITagExportDriver {
   void WriteLumpSum(TagHandle& report, int first, int start, int end, int current, int toukiIndex);
   void WriteRemark(TagHandle& report, const char* const names[3]);
   bool Stopped() const;
-  std::string AssetCode(int table, int line) const;
+  // Notes where the first text the file cannot hold was met: the record of the element
+  // written last, from the table's line, and its tag.
+  void NoteUnconvertible(int table, int line, std::string_view tag);
 
   CJVData* m_pData = nullptr;
   CJVTagExportTable m_Table;

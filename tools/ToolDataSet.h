@@ -8,9 +8,11 @@
 #include <optional>
 #include <string>
 
+#include "data/JVData.h"
 #include "data/base/JVException.h"
 #include "platform/datamanager/Catalog.h"
 #include "platform/datamanager/ServerFolder.h"
+#include "schedules/settings/JVHoujinzei.h"
 
 // Points $QUENBY_HOME (where the data manager and the registry look) at the home when one is
 // given, then finds the data set; on failure says so on standard error as the tool.
@@ -41,4 +43,14 @@ inline void PrintProgramException(const char* tool, const CJVException& e) {
     const TraceEntry& entry = e.GetTraceAt(i);
     std::cerr << "  at " << entry.className << "::" << entry.method << "\n";
   }
+}
+
+// A data set without its schedule-settings row loads with the settings' defaults (output case
+// 0 on most forms: no totals); the schedules then built are not what the user chose, so the
+// tool says so on standard error.
+inline void WarnMissingScheduleSettings(const char* tool, const CJVData& data) {
+  if (data.GetHoujinzei()->HasStoredRow()) return;
+  std::cerr << tool
+            << ": the data set holds no schedule settings (JvHoujinzei); their defaults were "
+               "used\n";
 }

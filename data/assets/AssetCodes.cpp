@@ -20,3 +20,7 @@ int LeadingNumber(const std::string& text) {
 std::string AssetCode(const std::string& sisanCode, const std::string& bukatuCode) {
   return sisanCode + StrFormat("%02d", LeadingNumber(bukatuCode));
 }
+
+std::string AssetCodeText(const std::string& sisanCode, const std::string& bukatuCode) {
+  return sisanCode + StrFormat("-%02d", LeadingNumber(bukatuCode));
+}

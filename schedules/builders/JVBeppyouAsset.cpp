@@ -1,6 +1,7 @@
 #include "schedules/builders/JVBeppyouAsset.h"
 
 #include "data/JVData.h"
+#include "data/assets/AssetCodes.h"
 #include "data/assets/JVSisan.h"
 #include "data/assets/SisanData.h"
 #include "data/client/JVKanyosaki.h"
@@ -47,6 +48,12 @@ int CJVBeppyouAsset::CalcDate() const { return Jyouken().KeisanSiteibi.YMD; }
 CSisanCopyStore& CJVBeppyouAsset::Store() const { return *m_pOwner->GetSisanCopyStore(); }
 
 bool CJVBeppyouAsset::IsPrivateCopies() const { return Store().IsPrivateCopies(); }
+
+void CJVBeppyouAsset::ThrowStatusError(const BeppyouItem* row) const {
+  const SisanData& data = *row->Sisan;
+  Throw("DATA STATUS ERROR [DEFAULT] 資産コード " +
+        AssetCodeText(data.SisanCode, data.SisanBukatuCode));
+}
 
 std::shared_ptr<SisanData> CJVBeppyouAsset::TakeCopy(std::size_t index, const SisanRecord* record) {
   return Store().Take(index, record, m_Calc, m_SetUp);

@@ -52,6 +52,9 @@ class CJVBeppyouAsset : public CJVBeppyou {
   int CalcDate() const;  // the yyyymmdd of the calculation date
   // The retirement state of the row's copy (0..5).
   int JyokyakuKubun(BeppyouItem* row);
+  // "DATA STATUS ERROR [DEFAULT]": the retirement state of the row's copy is none the form can
+  // take. The message names the asset, so that the user knows which record to mend.
+  [[noreturn]] void ThrowStatusError(const BeppyouItem* row) const;
   // The copy of the record at the index of the fixed-asset table, recalculated under the
   // calculator's set-up: shared, or private when the store hands out private copies.
   std::shared_ptr<SisanData> TakeCopy(std::size_t index, const SisanRecord* record);

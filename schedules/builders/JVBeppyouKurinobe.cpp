@@ -9,6 +9,7 @@
 #include "data/assets/SisanData.h"
 #include "data/codes/SisanSyuruiData.h"
 #include "platform/text/Cp932.h"
+#include "schedules/builders/GoukeiKeys.h"
 #include "schedules/builders/SortKeys.h"
 #include "schedules/rows/ItemTexts.h"
 #include "schedules/rows/RowWriter.h"
@@ -16,9 +17,7 @@
 
 namespace {
 
-constexpr char kStatusError[] = "DATA STATUS ERROR [DEFAULT]";
 constexpr char kLookupError[] = "LOOKUP ERROR GOUKEI MAP";
-constexpr char kSougoukeiKey[] = "総計";
 constexpr int kPageRows = 5;
 constexpr int kNamePiece = 16;
 constexpr int kListIndexSlot = kRowKurinobe.Slot("ListIndex");
@@ -80,6 +79,10 @@ std::string CJVBeppyouKurinobe::SyuruiCode(const BeppyouItem* row) {
   if (row->MotoData == nullptr) return "";
   const SisanSyuruiData* kind = Source(row).SisanSyuruiPtr;
   return kind != nullptr ? kind->Code : std::string();
+}
+
+std::string CJVBeppyouKurinobe::SyuruiKey(const BeppyouItem* row) {
+  return goukei_key::Syurui("", SyuruiCode(row));
 }
 
 // ---- Copies ----
@@ -162,7 +165,7 @@ int CJVBeppyouKurinobe::MeisaihyouUsedCheck(BeppyouItem* row, int list) {
           return data->JyokyakuNengappi.YMD <= CalcDate() ? 0 : 1;
         default:
           // Retired earlier or retired in place: the form has no column for either.
-          Throw(kStatusError);
+          ThrowStatusError(row);
       }
     }
     if (a[10] == 2) {
@@ -192,7 +195,7 @@ int CJVBeppyouKurinobe::GetCyutoSisanUmu(BeppyouItem* row) {
       case 2:
         return data->JyokyakuNengappi.YMD > CalcDate() ? 1 : 0;
       default:
-        Throw(kStatusError);
+        ThrowStatusError(row);
     }
   });
 }
@@ -207,7 +210,7 @@ int CJVBeppyouKurinobe::GetJyokyakuUmu(BeppyouItem* row) {
       case 3:
         return data->JyokyakuNengappi.YMD <= CalcDate() ? 1 : 0;
       default:
-        Throw(kStatusError);
+        ThrowStatusError(row);
     }
   });
 }
@@ -300,10 +303,11 @@ void CJVBeppyouKurinobe::MakeGoukeiMap(int list) {
       total->Ints[kListIndexSlot] = list;
       total->AddGoukeiKingaku(row);
     };
+    const std::string sougoukeiKey = goukei_key::Sougoukei();
     try {
       for (const BeppyouItem* row : rows) {
-        if (a[3] == 1 && a[5] == 1) add(SyuruiCode(row), *row);
-        if (a[1] == 1) add(kSougoukeiKey, *row);
+        if (a[3] == 1 && a[5] == 1) add(SyuruiKey(row), *row);
+        if (a[1] == 1) add(sougoukeiKey, *row);
       }
     } catch (CJVException&) {
       // The totals collected so far stand.
@@ -343,7 +347,7 @@ void CJVBeppyouKurinobe::_fnInsertMeisaiGoukei(int list) {
         if (a[3] != 1 || a[5] != 1 || row->ItemKubun != BeppyouItem::kMeisai) continue;
         const std::string code = SyuruiCode(row);
         if (j + 1 < rows.size() && SyuruiCode(rows[j + 1]) == code) continue;
-        BeppyouItem* subtotal = lookup(code);
+        BeppyouItem* subtotal = lookup(goukei_key::Syurui("", code));
         subtotal->GoukeiSyubetu = BeppyouItem::kSyuruiGoukei;
         subtotal->KaiPageFlag = a[6];
         const SisanSyuruiData* kind = Source(row).SisanSyuruiPtr;
@@ -352,8 +356,8 @@ void CJVBeppyouKurinobe::_fnInsertMeisaiGoukei(int list) {
         out.push_back(subtotal);
       }
       // The grand total closes the list.
-      if (a[1] == 1 && FindGoukei(list, kSougoukeiKey) != nullptr) {
-        BeppyouItem* total = lookup(kSougoukeiKey);
+      if (a[1] == 1 && FindGoukei(list, goukei_key::Sougoukei()) != nullptr) {
+        BeppyouItem* total = lookup(goukei_key::Sougoukei());
         total->GoukeiSyubetu = BeppyouItem::kSougoukei;
         SetCaption(total, list, "", "      合計");
         out.push_back(total);
@@ -430,10 +434,10 @@ void CJVBeppyouKurinobe::_fnAjustMeisaihyou(int list) {
       // A kind subtotal over a single detail row is left out (it stays in the total map).
       std::unordered_map<std::string, int> counts;
       for (std::size_t j = 0; j + 1 < rows.size(); ++j) {
-        if (rows[j]->ItemKubun == BeppyouItem::kMeisai) ++counts[SyuruiCode(rows[j])];
+        if (rows[j]->ItemKubun == BeppyouItem::kMeisai) ++counts[SyuruiKey(rows[j])];
       }
-      for (const auto& [code, n] : counts) {
-        BeppyouItem* subtotal = n == 1 ? FindGoukei(list, code) : nullptr;
+      for (const auto& [key, n] : counts) {
+        BeppyouItem* subtotal = n == 1 ? FindGoukei(list, key) : nullptr;
         if (subtotal != nullptr) subtotal->TanitsuFlag = 1;
       }
       ItemList out;

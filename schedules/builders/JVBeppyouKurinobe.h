@@ -63,6 +63,8 @@ class CJVBeppyouKurinobe : public CJVBeppyouAsset {
   BeppyouItem* NewSpace(int list);
   // The kind code of a row's source ("" without one).
   static std::string SyuruiCode(const BeppyouItem* row);
+  // The key of the kind subtotal of a row in the total map.
+  static std::string SyuruiKey(const BeppyouItem* row);
   const OptionRow& OptionA(int list) { return GetBlock()->OptionA[list == 1 ? 1 : 0]; }
   const OptionRow& OptionB(int list) { return GetBlock()->OptionB[list == 1 ? 1 : 0]; }
 

@@ -12,15 +12,14 @@
 #include "data/era/JVYMDCalc.h"
 #include "platform/text/Cp932.h"
 #include "platform/text/Format.h"
+#include "schedules/builders/GoukeiKeys.h"
 #include "schedules/builders/SortKeys.h"
 #include "schedules/settings/JVHoujinzei.h"
 
 namespace {
 
 constexpr char kHouhouError[] = "Program Logic Error( 償却方法不正 )";
-constexpr char kStatusError[] = "DATA STATUS ERROR [DEFAULT]";
 constexpr char kLookupError[] = "LOOKUP ERROR GOUKEI MAP";
-constexpr char kSougoukeiKey[] = "総計";
 
 }  // namespace
 
@@ -172,7 +171,7 @@ int CJVBeppyouSisan::MeisaihyouUsedCheck(BeppyouItem* row, int) {
         case 5:
           return data->YuushiJyokyaku.YMD <= d && data->YuushiKeisanhouhou == 1 ? 0 : 1;
         default:
-          Throw(kStatusError);
+          ThrowStatusError(row);
       }
     }
     if (block->OptionA[10] == 2) {
@@ -205,7 +204,7 @@ int CJVBeppyouSisan::HeldInThePeriod(BeppyouItem* row) {
     case 5:
       return data->YuushiJyokyaku.YMD > d || data->YuushiKeisanhouhou != 1 ? 1 : 0;
     default:
-      Throw(kStatusError);
+      ThrowStatusError(row);
   }
 }
 
@@ -234,7 +233,7 @@ int CJVBeppyouSisan::GetJyokyakuUmu(BeppyouItem* row) {
       case 5:
         return data->YuushiJyokyaku.YMD <= d ? 1 : 0;
       default:
-        Throw(kStatusError);
+        ThrowStatusError(row);
     }
   });
 }
@@ -276,10 +275,9 @@ std::string CJVBeppyouSisan::SyuruiKey(const BeppyouItem* row) {
   return SyuruiKey(row, ByMethod(*GetBlock()) ? MethodKey(row) : std::string());
 }
 
-std::string CJVBeppyouSisan::SyuruiKey(const BeppyouItem* row, std::string methodPart) {
+std::string CJVBeppyouSisan::SyuruiKey(const BeppyouItem* row, const std::string& methodPart) {
   const SisanSyuruiData* kind = row->KeyFields.SisanSyurui;
-  if (kind != nullptr) methodPart += kind->Code;
-  return methodPart;
+  return goukei_key::Syurui(methodPart, kind != nullptr ? kind->Code : std::string());
 }
 
 void CJVBeppyouSisan::MakeGoukeiMap(int list) {
@@ -305,6 +303,7 @@ void CJVBeppyouSisan::MakeGoukeiMap(int list) {
     try {
       // A row's method key is made once for both of its totals.
       const bool methodPart = ByMethod(*block) && (byMethod || byKind);
+      const std::string sougoukeiKey = goukei_key::Sougoukei();
       const ItemList& rows = m_List[list];
       for (std::size_t j = 0; j < rows.size(); ++j) {
         // Sorted rows lie in memory in table order, not in this one: each row and its
@@ -312,10 +311,10 @@ void CJVBeppyouSisan::MakeGoukeiMap(int list) {
         if (j + 8 < rows.size()) __builtin_prefetch(rows[j + 8]);
         if (j + 4 < rows.size()) __builtin_prefetch(rows[j + 4]->Amounts.data());
         BeppyouItem* row = rows[j];
-        std::string methodKey = methodPart ? MethodKey(row) : std::string();
-        if (byMethod) add(method, methodKey, *row);
-        if (byKind) add(kind, SyuruiKey(row, std::move(methodKey)), *row);
-        if (block->OptionA[1] == 1) add(sougoukei, kSougoukeiKey, *row);
+        const std::string methodKey = methodPart ? MethodKey(row) : std::string();
+        if (byMethod) add(method, goukei_key::Houhou(methodKey), *row);
+        if (byKind) add(kind, SyuruiKey(row, methodKey), *row);
+        if (block->OptionA[1] == 1) add(sougoukei, sougoukeiKey, *row);
       }
     } catch (CJVException&) {
       // A method outside the form's stops the totals here; the selection keeps such rows out.
@@ -331,8 +330,8 @@ BeppyouItem* CJVBeppyouSisan::LookupGoukei(int list, const std::string& key) {
 
 int CJVBeppyouSisan::_fnUsedCheckShoukyauHouhou(int list) {
   return Traced("_fnUsedCheckShoukyauHouhou()", [&] {
-    return FindGoukei(list, GetMethodKey(0)) != nullptr &&
-                   FindGoukei(list, GetMethodKey(1)) != nullptr
+    return FindGoukei(list, goukei_key::Houhou(GetMethodKey(0))) != nullptr &&
+                   FindGoukei(list, goukei_key::Houhou(GetMethodKey(1))) != nullptr
                ? 1
                : 0;
   });
@@ -355,18 +354,19 @@ void CJVBeppyouSisan::InsertMeisaiGoukei(int list) {
         if (inserted || j + 1 == rows.size()) continue;
         std::string next = MethodKey(rows[j + 1]);
         if (key != next) {
-          out.push_back(LookupGoukei(list, key));
+          out.push_back(LookupGoukei(list, goukei_key::Houhou(key)));
           inserted = true;
         }
         key = std::move(next);
       }
-      out.push_back(LookupGoukei(list, MethodKey(rows.back())));
+      out.push_back(LookupGoukei(list, goukei_key::Houhou(MethodKey(rows.back()))));
+      const std::string firstKey = goukei_key::Houhou(GetMethodKey(0));
       for (BeppyouItem* row : out) {
         if (row->ItemKubun != BeppyouItem::kGoukei) continue;
         row->GoukeiSyubetu = BeppyouItem::kHouhouGoukei;
         row->KaiPageFlag = block->OptionA[9];
         SetGoukeiCaption(
-            row, row->GoukeiKey == GetMethodKey(0) ? GetMethodCaption(0) : GetMethodCaption(1), "");
+            row, row->GoukeiKey == firstKey ? GetMethodCaption(0) : GetMethodCaption(1), "");
         SetHouhouGoukeiFlag(row);
       }
       rows = std::move(out);
@@ -405,8 +405,8 @@ void CJVBeppyouSisan::InsertMeisaiGoukei(int list) {
     }
 
     // The grand total closes the list.
-    if (block->OptionA[1] == 1 && FindGoukei(list, kSougoukeiKey) != nullptr) {
-      BeppyouItem* total = LookupGoukei(list, kSougoukeiKey);
+    if (block->OptionA[1] == 1 && FindGoukei(list, goukei_key::Sougoukei()) != nullptr) {
+      BeppyouItem* total = LookupGoukei(list, goukei_key::Sougoukei());
       total->GoukeiSyubetu = BeppyouItem::kSougoukei;
       SetGoukeiCaption(total, "合計", "");
       rows.push_back(total);

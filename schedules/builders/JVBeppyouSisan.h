@@ -78,10 +78,11 @@ class CJVBeppyouSisan : public CJVBeppyouAsset {
   // 1 unless the asset was retired (or retired in place and disposed of) by the calculation
   // date.
   int HeldInThePeriod(BeppyouItem* row);
-  // The kind key of a row: the method part when grouping by method, then the kind's code.
+  // The total key of a row's kind: the method part when grouping by method, then the kind's
+  // code.
   std::string SyuruiKey(const BeppyouItem* row);
   // The same, from the method part already made for the row.
-  std::string SyuruiKey(const BeppyouItem* row, std::string methodPart);
+  std::string SyuruiKey(const BeppyouItem* row, const std::string& methodPart);
   // "Program Logic Error( 償却方法不正 )".
   [[noreturn]] void ThrowHouhouError() const;
 

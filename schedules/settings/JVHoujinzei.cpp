@@ -74,7 +74,8 @@ void CJVHoujinzei::Read() {
       TableRows rows(
           *this, m_pDB, "JvHoujinzei",
           StrFormat("SELECT * FROM JvHoujinzei WHERE Q7DataKey=%ld", m_pDB->GetDataKey()));
-      if (rows.HasRow()) {
+      m_StoredRow = rows.HasRow();
+      if (m_StoredRow) {
         CTraxDBARowset* row = rows.Get();
         jyouken.KeisanSiteibi = m_pDB->GetDate(row, "KeisanSiteibi");
         jyouken.OutputSisanSyurui = m_pDB->GetByte(row, "OutputSisanSyurui");

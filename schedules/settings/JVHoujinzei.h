@@ -32,6 +32,9 @@ class CJVHoujinzei : public CComObject {
   // the row reads as zeros. A select that cannot be opened or a failing read ends the load
   // with "[JvHoujinzei] READ ERROR".
   void Read();
+  // Whether the last Read found the client's row; without it every setting is its default,
+  // which the tools say.
+  bool HasStoredRow() const { return m_StoredRow; }
 
   // The block of a form code, the shared record for 900000, null for a code that names no
   // form; 160000 throws "BEPPYOU_KUBUN ERROR[ BK_16XXALL ]".
@@ -61,6 +64,7 @@ class CJVHoujinzei : public CComObject {
   CJVDB* m_pDB = nullptr;
   CJVUty m_Uty;
   HoujinzeiJyouken m_Jyouken;
+  bool m_StoredRow = false;
   std::array<std::unique_ptr<CJVBepInfo>, 15> m_BepInfo;  // in kBeppyouKubunOrder
   std::string m_TableName = "JVHoujinzei";
   CJVKanyosaki* m_pKanyosaki = nullptr;

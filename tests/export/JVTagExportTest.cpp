@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <functional>
 
 #include "data/base/JVException.h"
 #include "export/JVTagExport.h"
@@ -192,6 +193,73 @@ TEST_F(Export, DataErrorInTheWalkLeavesTheTargetAlone) {
   }
   EXPECT_EQ(FileBytes(target_), "old");
   EXPECT_EQ(FilesInFolder(), 1);
+}
+
+// A text the file cannot hold is reported against the record of the list its element came
+// from, named by its full code, sub-number included; nothing is written.
+TEST(ExportRefusal, AnUnconvertibleTextNamesTheRecordOfItsElement) {
+  struct Case {
+    const char* what;
+    std::function<void(ScheduleDataSet&)> data;
+    const char* named;
+  };
+  const Case cases[] = {
+      {"second list of 16(6) H19",
+       [](ScheduleDataSet& s) {
+         s.Kind("B0", "繰延資産", 0, 4);
+         s.Asset("1901", "B0", 3, 60, "2007-04-01", 600000);
+         s.Asset("1903", "B0", 6, 0, "2007-05-01", 300000);
+         s.Name("1903", "𠮷野開業費");
+       },
+       "資産コード 1903-00"},
+      {"small-amount asset of 16(7) H19",
+       [](ScheduleDataSet& s) {
+         s.Kind("01", "器具備品");
+         s.SmallAsset("S001", "01", "2007-12-10", 200000);
+         s.Sql("UPDATE JvShougakuSisan SET Kouzou='𠮷' WHERE SisanCode='S001'");
+       },
+       "少額資産コード S001-00"},
+      {"asset with a sub-number on 16(1) H19",
+       [](ScheduleDataSet& s) {
+         s.Kind("01", "建物");
+         s.Asset("1001", "01", 2, 10, "2000-04-01", 1000000);
+         s.Sql("UPDATE JvSisan SET SisanBukatuCode='01', Kouzou='𠮷' WHERE SisanCode='1001'");
+       },
+       "資産コード 1001-01"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScheduleDataSet set;
+    c.data(set);
+    set.Settings(2);
+    const std::unique_ptr<CJVData> data = set.Load();
+    CJVTagExport driver;
+    driver.SetFunctionId(1);
+    driver.SetExportFlags(ExportSelection::AllChosen());
+    driver.SetDataSource(data.get());
+    const std::filesystem::path target = FreshTestHome() / "export.xml";
+    EXPECT_EQ(driver.MakeTagData(target.string()), 0);
+    const std::string start = std::string("ファイルの書き込みに失敗しました。\n") + c.named + " ";
+    EXPECT_EQ(driver.ErrorDescription.substr(0, start.size()), start) << driver.ErrorDescription;
+    EXPECT_FALSE(std::filesystem::exists(target));
+  }
+}
+
+// A lump-sum element is named by its year row, whose texts the program makes itself.
+TEST_F(Export, ALumpSumElementIsNamedByItsYearRow) {
+  // An earlier year of group 1; each group's latest row is its current year.
+  set_.LumpYear(1, "2006-04-01", "2007-03-31");
+  set_.LumpAsset("L106", 1, "2006-06-01", 100000);
+  for (int group : {1, 2}) {
+    set_.LumpYear(group, "2007-04-01", "2008-03-31");
+    set_.LumpAsset(StrFormat("L%d07", group), group, "2007-06-01", 50000);
+  }
+  set_.Settings(2);
+  Load();
+  ASSERT_EQ(driver_.CheckTagData(), 1);
+  constexpr int kLumpSumH19 = 19;  // IKKATU_MEISAI of 16(8) H19
+  EXPECT_EQ(driver_.GetExportData().LineSource(kLumpSumH19, 0),
+            "一括償却資産 償却方式1 20060401-20070331");
 }
 
 }  // namespace

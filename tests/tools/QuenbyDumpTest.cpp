@@ -283,7 +283,8 @@ TEST_F(QuenbyDump, PrintsEveryRecordOfEveryTableAsJsonLines) {
   secret.PdfPassword = kPassword;
   ASSERT_FALSE(Catalog::AddDataSet(home / "server", secret).empty());
 
-  for (const char* name : {"SAMPLE_HOUJIN", "SAMPLE_KOJIN", "SAMPLE_HOUJIN_H24", "SAMPLE_HOUJIN_H18"}) {
+  for (const char* name :
+       {"SAMPLE_HOUJIN", "SAMPLE_KOJIN", "SAMPLE_HOUJIN_H24", "SAMPLE_HOUJIN_H18"}) {
     SCOPED_TRACE(name);
     const CatalogDataSet dataSet = SampleDataSet(home, name);
     const std::vector<std::string> codes = StoredSisanCodes(home, dataSet);
@@ -506,7 +507,8 @@ std::vector<std::string> AllForms() {
 }  // namespace
 
 TEST_F(QuenbyDump, EveryFormOfEverySampleDataSet) {
-  for (const char* name : {"SAMPLE_HOUJIN", "SAMPLE_KOJIN", "SAMPLE_HOUJIN_H24", "SAMPLE_HOUJIN_H18"}) {
+  for (const char* name :
+       {"SAMPLE_HOUJIN", "SAMPLE_KOJIN", "SAMPLE_HOUJIN_H24", "SAMPLE_HOUJIN_H18"}) {
     SCOPED_TRACE(name);
     std::vector<std::string> args = {"--home", home_->string(), name, "--rows"};
     const std::vector<std::string> forms = AllForms();
@@ -559,7 +561,9 @@ TEST(QuenbyDumpRefusal, DeferredAssetRetiredInPlaceInTheYear) {
   DumpRun run({"--home", home.string(), "SAMPLE_HOUJIN", "--rows", "--form", "160609"});
   EXPECT_EQ(run.Wait(), 1);
   const std::string err = run.Err();
-  EXPECT_NE(err.find("quenby-dump: DATA STATUS ERROR [DEFAULT]\n"), std::string::npos) << err;
+  EXPECT_NE(err.find("quenby-dump: DATA STATUS ERROR [DEFAULT] 資産コード 1905-00\n"),
+            std::string::npos)
+      << err;
   EXPECT_NE(err.find("  at CJVBeppyou1606H19::MeisaihyouUsedCheck()\n"), std::string::npos) << err;
   EXPECT_NE(err.find("  at CJVBeppyou1606H19::ReCalcData()\n"), std::string::npos) << err;
   EXPECT_TRUE(run.Out().empty()) << run.Out();
@@ -569,7 +573,8 @@ TEST(QuenbyDumpRefusal, DeferredAssetRetiredInPlaceInTheYear) {
   DumpRun lines({"--home", home.string(), "SAMPLE_HOUJIN", "--lines", "--form", "160609"});
   EXPECT_EQ(lines.Wait(), 1);
   const std::string linesErr = lines.Err();
-  EXPECT_NE(linesErr.find("quenby-dump: DATA STATUS ERROR [DEFAULT]\n"), std::string::npos)
+  EXPECT_NE(linesErr.find("quenby-dump: DATA STATUS ERROR [DEFAULT] 資産コード 1905-00\n"),
+            std::string::npos)
       << linesErr;
   EXPECT_NE(linesErr.find("  at CJVBeppyou1605::ReCalcData()\n"
                           "  at CJVOutPutB60S1650::MakePrintData()\n"
@@ -581,6 +586,39 @@ TEST(QuenbyDumpRefusal, DeferredAssetRetiredInPlaceInTheYear) {
 
 // The page-data lines of the corporation's forms: their kinds and method totals, the items a
 // line has and which zeros it keeps, and the second list beside the first.
+// A data set without its schedule-settings row loads with their defaults; the schedules then
+// built are not the user's choice (without a calculation date some cannot be built at all),
+// so --rows and --lines say first that the settings are missing. The records alone need none.
+TEST(QuenbyDumpWarning, MissingScheduleSettingsAreSaidWithTheSchedules) {
+  const std::filesystem::path home = MakeSampleHome();
+  ASSERT_FALSE(home.empty());
+  const std::string warning =
+      "quenby-dump: the data set holds no schedule settings (JvHoujinzei); their defaults were "
+      "used\n";
+  const CatalogDataSet dataSet = SampleDataSet(home, "SAMPLE_HOUJIN_H24");
+  for (bool missing : {false, true}) {
+    SCOPED_TRACE(missing ? "without the row" : "with the row");
+    if (missing) {
+      ASSERT_TRUE(
+          ExecSql(DataSetPath(home / "server", dataSet.DataName), "DELETE FROM JvHoujinzei"));
+    }
+    for (const char* option : {"--rows", "--lines", ""}) {
+      SCOPED_TRACE(option);
+      std::vector<std::string> words = {"--home", home.string(), "SAMPLE_HOUJIN_H24"};
+      if (*option != '\0') words.push_back(option);
+      DumpRun run(words);
+      const int status = run.Wait();
+      const std::string err = run.Err();
+      if (missing && *option != '\0') {
+        EXPECT_EQ(err.substr(0, warning.size()), warning) << err;
+      } else {
+        EXPECT_EQ(status, 0);
+        EXPECT_EQ(err, "");
+      }
+    }
+  }
+}
+
 TEST_F(QuenbyDump, PageDataLinesOfTheCorporation) {
   DumpRun run({"--home", home_->string(), "SAMPLE_HOUJIN", "--lines"});
   ASSERT_EQ(run.Wait(), 0) << run.Err();

@@ -134,4 +134,50 @@ TEST_F(QuenbyExport, ExitStatuses) {
   EXPECT_EQ(file.find("<HJK160819>"), std::string::npos);
 }
 
+// Data that a schedule cannot take, and data without its schedule settings, in a home of
+// their own.
+class QuenbyExportData : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    home_ = MakeSampleHome();
+    ASSERT_FALSE(home_.empty());
+  }
+  bool Exec(const std::string& database, const std::string& sql) {
+    return damaged_table::Exec(home_ / "server" / "data" / (database + ".sqlite"), sql);
+  }
+  std::filesystem::path home_;
+};
+
+// A deferred asset retired in place in the year is refused with the program's message, which
+// names the asset.
+TEST_F(QuenbyExportData, TheDataStatusErrorNamesTheAsset) {
+  ASSERT_TRUE(Exec("SAMPLE_HOUJIN",
+                   "UPDATE JvSisan SET JyokyakuKubun=0, YuushiUmn=1, YuushiJyokyakuGengou=4,"
+                   " YuushiJyokyakuYY=20, YuushiJyokyakuMM=1, YuushiJyokyakuDD=31,"
+                   " YuushiKeisanhouhou=2 WHERE SisanCode='1905'"));
+  const std::filesystem::path output = home_ / "out.xml";
+  const ExportRun run = Export(home_, "SAMPLE_HOUJIN '" + output.string() + "'");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("quenby-export: DATA STATUS ERROR [DEFAULT] 資産コード 1905-00\n"),
+            std::string::npos)
+      << run.err;
+  EXPECT_FALSE(std::filesystem::exists(output));
+}
+
+// Without its schedule-settings row the data set still exports with their defaults, and the
+// tool says that they were missing.
+TEST_F(QuenbyExportData, MissingScheduleSettingsAreSaid) {
+  const std::string warning =
+      "quenby-export: the data set holds no schedule settings (JvHoujinzei); their defaults "
+      "were used\n";
+  const std::string target = " '" + (home_ / "out.xml").string() + "'";
+  const ExportRun stored = Export(home_, "SAMPLE_HOUJIN_H24" + target);
+  EXPECT_EQ(stored.status, 0) << stored.err;
+  EXPECT_EQ(stored.err, "");
+  ASSERT_TRUE(Exec("SAMPLE_HOUJIN_H24", "DELETE FROM JvHoujinzei"));
+  const ExportRun defaults = Export(home_, "SAMPLE_HOUJIN_H24" + target);
+  EXPECT_EQ(defaults.status, 0) << defaults.err;
+  EXPECT_EQ(defaults.err, warning);
+}
+
 }  // namespace

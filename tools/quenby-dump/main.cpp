@@ -158,6 +158,7 @@ int main(int argc, char** argv) {
     data.GetDB()->SetDataKey(dataSet->DataKey);
     data.GetDB()->SetDBInfo("(local)", dataSet->DatabaseName, dataSet->DataName);
     data.ReadData(1);
+    if (options.rows || options.lines) WarnMissingScheduleSettings("quenby-dump", data);
     if (options.lines) {
       DumpLines(data, sink, options.forms, options.rows);
     } else if (options.rows) {

@@ -82,6 +82,7 @@ int Export(const ExportOptions& options, const CatalogDataSet& dataSet) {
   data.GetDB()->SetDBInfo("(local)", dataSet.DatabaseName, dataSet.DataName);
   data.ReadData(1);
   data.GetDB()->ReleaseLock();
+  WarnMissingScheduleSettings("quenby-export", data);
 
   // The driver as the wizard starts it: every form chosen, started by hand.
   CJVTagExport driver;

@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -22,6 +23,7 @@ struct ClientWizard : ::testing::Test {
     set->Year(from, to);
     set->Kind("01", "建物");
     set->Asset("0001", "01", 2, 10, "2005-05-01", 1000000);
+    if (moreData) moreData(*set);
     set->Settings(outputCase);
     auto fake = realDriver ? nullptr : std::make_unique<FakeTagExportDriver>();
     driver = fake.get();
@@ -52,6 +54,8 @@ struct ClientWizard : ::testing::Test {
   // The client's texts as the client page shows them.
   std::string code = "0001";
   std::string name = "株式会社テスト";
+  // More kinds and assets of a test, written after the building.
+  std::function<void(ScheduleDataSet&)> moreData;
   // The sheet's own export driver in place of the fake.
   bool realDriver = false;
   std::unique_ptr<ScheduleDataSet> set;

@@ -271,6 +271,26 @@ TEST_F(ConfirmPage, AFailedWriteKeepsThePageUntilThePathIsMended) {
   EXPECT_EQ(LogEntries(), 2u);
 }
 
+// A deferred asset retired in place in the year cannot go on its form: the box of the program's
+// error names the asset, so that the user knows which record to mend.
+TEST_F(ConfirmPage, TheDataStatusErrorBoxNamesTheAsset) {
+  realDriver = true;
+  moreData = [](ScheduleDataSet& s) {
+    s.Kind("B0", "繰延資産", 0, 4);
+    s.Asset("0002", "B0", 3, 60, "2007-04-01", 600000,
+            "YuushiUmn, YuushiJyokyakuGengou, YuushiJyokyakuYY, YuushiJyokyakuMM,"
+            " YuushiJyokyakuDD, YuushiKeisanhouhou",
+            "1, 4, 20, 1, 31, 2");
+  };
+  Reach(1);
+  if (boxes.boxes.empty()) sheet->PressFinish();
+  ASSERT_FALSE(boxes.boxes.empty());
+  EXPECT_NE(boxes.boxes.back().text.find("DATA STATUS ERROR [DEFAULT] 資産コード 0002-00"),
+            std::string::npos)
+      << boxes.boxes.back().text;
+  EXPECT_FALSE(sheet->IsEnded());
+}
+
 TEST_F(ConfirmPage, SheetAndDriverShareTheEditionYear) {
   Build(1, "1988-04-01", "1989-01-07");  // a year that ends in Showa
   CJVTagExport real;

@@ -257,7 +257,8 @@ TEST(BeppyouKurinobe, RetiredInPlaceInThePeriodEndsTheBuild) {
         b->ReCalcData();
         ADD_FAILURE() << "built";
       } catch (const CJVException& e) {
-        EXPECT_EQ(e.GetMessage(), "DATA STATUS ERROR [DEFAULT]");
+        // The message names the asset, so that the user knows which record to mend.
+        EXPECT_EQ(e.GetMessage(), "DATA STATUS ERROR [DEFAULT] 資産コード 0001-00");
         std::vector<std::string> trace;
         for (int i = 0; i < e.GetTraceCount(); ++i) trace.push_back(e.GetTraceAt(i).method);
         EXPECT_NE(std::find(trace.begin(), trace.end(), "MeisaihyouUsedCheck()"), trace.end());
