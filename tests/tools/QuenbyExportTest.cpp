@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/datamanager/Catalog.h"
 #include "platform/text/Cp932.h"
@@ -113,6 +116,7 @@ TEST_F(QuenbyExport, ExitStatuses) {
       {"--forms 3 SAMPLE_HOUJIN" + target, 2, "--forms"},
       {"--case 6=3 SAMPLE_HOUJIN" + target, 2, "--case"},
       {"SAMPLE_HOUJIN", 2, "output file"},
+      {"SAMPLE_HOUJIN ''", 2, "the output file name is empty"},
   };
   for (const Case& c : cases) {
     const ExportRun run = Export(*home_, c.args);
@@ -130,6 +134,26 @@ TEST_F(QuenbyExport, ExitStatuses) {
   const std::string file = FileBytes(output);
   EXPECT_NE(file.find("<HJK160119>"), std::string::npos);
   EXPECT_EQ(file.find("<HJK160819>"), std::string::npos);
+}
+
+// A FIFO or a device of the output's name is refused with the system's text; its readers
+// and writers keep the file they know, and nothing is written.
+TEST_F(QuenbyExport, ATargetThatIsNoRegularFileStays) {
+  const std::filesystem::path fifo = *home_ / "fifo.xml", device = *home_ / "null.xml";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  std::vector<std::filesystem::path> targets = {fifo};
+  // Root may make a null device of its own; replacing that one would harm nothing.
+  if (mknod(device.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0) targets.push_back(device);
+  for (const std::filesystem::path& target : targets) {
+    const ExportRun run = Export(*home_, "SAMPLE_HOUJIN '" + target.string() + "'");
+    EXPECT_EQ(run.status, 1) << target;
+    EXPECT_NE(run.err.find("Invalid argument"), std::string::npos) << run.err;
+  }
+  EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+  if (targets.size() > 1) EXPECT_TRUE(std::filesystem::is_character_file(device));
+  for (const auto& entry : std::filesystem::directory_iterator(*home_)) {
+    EXPECT_FALSE(entry.path().filename().string().starts_with(".")) << entry.path();
+  }
 }
 
 }  // namespace
