@@ -88,7 +88,9 @@ TEST(VellformRun, WritesTheDataFileInPrintType3) {
 }
 
 TEST(VellformRun, ReportsFailedCallsWithTheirLines) {
-  EXPECT_EQ(RunTool("--pdf /dev/null", "StartBlock BL_01\nStartBlock BL_01\n"),
+  // A file of the test's own: a system file is never the target of a test's output.
+  const fs::path pdf = FreshTestHome() / "failed.pdf";
+  EXPECT_EQ(RunTool("--pdf '" + pdf.string() + "'", "StartBlock BL_01\nStartBlock BL_01\n"),
             "line 2: StartBlock -> 13\nEndPcust 13 pages 0\nexit 1\n");
 }
 
