@@ -139,6 +139,7 @@ bool CJVTagExport::Stopped() const {
 int CJVTagExport::MakeTagData(std::string path) {
   return Traced("MakeTagData()", [&]() -> int {
     const bool reuse = std::exchange(m_ReuseBuild, false);
+    m_FolderSyncError = 0;
     if (Check(!reuse) != 1) {
       ErrorDescription = kNothingToExport;
       return 0;
@@ -182,6 +183,7 @@ int CJVTagExport::MakeTagData(std::string path) {
       ErrorDescription = WriteFailedText(path, file.Error());
       return 0;
     }
+    m_FolderSyncError = file.FolderSyncError();
     return 1;
   });
 }

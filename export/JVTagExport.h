@@ -40,6 +40,9 @@ class CJVTagExport : public CComObject, public ITagExportDriver {
   int CheckTagData() override { return Check(true); }
   // 1 when the file was written; else 0 with ErrorDescription set.
   int MakeTagData(std::string path) override;
+  // After MakeTagData wrote the file: the errno of its folder's sync, 0 when the folder was
+  // synced. The file is in place either way, but may not outlast a power cut.
+  int GetFolderSyncError() const { return m_FolderSyncError; }
   // Lets the next MakeTagData run its check on the page data the last CheckTagData built
   // instead of building all forms again. The caller vouches that the client data, its
   // settings and the calculation date are those of that check. MakeTagData uses it up;
@@ -73,4 +76,5 @@ class CJVTagExport : public CComObject, public ITagExportDriver {
   std::string m_FailedAt;                    // where a text could not be converted
   bool m_CheckBuilt = false;                 // the page data is that of the last check
   bool m_ReuseBuild = false;                 // the next MakeTagData keeps it
+  int m_FolderSyncError = 0;                 // of the last file written
 };

@@ -2,11 +2,13 @@
 
 #include <fcntl.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <mutex>
 
+#include "platform/sys/AtomicFile.h"
 #include "platform/sys/QuenbyHome.h"
 
 namespace {
@@ -74,6 +76,11 @@ std::filesystem::path NextPngPagePath(int* dpi) {
 
 bool PrnOutputFile::Open(const std::filesystem::path& target) {
   Discard();
+  // A FIFO, a device or a folder of that name is never replaced by the PDF.
+  struct stat existing {};
+  if (stat(target.c_str(), &existing) == 0 && TargetKindError(existing.st_mode) != 0) {
+    return false;
+  }
   std::filesystem::path folder = target.parent_path();
   if (folder.empty()) folder = ".";
   std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();

@@ -20,7 +20,8 @@ void SetPngPagesFolder(const std::filesystem::path& folder, int dpi);
 std::filesystem::path NextPngPagePath(int* dpi);
 
 // A file written under a temporary name in its target folder and renamed over the target at
-// Commit, so that a failed or abandoned write leaves an earlier file untouched.
+// Commit, so that a failed or abandoned write leaves an earlier file untouched. A target that
+// exists and is not a regular file (a folder, a FIFO, a device) is refused at Open.
 class PrnOutputFile {
  public:
   PrnOutputFile() = default;

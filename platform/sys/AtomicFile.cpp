@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
@@ -46,6 +47,8 @@ std::filesystem::path FollowLinks(std::filesystem::path path, int& error) {
   return path;
 }
 
+std::atomic<AtomicFile::FolderSync> g_folderSync{nullptr};
+
 std::string UniqueName(const std::string& name) {
   thread_local std::mt19937_64 random{std::random_device{}()};
   static constexpr char kLetters[] =
@@ -73,8 +76,8 @@ AtomicFile::AtomicFile(const std::filesystem::path& target, Temporary temporary)
   }
   struct stat st {};
   if (stat(file.c_str(), &st) == 0) {
-    if (S_ISDIR(st.st_mode)) {
-      Fail(EISDIR);
+    if (const int kind = TargetKindError(st.st_mode); kind != 0) {
+      Fail(kind);
       return;
     }
     if (access(file.c_str(), W_OK) != 0) {
@@ -124,9 +127,21 @@ bool AtomicFile::Commit() {
   committed_ = true;
   close(file_);
   file_ = -1;
-  // The target is replaced now; a folder that cannot be synced is still reported.
-  if (fsync(folder_) != 0) return Fail(errno);
+  // The target is replaced now, so the file counts as written whatever the folder's sync
+  // answers; a failed sync is told apart for the caller to warn about.
+  const FolderSync sync = g_folderSync.load();
+  const int synced = sync != nullptr ? sync(folder_) : fsync(folder_);
+  if (synced != 0) folderSyncError_ = errno != 0 ? errno : EIO;
   return true;
+}
+
+AtomicFile::FolderSync AtomicFile::SetFolderSync(FolderSync sync) {
+  return g_folderSync.exchange(sync);
+}
+
+int TargetKindError(mode_t mode) {
+  if (S_ISREG(mode)) return 0;
+  return S_ISDIR(mode) ? EISDIR : EINVAL;
 }
 
 bool AtomicFile::Fail(int error) {

@@ -17,10 +17,13 @@
 //
 // A target that is a symbolic link: the file the link points to is replaced, and the link
 // stays. Refused before anything is written: a target that exists and may not be written
-// (EACCES), a folder (EISDIR), a target whose folder is missing (ENOENT).
+// (EACCES), a folder (EISDIR), any other file that is not a regular one (a FIFO, a device,
+// a socket: EINVAL, see TargetKindError), a target whose folder is missing (ENOENT).
 class AtomicFile : public ByteSink {
  public:
   enum class Temporary { kUnnamed, kNamed };
+  // Syncs the folder after the rename; tests put a failing one in its place.
+  using FolderSync = int (*)(int folder);
 
   // Never throws; a failure shows in Error(). kNamed skips the unnamed file (for tests).
   explicit AtomicFile(const std::filesystem::path& target,
@@ -33,10 +36,17 @@ class AtomicFile : public ByteSink {
   // Buffered; false once anything failed.
   bool Write(std::string_view bytes) override;
   // Flushes and fsyncs the file, gives it the target's mode (a new target: 0666 less the
-  // umask), renames it over the target and fsyncs the folder. Once only.
+  // umask), renames it over the target and fsyncs the folder. Once only. True once the rename
+  // is done: the file is written even when the folder could not be synced (FolderSyncError).
   bool Commit();
   // The errno of the first failure, 0 while there is none.
   int Error() const { return error_; }
+  // The errno of the folder's sync after the rename, 0 when it was synced (or not yet tried):
+  // the new file may then not survive a power cut.
+  int FolderSyncError() const { return folderSyncError_; }
+
+  // Installs the folder sync of every later Commit (nullptr: fsync); answers the one before.
+  static FolderSync SetFolderSync(FolderSync sync);
 
  private:
   bool Fail(int error);
@@ -49,6 +59,7 @@ class AtomicFile : public ByteSink {
   void RemoveTemporary();
 
   int error_ = 0;
+  int folderSyncError_ = 0;
   int folder_ = -1;            // the folder the file goes into
   int file_ = -1;              // the temporary file
   std::string name_;           // the target's name in that folder
@@ -57,3 +68,8 @@ class AtomicFile : public ByteSink {
   std::string buffer_;
   bool committed_ = false;
 };
+
+// Whether a file of this mode may be replaced by a new regular file: 0 for a regular file,
+// EISDIR for a folder, EINVAL for anything else (a FIFO, a device, a socket), whose readers
+// or writers expect that file and no other.
+int TargetKindError(mode_t mode);

@@ -1,16 +1,20 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <fstream>
 #include <functional>
+#include <optional>
 
 #include "data/base/JVException.h"
 #include "export/JVTagExport.h"
 #include "schedules/ScheduleDataSet.h"
 #include "schedules/settings/JVHoujinzei.h"
+#include "support/FailingFolderSync.h"
 #include "support/FileBytes.h"
 #include "support/TestHome.h"
 
@@ -171,6 +175,32 @@ TEST_F(Export, FailuresLeaveTheTargetAlone) {
 
   EXPECT_EQ(FileBytes(target_), "old");
   EXPECT_EQ(FilesInFolder(), 1);
+}
+
+// A FIFO of the target's name keeps its reader: nothing is written, the system says why.
+TEST_F(Export, AFifoTargetIsRefused) {
+  LoadBuildings({{2, "2000-04-01"}});
+  ASSERT_EQ(mkfifo(target_.c_str(), 0600), 0);
+  EXPECT_EQ(driver_.MakeTagData(target_.string()), 0);
+  EXPECT_EQ(driver_.ErrorDescription, "Invalid argument");
+  EXPECT_TRUE(std::filesystem::is_fifo(target_));
+  EXPECT_EQ(FilesInFolder(), 1);
+}
+
+// The file has replaced its target when the folder's sync fails: it is written, and the
+// driver tells the sync's failure apart.
+TEST_F(Export, AFolderThatCannotBeSyncedStillCountsAsWritten) {
+  LoadBuildings({{2, "2000-04-01"}});
+  std::ofstream(target_) << "old";
+  std::optional<FailingFolderSync> failing(std::in_place);
+  ASSERT_EQ(driver_.MakeTagData(target_.string()), 1) << driver_.ErrorDescription;
+  EXPECT_EQ(driver_.GetFolderSyncError(), EIO);
+  EXPECT_NE(FileBytes(target_).find("<HJK160119>"), std::string::npos);
+  EXPECT_EQ(FilesInFolder(), 1);
+
+  failing.reset();
+  ASSERT_EQ(driver_.MakeTagData(target_.string()), 1);
+  EXPECT_EQ(driver_.GetFolderSyncError(), 0);
 }
 
 // A detail line that its output case cannot hold, met after 16(1) H19 was written: the

@@ -1,17 +1,23 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <vector>
 
 #include "platform/sys/AtomicFile.h"
 #include "platform/sys/SystemInfo.h"
+#include "support/FailingFolderSync.h"
 #include "support/TestHome.h"
 
 namespace fs = std::filesystem;
@@ -134,6 +140,90 @@ TEST_F(AtomicFileTest, RefusesBeforeWritingAnything) {
       EXPECT_EQ(FilesIn(folder), std::set<std::string>{"sub"});
       EXPECT_TRUE(FilesIn(folder / "sub").empty());
     }
+  }
+}
+
+// The kind and identity of a file, to tell that it is the same file, untouched.
+struct Identity {
+  mode_t mode = 0;
+  ino_t inode = 0;
+  dev_t device = 0;
+  bool operator==(const Identity&) const = default;
+};
+
+Identity IdentityOf(const fs::path& path) {
+  struct stat st {};
+  EXPECT_EQ(stat(path.c_str(), &st), 0) << path;
+  return {st.st_mode, st.st_ino, st.st_rdev};
+}
+
+// A socket bound at the path (left open for the test's life).
+bool BindSocket(const fs::path& path) {
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  if (path.string().size() >= sizeof address.sun_path) return false;
+  std::strcpy(address.sun_path, path.c_str());
+  const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+  return fd >= 0 && bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+}
+
+// A FIFO, a device or a socket is not a file the safe replacement may take the place of: its
+// readers and writers expect it. Refused before anything is written, and left as it was,
+// also behind a symbolic link.
+TEST_F(AtomicFileTest, ATargetThatIsNoRegularFileIsRefused) {
+  ASSERT_EQ(mkfifo((folder / "fifo").c_str(), 0600), 0);
+  fs::create_symlink("fifo", folder / "to-fifo");
+  std::vector<std::string> names = {"fifo", "to-fifo"};
+  if (BindSocket(folder / "socket")) names.push_back("socket");
+  // Root may make a null device of its own; replacing that one would harm nothing.
+  if (mknod((folder / "null").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0) {
+    names.push_back("null");
+  }
+  const std::set<std::string> before = FilesIn(folder);
+  for (Temporary kind : kBoth) {
+    for (const std::string& name : names) {
+      SCOPED_TRACE(std::string(KindName(kind)) + " " + name);
+      const Identity identity = IdentityOf(folder / name);
+      AtomicFile file(folder / name, kind);
+      EXPECT_EQ(file.Error(), EINVAL);
+      EXPECT_EQ(GetSystemErrorText(file.Error()), "Invalid argument");
+      EXPECT_FALSE(file.Write("bytes"));
+      EXPECT_FALSE(file.Commit());
+      EXPECT_EQ(IdentityOf(folder / name), identity);
+      EXPECT_EQ(FilesIn(folder), before);
+    }
+  }
+}
+
+// The system's own null device: refused at once. Nothing is written or committed here, so a
+// faulty refusal could not replace it either.
+TEST_F(AtomicFileTest, TheNullDeviceIsRefusedAndUntouched) {
+  const Identity identity = IdentityOf("/dev/null");
+  ASSERT_TRUE(S_ISCHR(identity.mode));
+  for (Temporary kind : kBoth) {
+    AtomicFile file("/dev/null", kind);
+    EXPECT_EQ(file.Error(), EINVAL) << KindName(kind);
+  }
+  fs::create_symlink("/dev/null", target);
+  AtomicFile linked(target);
+  EXPECT_EQ(linked.Error(), EINVAL);
+  EXPECT_EQ(IdentityOf("/dev/null"), identity);
+}
+
+// Once the file has taken the target's place it is written, even when the folder cannot be
+// synced; that failure is told apart.
+TEST_F(AtomicFileTest, AFolderThatCannotBeSyncedStillLeavesTheFileWritten) {
+  const FailingFolderSync failing;
+  for (Temporary kind : kBoth) {
+    SCOPED_TRACE(KindName(kind));
+    PutOld();
+    AtomicFile file(target, kind);
+    ASSERT_TRUE(file.Write("new bytes"));
+    EXPECT_TRUE(file.Commit());
+    EXPECT_EQ(file.Error(), 0);
+    EXPECT_EQ(file.FolderSyncError(), EIO);
+    EXPECT_EQ(Read(target), "new bytes");
+    EXPECT_EQ(FilesIn(folder), std::set<std::string>{"export.xml"});
   }
 }
 

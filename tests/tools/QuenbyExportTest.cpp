@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/datamanager/Catalog.h"
 #include "platform/text/Cp932.h"
@@ -115,6 +118,7 @@ TEST_F(QuenbyExport, ExitStatuses) {
       {"SAMPLE_HOUJIN", 2, "output file"},
       {"SAMPLE_HOUJIN /nonexistent/dir/x.xml", 1,
        "ファイルの書き込みに失敗しました。\n/nonexistent/dir/x.xml\nNo such file or directory"},
+      {"SAMPLE_HOUJIN ''", 2, "the output file name is empty"},
   };
   for (const Case& c : cases) {
     const ExportRun run = Export(*home_, c.args);
@@ -178,6 +182,26 @@ TEST_F(QuenbyExportData, MissingScheduleSettingsAreSaid) {
   const ExportRun defaults = Export(home_, "SAMPLE_HOUJIN_H24" + target);
   EXPECT_EQ(defaults.status, 0) << defaults.err;
   EXPECT_EQ(defaults.err, warning);
+}
+
+// A FIFO or a device of the output's name is refused with the system's text; its readers
+// and writers keep the file they know, and nothing is written.
+TEST_F(QuenbyExport, ATargetThatIsNoRegularFileStays) {
+  const std::filesystem::path fifo = *home_ / "fifo.xml", device = *home_ / "null.xml";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  std::vector<std::filesystem::path> targets = {fifo};
+  // Root may make a null device of its own; replacing that one would harm nothing.
+  if (mknod(device.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0) targets.push_back(device);
+  for (const std::filesystem::path& target : targets) {
+    const ExportRun run = Export(*home_, "SAMPLE_HOUJIN '" + target.string() + "'");
+    EXPECT_EQ(run.status, 1) << target;
+    EXPECT_NE(run.err.find("Invalid argument"), std::string::npos) << run.err;
+  }
+  EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+  if (targets.size() > 1) EXPECT_TRUE(std::filesystem::is_character_file(device));
+  for (const auto& entry : std::filesystem::directory_iterator(*home_)) {
+    EXPECT_FALSE(entry.path().filename().string().starts_with(".")) << entry.path();
+  }
 }
 
 }  // namespace

@@ -88,9 +88,11 @@ TEST(VellformRun, WritesTheDataFileInPrintType3) {
 }
 
 TEST(VellformRun, ReportsFailedCallsWithTheirLines) {
-  EXPECT_EQ(RunTool("--pdf /dev/null", "StartBlock BL_01\nStartBlock BL_01\n"),
-            "line 2: StartBlock -> 13\nvellform: no page was printed; /dev/null was not written\n"
-            "EndPcust 13 pages 0\nexit 1\n");
+  // A file of the test's own: a system file is never the target of a test's output.
+  const fs::path pdf = FreshTestHome() / "failed.pdf";
+  EXPECT_EQ(RunTool("--pdf '" + pdf.string() + "'", "StartBlock BL_01\nStartBlock BL_01\n"),
+            "line 2: StartBlock -> 13\nvellform: no page was printed; " + pdf.string() +
+                " was not written\nEndPcust 13 pages 0\nexit 1\n");
 }
 
 // A job that prints no page, whether it failed before its first page, left every page outside

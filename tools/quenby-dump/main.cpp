@@ -23,6 +23,7 @@
 #include "platform/datamanager/ServerFolder.h"
 #include "schedules/settings/BepInfoBlock.h"
 #include "tools/ToolDataSet.h"
+#include "tools/ToolPassword.h"
 #include "tools/quenby-dump/DumpLines.h"
 #include "tools/quenby-dump/DumpRows.h"
 #include "tools/quenby-dump/DumpTables.h"
@@ -31,7 +32,8 @@
 namespace {
 
 constexpr char kUsage[] =
-    "usage: quenby-dump --home DIR DATABASE [--hold SECONDS] [--rows] [--lines] [--form CODE]...\n"
+    "usage: quenby-dump --home DIR [--password-stdin] DATABASE [--hold SECONDS] [--rows]\n"
+    "                   [--lines] [--form CODE]...\n"
     "\n"
     "Loads the data set that the home's local server knows by the database name DATABASE\n"
     "as the program does (taking its lock) and prints every record of every table as one\n"
@@ -50,11 +52,13 @@ constexpr char kUsage[] =
     "                   (\"table\":\"LineData\"), items under their item codes\n"
     "  --form CODE      with --rows or --lines: only this form (a schedule code such as\n"
     "                   160109), of whatever edition; may be repeated\n"
+    "  --password-stdin read the data set's password from the first line of standard\n"
+    "                   input; a data set locked by its password is refused without it\n"
     "  --help           show this text\n"
     "\n"
     "Exit status: 0 done, 1 the load was refused or failed or a schedule could not be built,\n"
-    "2 bad arguments or no such "
-    "data set.\n";
+    "2 bad arguments, no such data set, or a data set locked by its password without the\n"
+    "right password.\n";
 
 struct Options {
   std::string home;  // empty: the home $QUENBY_HOME or the default names
@@ -63,6 +67,7 @@ struct Options {
   bool rows = false;
   bool lines = false;
   std::vector<int> forms;
+  bool passwordStdin = false;
 };
 
 // The schedule codes --form accepts, as a text for the message.
@@ -95,6 +100,8 @@ bool Parse(int argc, char** argv, Options* options, std::string* error) {
         return false;
       }
       options->hold = seconds;
+    } else if (arg == "--password-stdin") {
+      options->passwordStdin = true;
     } else if (arg == "--rows") {
       options->rows = true;
     } else if (arg == "--lines") {
@@ -150,6 +157,7 @@ int main(int argc, char** argv) {
   if (!dataSet) {
     return 2;
   }
+  if (ConfirmToolPassword(*dataSet, options.passwordStdin, "quenby-dump") != 0) return 2;
 
   CJVData data;
   LineSink sink(stdout);

@@ -56,6 +56,8 @@ bool ParseExportOptions(int argc, char** argv, ExportOptions& options, std::stri
       options.printPdf = argv[++i];
     } else if (arg == "--print-forms") {
       options.printForms = argv[++i];
+    } else if (arg == "--password-stdin") {
+      options.passwordStdin = true;
     } else if (arg == "--final" || arg == "--interim") {
       options.kind = arg == "--final" ? 1 : 2;
     } else if (arg == "--date") {
@@ -114,6 +116,11 @@ bool ParseExportOptions(int argc, char** argv, ExportOptions& options, std::stri
   // With --print-pdf the export file may be left out.
   if (names.size() != 2 && (names.size() != 1 || options.printPdf.empty())) {
     error = "give a database name and an output file";
+    return false;
+  }
+  // An empty name is no file: it must not read as "no export file".
+  if (names.size() == 2 && names[1].empty()) {
+    error = "the output file name is empty";
     return false;
   }
   options.database = names[0];

@@ -20,6 +20,7 @@ struct ExportOptions {
   std::optional<std::vector<int>> forms;   // 1, 2, 4, 6, 7, 8
   std::vector<std::pair<int, int>> cases;  // form, output case
   std::optional<bool> subtotals;
+  bool passwordStdin = false;  // --password-stdin: the data password is on standard input
 };
 
 // The options, or false with a message saying what is wrong with them.

@@ -19,7 +19,9 @@
 #include "export/JVTagExport.h"
 #include "platform/datamanager/Catalog.h"
 #include "platform/datamanager/ServerFolder.h"
+#include "platform/sys/SystemInfo.h"
 #include "tools/ToolDataSet.h"
+#include "tools/ToolPassword.h"
 #include "tools/quenby-export/ExportOptions.h"
 #include "tools/quenby-export/FormPrint.h"
 
@@ -27,13 +29,13 @@ namespace {
 
 constexpr char kUsage[] =
     "usage: quenby-export [--home DIR] [conditions] [--print-pdf FILE [--print-forms DIR]]\n"
-    "                     DATABASE [OUTPUT.xml]\n"
+    "                     [--password-stdin] DATABASE [OUTPUT.xml]\n"
     "\n"
     "Loads the corporation's data set that the home's local server knows by the database\n"
     "name DATABASE, sets the export conditions as the export wizard starts them, checks them\n"
-    "and writes the Shift_JIS export file OUTPUT.xml. The run is entered in the data set's\n"
-    "access log. Notes on chosen forms that are not exported, or only in part, go to\n"
-    "standard output; errors to standard error.\n"
+    "and writes the export file OUTPUT.xml (CP932 text under the Shift_JIS label). The run\n"
+    "is entered in the data set's access log. Notes on chosen forms that are not exported,\n"
+    "or only in part, go to standard output; errors to standard error.\n"
     "\n"
     "  --home DIR               the home (default: $QUENBY_HOME, else ~/.local/share/quenby)\n"
     "  --final, --interim       the calculation kind; the date becomes that kind's date\n"
@@ -47,13 +49,18 @@ constexpr char kUsage[] =
     "                           out, and nothing is exported\n"
     "  --print-forms DIR        the forms' definition files <FormNo>.TPT (default: ../forms\n"
     "                           beside this program); a form without one is not printed\n"
+    "  --password-stdin         read the data set's password from the first line of\n"
+    "                           standard input; a data set locked by its password is\n"
+    "                           refused without it\n"
     "  --help                   show this text\n"
     "\n"
     "Without conditions every form is exported with the stored kind, date, output cases and\n"
     "subtotals. Exit status: 0 the file was written; 1 nothing was written (load refused,\n"
     "conditions refused, nothing to export, access log refused, export failed, or an error),\n"
     "or a print job failed (the PDF is not written; an export file already written stays);\n"
-    "2 bad arguments, no such data set, or not a corporation's data set.\n";
+    "2 bad arguments, no such data set, not a corporation's data set, or a data set locked\n"
+    "by its password without the right password. When the file is written but its folder\n"
+    "cannot be synced, a warning goes to standard error and the status is still 0.\n";
 
 int Print(const ExportOptions& options, const CJVData& data, CJVTagExport& driver) {
   const std::filesystem::path forms =
@@ -110,6 +117,12 @@ int Export(const ExportOptions& options, const CatalogDataSet& dataSet) {
   std::cout << result.Notes << std::flush;
   switch (result.Outcome) {
     case FinishOutcome::kExported:
+      if (driver.GetFolderSyncError() != 0) {
+        std::cerr << "quenby-export: warning: " << options.output
+                  << " is written, but its folder could not be synced ("
+                  << GetSystemErrorText(driver.GetFolderSyncError())
+                  << "); a power cut may still lose it\n";
+      }
       return options.printPdf.empty() ? 0 : Print(options, data, driver);
     case FinishOutcome::kAccessLogRefused:
       return 1;
@@ -140,6 +153,7 @@ int main(int argc, char** argv) {
   const std::optional<CatalogDataSet> dataSet =
       FindLocalDataSet(options.home, options.database, "quenby-export");
   if (!dataSet) return 2;
+  if (ConfirmToolPassword(*dataSet, options.passwordStdin, "quenby-export") != 0) return 2;
   if (dataSet->HojinKojinKubun != 1) {
     std::cerr << "quenby-export: \"" << options.database
               << "\" is not a corporation's data set; only corporations are exported\n";

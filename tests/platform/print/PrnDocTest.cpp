@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -96,6 +97,21 @@ TEST_F(PrnDocTest, AnUnwritableTargetAnswers101) {
   SetPdfOutputPath(home_ / "plain" / "out.pdf");
   CPrnDoc doc(1, "x", 0, nullptr);
   EXPECT_EQ(doc.Start(), PRN_ERR_OUTPUT);
+}
+
+// A PDF never takes the place of a FIFO or a folder of its name: the document does not start.
+TEST_F(PrnDocTest, ATargetThatIsNoRegularFileAnswers101AndStays) {
+  ASSERT_EQ(mkfifo((home_ / "fifo.pdf").c_str(), 0600), 0);
+  fs::create_directory(home_ / "folder.pdf");
+  for (const char* name : {"fifo.pdf", "folder.pdf"}) {
+    SetPdfOutputPath(home_ / name);
+    CPrnDoc doc(1, "x", 0, nullptr);
+    EXPECT_EQ(doc.Start(), PRN_ERR_OUTPUT) << name;
+  }
+  EXPECT_TRUE(fs::is_fifo(home_ / "fifo.pdf"));
+  EXPECT_TRUE(fs::is_empty(home_ / "folder.pdf"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(home_), fs::directory_iterator()), 2)
+      << "no temporary file is left";
 }
 
 // A write that the file-size limit refuses ends the document with 101 and leaves no file.
