@@ -48,7 +48,8 @@ std::string FieldNumberText(double value) {
   return number.GetString(8, -1, -1, -1, 0);
 }
 
-std::string FieldNumberText(long long value) { return FieldNumberText(static_cast<double>(value)); }
+// Whole numbers are written exactly: through a double a long above 2^53 would lose digits.
+std::string FieldNumberText(long long value) { return std::to_string(value); }
 
 int CPCFieldChar::PutRecordMemberData(const std::string& value) {
   values_.assign(1, value);
