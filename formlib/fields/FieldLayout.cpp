@@ -148,8 +148,11 @@ int CPCFieldChar::LayOut(PrnElements& elements, int index, bool vertical) {
             CPCStringScale* scale = CPCStringScale::GetInstance();
             scale->SetFont(font.GetFace(), s, font.GetCharSet());
             std::string fitted;
-            return scale->GetStringWidth(whole) <= along * l &&
-                   (scale->GetStringWidth(whole, along * l, fitted), fitted == whole);
+            // The room of all lines, which may pass the range of an int on a tall field.
+            const long long room = static_cast<long long>(along) * l;
+            const int width = static_cast<int>(std::min<long long>(room, INT_MAX));
+            return scale->GetStringWidth(whole) <= room &&
+                   (scale->GetStringWidth(whole, width, fitted), fitted == whole);
           },
           fontPitch);
     } else {
