@@ -17,6 +17,12 @@ constexpr int PC_FIELD_CODE = 3;
 constexpr int PC_FIELD_BITMAP = 4;
 constexpr int PC_FIELD_FLAG = 5;
 
+// How far a field's place and size reach, in 0.01 mm (5.3 km): far beyond any page, and
+// small enough that a place plus a size plus a shift of its window never overflow an int.
+constexpr long long kFieldReach = 1LL << 29;
+// A coordinate or length of a field within that reach.
+int WithinFieldReach(long long value);
+
 // The geometry and attribute objects of one attribute set of a field.
 struct PCFieldValues {
   int y = 0, x = 0, height = 0, width = 0;  // 0.01 mm

@@ -8,7 +8,6 @@
 #include "formlib/fields/CPCFieldChar.h"
 #include "formlib/text/CJString.h"
 #include "formlib/text/CPCStringScale.h"
-#include "formlib/values/CPCFieldVal.h"
 #include "platform/print/CPrnStringElement.h"
 #include "platform/print/PrnFonts.h"
 #include "platform/print/PrnUnits.h"
@@ -41,13 +40,13 @@ void CPCFieldChar::PlacePos(int& x, int& y, int place, bool incrementsInHimetric
   const int n = std::max(v.array, 1);  // a count below 1 holds one place
   if (n == 1) return;
   // In 64 bits: a place far down an array of wide increments lies off the page, and its
-  // position is clamped, never wrapped.
+  // position is kept within the field's reach, never wrapped.
   const long long dx = incrementsInHimetric ? v.xInc : ToHimetric(v.xInc, v.xIncType);
   const long long dy = incrementsInHimetric ? v.yInc : ToHimetric(v.yInc, v.yIncType);
   const long long group = (place - 1) / n, member = (place - 1) % n;
   const bool across = v.priority != 1;
-  x = ClampToLong32(v.x + (across ? member : group) * dx);
-  y = ClampToLong32(v.y + (across ? group : member) * dy);
+  x = WithinFieldReach(v.x + (across ? member : group) * dx);
+  y = WithinFieldReach(v.y + (across ? group : member) * dy);
 }
 
 int CPCFieldChar::_getarrangemode() const {

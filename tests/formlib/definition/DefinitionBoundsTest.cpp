@@ -40,4 +40,32 @@ TEST(DefinitionBounds, SizesBeyondTheirBoundsFailAtTheField) {
   }
 }
 
+// The lines of a NEST page and of a record: at most 10000, none below 0 for a record; the
+// cells of a record's rule or band.
+TEST(DefinitionBounds, NestLinesBeyondTheirBoundsFail) {
+  const struct {
+    const char* rep;
+    const char* line;
+    int status;
+  } cases[] = {
+      {"60", "2,0", 1},           {"10000", "10000,10000", 1}, {"10001", "2,0", 14},
+      {"60", "2000000000,1", 14}, {"60", "1,2000000000", 14},  {"60", "-1,0", 14},
+  };
+  auto level = [](const std::string& rep, const std::string& lines) {
+    return OneForm("FORMATKIND=NEST\n&FIX\n&END\n&BLOCK N\nREP=" + rep +
+                   "\n#RECORDMEMBER\nLEVEL=1\n" + lines + "\n#END\n&END\n");
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ReadDefinitionText(level(c.rep, std::string("LINE=") + c.line)).status, c.status)
+        << c.rep << " " << c.line;
+  }
+  // A rule or band of a record over at most 1000 cells.
+  for (const char* key : {"UNDER", "OVER", "STRUCK", "NET"}) {
+    const std::string rule = std::string(key) + "START=5\n" + key + "END=";
+    EXPECT_EQ(ReadDefinitionText(level("60", rule + "1004")).status, 1) << key;
+    EXPECT_EQ(ReadDefinitionText(level("60", rule + "1005")).status, 14) << key;
+    EXPECT_EQ(ReadDefinitionText(level("60", rule + "2000000000")).status, 14) << key;
+  }
+}
+
 }  // namespace
