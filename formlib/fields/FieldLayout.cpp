@@ -311,10 +311,15 @@ int CPCFieldChar::LayOut(PrnElements& elements, int index, bool vertical) {
       element.PutPitch(CPrnLength(printPitch, PRN_POS_HIMETRIC));
     }
     element.PutString(shown);
+    // The height in per cent of the size, counted in 64 bits: a tall field over a small font.
+    auto percentOf = [&](long long height) {
+      return size > 0 ? static_cast<int>(std::clamp(height * 100 / size, -kFieldReach, kFieldReach))
+                      : 100;
+    };
     if (font.GetHeight() == -1) {
-      element.PutHSize(size > 0 ? v.height * 100 / size : 100);
+      element.PutHSize(percentOf(v.height));
     } else if (font.GetHeight() != -999) {
-      element.PutHSize(size > 0 ? font.GetHeight() * 100 / size : 100);
+      element.PutHSize(percentOf(font.GetHeight()));
     }
     if (arrangement != 3) element.PutAttribute(attribute, &brush);
     const long y = y0 + static_cast<long>(line) * lineHeight;

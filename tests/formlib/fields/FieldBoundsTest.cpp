@@ -84,4 +84,17 @@ TEST(FieldBounds, ACrammedFieldOfAHugeBoxStillPrintsItsText) {
   EXPECT_EQ(dynamic_cast<const CPrnStringElement&>(*elements[0]).GetString(), "ABC");
 }
 
+// A text as tall as a field of 5.3 km over a font of 0.01 mm: the height in per cent of the
+// size is counted without wrapping round to a negative one.
+TEST(FieldBounds, TheHeightOfATallFieldOverASmallFontStaysPositive) {
+  CPCFieldChar field;
+  Place(field, CPrnPos(0, 0), CPrnSize(2000, 2000000000), 1);
+  CPCFont font = field.GetFont(1);
+  font.SetHeight(-1);  // the field's height
+  field.SetFont(font, 1);
+  const PrnElements elements = LaidOut(field, "A");
+  ASSERT_FALSE(elements.empty());
+  EXPECT_GT(dynamic_cast<const CPrnStringElement&>(*elements[0]).GetHSize(), 0);
+}
+
 }  // namespace
