@@ -74,7 +74,8 @@ void RunJob(const std::filesystem::path& path, const Shape& shape, int printType
 extern "C" int LLVMFuzzerInitialize(int*, char***) { return InitializeFuzzJobs(); }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const std::filesystem::path& folder = FuzzJobFolder("fuzz-vellform-job");
+  const FuzzJobFolder scratch("fuzz-vellform-job");
+  const std::filesystem::path& folder = scratch.Path();
   const std::filesystem::path path = folder / "d.TPT";
   std::ofstream(path, std::ios::binary | std::ios::trunc)
       << std::string(reinterpret_cast<const char*>(data), size);

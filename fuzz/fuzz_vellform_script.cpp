@@ -38,7 +38,6 @@ void RunJob(const std::filesystem::path& definition, const std::vector<ScriptCal
 extern "C" int LLVMFuzzerInitialize(int*, char***) { return InitializeFuzzJobs(); }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const std::filesystem::path& folder = FuzzJobFolder("fuzz-vellform-script");
   const std::string_view input(reinterpret_cast<const char*>(data), size);
   const size_t split = input.find(kSeparator);
   if (split == std::string_view::npos) return 0;
@@ -46,6 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string error;
   std::istringstream script{std::string(input.substr(split + kSeparator.size()))};
   if (!ParseScript(script, calls, error) || calls.size() > kMaxCalls) return 0;
+  const FuzzJobFolder scratch("fuzz-vellform-script");
+  const std::filesystem::path& folder = scratch.Path();
   const std::filesystem::path definition = folder / "d.TPT";
   std::ofstream(definition, std::ios::binary | std::ios::trunc) << input.substr(0, split);
   RunJob(definition, calls, 2, folder / "d.ini");
