@@ -3,8 +3,6 @@
 // the next form, a page break, the end) runs in print type 2, the pages drawn and
 // discarded, and in print type 3, writing the data file, without a crash, a leak or undefined
 // behaviour, and every call answers a status.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -13,9 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "FuzzJob.h"
 #include "formlib/job/CPCCust.h"
-#include "formlib/text/CPCStringScale.h"
-#include "platform/print/PrnOutput.h"
 
 namespace {
 
@@ -74,25 +71,11 @@ void RunJob(const std::filesystem::path& path, const Shape& shape, int printType
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  SetPrintOutputDiscard(true);
-  CPCStringScale::GetInstance()->Initialize();
-  return 0;
-}
+extern "C" int LLVMFuzzerInitialize(int*, char***) { return InitializeFuzzJobs(); }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const std::filesystem::path folder = [] {
-    auto f = std::filesystem::temp_directory_path() /
-             ("fuzz-vellform-job-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(f);
-    std::atexit([] {
-      std::error_code ec;
-      std::filesystem::remove_all(std::filesystem::temp_directory_path() /
-                                      ("fuzz-vellform-job-" + std::to_string(::getpid())),
-                                  ec);
-    });
-    return f;
-  }();
+  const FuzzJobFolder scratch("fuzz-vellform-job");
+  const std::filesystem::path& folder = scratch.Path();
   const std::filesystem::path path = folder / "d.TPT";
   std::ofstream(path, std::ios::binary | std::ios::trunc)
       << std::string(reinterpret_cast<const char*>(data), size);

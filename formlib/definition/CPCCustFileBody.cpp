@@ -1,6 +1,7 @@
 // Form bodies: the form's keys, its FIX window with figures and file-member fields, and its
 // SPREAD and NEST blocks.
 #include <cstring>
+#include <utility>
 
 #include "formlib/definition/CPCCustFile.h"
 #include "formlib/definition/DefinitionTables.h"
@@ -12,6 +13,12 @@
 using namespace vell_words;
 
 namespace {
+
+// A page of a NEST holds at most this many lines, and a record at most as many before and
+// after it: as many as an ARRAY may hold places, so the lines of a page stay countable.
+constexpr int kMaxNestLines = 10000;
+bool OutOfNestLines(int lines) { return lines < 0 || lines > kMaxNestLines; }
+constexpr long long kMaxRuleCells = 1000;
 
 bool IsLine(const std::string& line, const char* word) {
   return line == word || (StartsWith(line, word) && line.size() > std::strlen(word) &&
@@ -179,6 +186,7 @@ int CPCCustFile::_setBlockAttributes(CPCCustWindow* window, const std::vector<st
       const int v = ReadInt(tokens[1]);
       if (key == "LEVEL") nest->SetLevel(v);
       if (key == "NEXTPAGE") nest->SetNextPage(v);
+      if (key == "REP" && v > kMaxNestLines) return 14;
       if (key == "REP") nest->SetRep(v);
     } else if (spread != nullptr && n >= 2 && (key == "REP_X" || key == "REP_Y")) {
       const int count = ReadInt(tokens[1]), step = ReadInt(tokens[2]);
@@ -373,6 +381,7 @@ int CPCCustFile::_readLevel() {
       if (n < 2) return 15;
       level->beforeLines = ReadInt(tokens[1]);
       level->afterLines = ReadInt(tokens[2]);
+      if (OutOfNestLines(level->beforeLines) || OutOfNestLines(level->afterLines)) return 14;
     } else if (key == "UNDER" || key == "OVER" || key == "STRUCK" || key == "NETKIND" ||
                key == "FONTCOLOR" || key == "PAINTCOLOR") {
       if (n < 1) return 15;
@@ -384,6 +393,13 @@ int CPCCustFile::_readLevel() {
       if (key == "FONTCOLOR") level->fontColor = ColourOf(w);
       if (key == "PAINTCOLOR") level->bandBrush.PutColor(ColourOf(w));
     }
+  }
+  // A rule or band runs over at most as many cells as a field's line holds.
+  for (const auto& [start, end] :
+       {std::pair{level->underStart, level->underEnd}, std::pair{level->overStart, level->overEnd},
+        std::pair{level->struckStart, level->struckEnd},
+        std::pair{level->netStart, level->netEnd}}) {
+    if (static_cast<long long>(end) - start >= kMaxRuleCells) return 14;
   }
   level->PrepareLayout(nest_->GetGrid(1));
   nest_->AddLevel(std::move(level));

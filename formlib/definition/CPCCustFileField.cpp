@@ -19,6 +19,11 @@ std::vector<std::string> FieldTokens(const std::string& line) {
 }
 
 constexpr int kAll = 0;
+
+// A field has at most this many columns, lines or decimal places: more than a page can show,
+// and few enough that laying out one value stays small and its arithmetic in range.
+constexpr int kMaxFieldCells = 1000;
+bool OutOfFieldRange(int count) { return count < 0 || count > kMaxFieldCells; }
 // The keys of a field with the count of values they need and the kind they belong to.
 struct FieldKey {
   const char* key;
@@ -251,7 +256,9 @@ int CPCCustFile::_setFieldAttributes(CPCCustWindow* window, CPCFieldChar* field,
     } else if (key == "PROPORTIONAL") {
       font.SetProportional(LookupWord(kSwitch, v, -1));
     } else if (key == "WIDTHFIELD") {
-      field->SetFieldSize(CSize{ReadInt(v), ReadInt(tokens[2])}, set);
+      const int columns = ReadInt(v), rows = ReadInt(tokens[2]);
+      if (OutOfFieldRange(columns) || OutOfFieldRange(rows)) return 14;
+      field->SetFieldSize(CSize{columns, rows}, set);
     } else if (key == "UNDER") {
       rule.SetUnder(LookupWord(kUnder, v, 0));
     } else if (key == "OVER") {
@@ -294,6 +301,7 @@ int CPCCustFile::_setFieldAttributes(CPCCustWindow* window, CPCFieldChar* field,
       PCNumberValues& nv = number->Number(set);
       if (key == "SYOUSU") {
         if (v != "PRN_OFF") nv.syousu = ReadInt(v);
+        if (OutOfFieldRange(nv.syousu)) return 14;
       } else if (key == "SYOUSU_BLANK") {
         nv.syousuBlank = LookupWord(kSyousuBlank, v, 0);
       } else if (key == "MAEZERO") {

@@ -27,12 +27,16 @@ CSize CPCFieldChar::GetFieldSize(int set) const {
   return CSize{sets_.Of(set).columns, sets_.Of(set).lines};
 }
 
+int WithinFieldReach(long long value) {
+  return static_cast<int>(std::clamp(value, -kFieldReach, kFieldReach));
+}
+
 void CPCFieldChar::SetFieldPos(const CPrnPos& pos, const CPrnSize& size, int set) {
   PCFieldValues& v = sets_.Of(set);
-  v.x = pos.GetX(PRN_POS_HIMETRIC);
-  v.y = pos.GetY(PRN_POS_HIMETRIC);
-  v.width = size.GetX(PRN_POS_HIMETRIC);
-  v.height = size.GetY(PRN_POS_HIMETRIC);
+  v.x = WithinFieldReach(pos.GetX(PRN_POS_HIMETRIC));
+  v.y = WithinFieldReach(pos.GetY(PRN_POS_HIMETRIC));
+  v.width = WithinFieldReach(size.GetX(PRN_POS_HIMETRIC));
+  v.height = WithinFieldReach(size.GetY(PRN_POS_HIMETRIC));
 }
 
 int CPCFieldChar::GetFieldPos(CPrnPos* pos, CPrnSize* size, int set) const {
@@ -48,7 +52,8 @@ std::string FieldNumberText(double value) {
   return number.GetString(8, -1, -1, -1, 0);
 }
 
-std::string FieldNumberText(long long value) { return FieldNumberText(static_cast<double>(value)); }
+// Whole numbers are written exactly: through a double a long above 2^53 would lose digits.
+std::string FieldNumberText(long long value) { return std::to_string(value); }
 
 int CPCFieldChar::PutRecordMemberData(const std::string& value) {
   values_.assign(1, value);

@@ -17,6 +17,12 @@ constexpr int PC_FIELD_CODE = 3;
 constexpr int PC_FIELD_BITMAP = 4;
 constexpr int PC_FIELD_FLAG = 5;
 
+// How far a field's place and size reach, in 0.01 mm (5.3 km): far beyond any page, and
+// small enough that a place plus a size plus a shift of its window never overflow an int.
+constexpr long long kFieldReach = 1LL << 29;
+// A coordinate or length of a field within that reach.
+int WithinFieldReach(long long value);
+
 // The geometry and attribute objects of one attribute set of a field.
 struct PCFieldValues {
   int y = 0, x = 0, height = 0, width = 0;  // 0.01 mm
@@ -133,8 +139,11 @@ class CPCFieldChar {
   // The top left corner of a value place (from 1) of an array field.
   void _getfieldpos(int& x, int& y, int place) const;
   // Appends a number text whose sign placeholder ("|" plus, "~" minus) goes out as the sign
-  // text at half the pitch and half the width, the parts around it as they are.
-  void _fugouHalfOut(PrnElements& elements, const CPrnStringElement& element) const;
+  // text at half the pitch and half the width, the parts around it as they are. The sign is
+  // the placeholder character of that ordinal (from 0) among the "|" and "~" of the text: the
+  // ones before it belong to the affixes or the fill and print as they are.
+  void _fugouHalfOut(PrnElements& elements, const CPrnStringElement& element,
+                     int ordinal = 0) const;
   // The alignment mode of CJString for the current arrangement.
   int _getarrangemode() const;
   // Rule lines the text element draws itself (4 or 8 under, 2 over, 32 struck).
@@ -177,9 +186,11 @@ class CPCFieldChar {
 
  protected:
   int LayOut(PrnElements& elements, int index, bool vertical);
-  // The sign texts and the half-width sign of the number value being laid out.
+  // The sign texts and the half-width sign of the number value being laid out, and the byte
+  // of the value that holds the sign's placeholder (npos: none was placed).
   std::string plusText_, minusText_;
   int signHalf_ = 0;
+  size_t signAt_ = std::string::npos;
 
  private:
   std::vector<std::string> values_;

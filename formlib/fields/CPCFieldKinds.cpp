@@ -2,8 +2,10 @@
 
 void CPCFlgField::SetFlagRect(const CPrnPos& pos, const CPrnSize& size, int set, int state) {
   PCFlagMark& m = mark_.Of(set);
-  const int x = pos.GetX(PRN_POS_HIMETRIC), y = pos.GetY(PRN_POS_HIMETRIC);
-  const int w = size.GetX(PRN_POS_HIMETRIC), h = size.GetY(PRN_POS_HIMETRIC);
+  const int x = WithinFieldReach(pos.GetX(PRN_POS_HIMETRIC));
+  const int y = WithinFieldReach(pos.GetY(PRN_POS_HIMETRIC));
+  const int w = WithinFieldReach(size.GetX(PRN_POS_HIMETRIC));
+  const int h = WithinFieldReach(size.GetY(PRN_POS_HIMETRIC));
   if (state == 1) {
     m.trueX = x, m.trueY = y, m.trueWidth = w, m.trueHeight = h;
   } else {

@@ -31,7 +31,9 @@ int LinesAt(const PCCramInput& in, int size) {
 int PitchCap(const PCCramInput& in, int lines) {
   if (in.length <= 0) return INT_MAX;
   if (lines <= 0) return -1;
-  return in.width / ((in.length + lines - 1) / lines);
+  // In 64 bits: the lines of a tall field at a small size pass the range of an int.
+  const long long perLine = (static_cast<long long>(in.length) + lines - 1) / lines;
+  return static_cast<int>(in.width / perLine);
 }
 
 }  // namespace

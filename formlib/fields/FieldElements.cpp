@@ -9,6 +9,7 @@ int CPCFieldChar::MakeElem(PrnElements& elements) {
   for (size_t i = 0; i < values_.size(); ++i) {
     if (values_[i].empty()) continue;
     signHalf_ = 0;
+    signAt_ = std::string::npos;
     _setcomparetable(branch_.IsTrue() == 1 ? 1 : 2);
     result = _makestring(elements, static_cast<int>(i));
   }
@@ -20,6 +21,7 @@ int CPCFieldChar::MakeElemFileMember(PrnElements& elements) {
   for (size_t i = 0; i < values_.size(); ++i) {
     if (values_[i].empty()) continue;
     signHalf_ = 0;
+    signAt_ = std::string::npos;
     _setcomparetable(branch_.IsTrueFileMember(id_, static_cast<int>(i) + 1) == 1 ? 1 : 2);
     if (static_cast<int>(i) >= Current().array) continue;
     result = _makestring(elements, static_cast<int>(i));
@@ -27,11 +29,15 @@ int CPCFieldChar::MakeElemFileMember(PrnElements& elements) {
   return result;
 }
 
-void CPCFieldChar::_fugouHalfOut(PrnElements& elements, const CPrnStringElement& element) const {
+void CPCFieldChar::_fugouHalfOut(PrnElements& elements, const CPrnStringElement& element,
+                                 int ordinal) const {
   const std::string& text = element.GetString();
   if (text.empty()) return;
   // Found by character: in UTF-8 neither mark is ever a part of another character.
-  const size_t mark = text.find_first_of("|~");
+  size_t mark = text.find_first_of("|~");
+  for (int skipped = 0; skipped < ordinal && mark != std::string::npos; ++skipped) {
+    mark = text.find_first_of("|~", mark + 1);
+  }
   if (mark == std::string::npos) {
     elements.push_back(element.Clone());
     return;

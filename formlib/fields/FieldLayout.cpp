@@ -2,6 +2,7 @@
 // field's cells, each line one text element, then the rule lines and the background box.
 // Counts and cuts are CP932 bytes, so a double-byte character takes two cells.
 #include <algorithm>
+#include <climits>
 
 #include "formlib/fields/CPCFieldChar.h"
 #include "formlib/fields/FieldBrush.h"
@@ -58,6 +59,30 @@ std::string Filled(const std::string& piece, int n, int arrangement, const std::
     default:
       return piece;
   }
+}
+
+// The cell of the shaped text that holds the half-width sign at byte `at` of the value, or
+// -1 when the shaping left it out. The same value with an ordinary one-cell character in the
+// sign's place is shaped too: the shaping goes by cells alone, so the two texts differ only
+// at the sign, and a "|" or "~" of the affixes or the fill is never taken for it.
+template <class Shape>
+int SignCell(const std::string& value, size_t at, const std::string& text, const Shape& shape) {
+  if (at >= value.size() || (value[at] != '|' && value[at] != '~')) return -1;
+  std::string plain = value;
+  plain[at] = '#';
+  const std::string other = shape(plain);
+  const auto [differs, unused] =
+      std::mismatch(text.begin(), text.end(), other.begin(), other.end());
+  if (differs == text.end()) return -1;
+  return Length(std::string(text.begin(), differs));
+}
+
+// The "|" and "~" among the n cells of a text from the cell `from` on.
+int Placeholders(const CJString& text, int from, int n) {
+  int count = n;
+  const std::string part = text.Mid(from, count);
+  return static_cast<int>(
+      std::count_if(part.begin(), part.end(), [](char c) { return c == '|' || c == '~'; }));
 }
 
 }  // namespace
@@ -123,8 +148,11 @@ int CPCFieldChar::LayOut(PrnElements& elements, int index, bool vertical) {
             CPCStringScale* scale = CPCStringScale::GetInstance();
             scale->SetFont(font.GetFace(), s, font.GetCharSet());
             std::string fitted;
-            return scale->GetStringWidth(whole) <= along * l &&
-                   (scale->GetStringWidth(whole, along * l, fitted), fitted == whole);
+            // The room of all lines, which may pass the range of an int on a tall field.
+            const long long room = static_cast<long long>(along) * l;
+            const int width = static_cast<int>(std::min<long long>(room, INT_MAX));
+            return scale->GetStringWidth(whole) <= room &&
+                   (scale->GetStringWidth(whole, width, fitted), fitted == whole);
           },
           fontPitch);
     } else {
@@ -144,38 +172,46 @@ int CPCFieldChar::LayOut(PrnElements& elements, int index, bool vertical) {
   const int mode = _getarrangemode();
 
   // The MARK shapes the text.
-  std::string text;
-  if (mark == 0) {
-    text = value;
-  } else if (mark == 1) {
-    if (Length(value) + affixes <= cells) {
-      text = top + CJString(value).Align(mode, cells - affixes) + bottom;
-    } else {
-      std::vector<std::string> pieces = Pieces(top + value, cells);
-      if (Length(pieces.back()) < cells) {
-        pieces.back() = CJString(pieces.back()).Align(mode, cells - Length(bottom));
+  auto shape = [&](const std::string& body) {
+    const std::string framed = top + body + bottom;
+    std::string text;
+    if (mark == 0) {
+      text = body;
+    } else if (mark == 1) {
+      if (Length(body) + affixes <= cells) {
+        text = top + CJString(body).Align(mode, cells - affixes) + bottom;
+      } else {
+        std::vector<std::string> pieces = Pieces(top + body, cells);
+        if (Length(pieces.back()) < cells) {
+          pieces.back() = CJString(pieces.back()).Align(mode, cells - Length(bottom));
+        }
+        text = Join(pieces) + bottom;
       }
-      text = Join(pieces) + bottom;
-    }
-  } else if (mark == 2) {
-    text = whole;
-    if (!proportional && Length(value) + affixes > cells) {
-      std::vector<std::string> pieces = Pieces(whole, cells);
-      if (Length(pieces.back()) < cells) {
-        pieces.back() = CJString(pieces.back()).Align(mode, cells);
+    } else if (mark == 2) {
+      text = framed;
+      if (!proportional && Length(body) + affixes > cells) {
+        std::vector<std::string> pieces = Pieces(framed, cells);
+        if (Length(pieces.back()) < cells) {
+          pieces.back() = CJString(pieces.back()).Align(mode, cells);
+        }
+        text = Join(pieces);
       }
-      text = Join(pieces);
+    } else if (mark == 3) {
+      if (proportional) {
+        text = framed;
+      } else {
+        std::vector<std::string> pieces = Pieces(body, cells);
+        for (std::string& p : pieces) p = Filled(p, cells, arrangement, format.GetFill());
+        text = Join(pieces);
+      }
     }
-  } else if (mark == 3) {
-    if (proportional) {
-      text = whole;
-    } else {
-      std::vector<std::string> pieces = Pieces(value, cells);
-      for (std::string& p : pieces) p = Filled(p, cells, arrangement, format.GetFill());
-      text = Join(pieces);
-    }
-  }
-  if (cram == 0) text = FieldTextCut(text, cells * lines);
+    // The cells of all lines, which may pass the range of an int on a wide field.
+    const long long all = static_cast<long long>(cells) * lines;
+    if (cram == 0) text = FieldTextCut(text, static_cast<int>(std::min<long long>(all, INT_MAX)));
+    return text;
+  };
+  const std::string text = shape(value);
+  const int signCell = vertical ? -1 : SignCell(value, signAt_, text, shape);
 
   // The brush of the text.
   const int kind = v.brush.GetKind();
@@ -275,10 +311,15 @@ int CPCFieldChar::LayOut(PrnElements& elements, int index, bool vertical) {
       element.PutPitch(CPrnLength(printPitch, PRN_POS_HIMETRIC));
     }
     element.PutString(shown);
+    // The height in per cent of the size, counted in 64 bits: a tall field over a small font.
+    auto percentOf = [&](long long height) {
+      return size > 0 ? static_cast<int>(std::clamp(height * 100 / size, -kFieldReach, kFieldReach))
+                      : 100;
+    };
     if (font.GetHeight() == -1) {
-      element.PutHSize(size > 0 ? v.height * 100 / size : 100);
+      element.PutHSize(percentOf(v.height));
     } else if (font.GetHeight() != -999) {
-      element.PutHSize(size > 0 ? font.GetHeight() * 100 / size : 100);
+      element.PutHSize(percentOf(font.GetHeight()));
     }
     if (arrangement != 3) element.PutAttribute(attribute, &brush);
     const long y = y0 + static_cast<long>(line) * lineHeight;
@@ -298,8 +339,8 @@ int CPCFieldChar::LayOut(PrnElements& elements, int index, bool vertical) {
     } else {
       element.PutPos(CPrnPos(static_cast<int>(x), static_cast<int>(y), PRN_POS_HIMETRIC));
     }
-    if (signHalf_ != 0 && !vertical) {
-      _fugouHalfOut(elements, element);
+    if (signCell >= consumed && signCell < consumed + taken) {
+      _fugouHalfOut(elements, element, Placeholders(all, consumed, signCell - consumed));
     } else if (!shown.empty()) {
       elements.push_back(element.Clone());
     }

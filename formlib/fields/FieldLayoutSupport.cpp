@@ -39,16 +39,14 @@ void CPCFieldChar::PlacePos(int& x, int& y, int place, bool incrementsInHimetric
   y = v.y;
   const int n = std::max(v.array, 1);  // a count below 1 holds one place
   if (n == 1) return;
-  const int dx = incrementsInHimetric ? v.xInc : static_cast<int>(ToHimetric(v.xInc, v.xIncType));
-  const int dy = incrementsInHimetric ? v.yInc : static_cast<int>(ToHimetric(v.yInc, v.yIncType));
-  const int group = (place - 1) / n, member = (place - 1) % n;
-  if (v.priority == 1) {
-    x += group * dx;
-    y += member * dy;
-  } else {
-    x += member * dx;
-    y += group * dy;
-  }
+  // In 64 bits: a place far down an array of wide increments lies off the page, and its
+  // position is kept within the field's reach, never wrapped.
+  const long long dx = incrementsInHimetric ? v.xInc : ToHimetric(v.xInc, v.xIncType);
+  const long long dy = incrementsInHimetric ? v.yInc : ToHimetric(v.yInc, v.yIncType);
+  const long long group = (place - 1) / n, member = (place - 1) % n;
+  const bool across = v.priority != 1;
+  x = WithinFieldReach(v.x + (across ? member : group) * dx);
+  y = WithinFieldReach(v.y + (across ? group : member) * dy);
 }
 
 int CPCFieldChar::_getarrangemode() const {

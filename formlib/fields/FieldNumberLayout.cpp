@@ -1,11 +1,14 @@
 // The number field: the value becomes its digit text with the sign placed by NMARK, or the
 // overflow text when it does not fit the field's columns, and is then laid out as text.
 #include <algorithm>
+#include <optional>
+#include <string_view>
 
 #include "formlib/fields/CPCFieldKinds.h"
 #include "formlib/fields/FieldText.h"
 #include "formlib/text/CJString.h"
 #include "platform/number/BCD.h"
+#include "platform/number/Decimal.h"
 #include "platform/number/VellNumber.h"
 
 namespace {
@@ -38,11 +41,43 @@ std::string WithoutTrailingZeros(std::string text, int mode) {
   return text;
 }
 
+bool Digits(std::string_view text, size_t least, size_t most) {
+  return text.size() >= least && text.size() <= most &&
+         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The number text of a value: a plain number as it stands, or one grouped by "," in threes
+// ("1,234", "-12,345.5") without its commas; none for any other text.
+std::optional<std::string> NumberOf(const std::string& value) {
+  if (Decimal::Parse(value)) return value;
+  const size_t first = value.find(',');
+  if (first == std::string::npos) return std::nullopt;
+  const size_t start = value.find_first_not_of(" +-");
+  const size_t point = std::min(value.find('.'), value.find_last_not_of(' ') + 1);
+  if (start == std::string::npos || start > first || point < first ||
+      value.find(',', point) != std::string::npos) {
+    return std::nullopt;
+  }
+  // The lead group of one to three digits, then groups of three, each after its comma.
+  if (!Digits(std::string_view(value).substr(start, first - start), 1, 3)) return std::nullopt;
+  for (size_t comma = first; comma < point; comma += 4) {
+    if (value[comma] != ',' || comma + 4 > point ||
+        !Digits(std::string_view(value).substr(comma + 1, 3), 3, 3)) {
+      return std::nullopt;
+    }
+  }
+  std::string plain = value;
+  std::erase(plain, ',');
+  if (!Decimal::Parse(plain)) return std::nullopt;
+  return plain;
+}
+
 }  // namespace
 
 int CPCNumberField::_makestring(PrnElements& elements, int index) {
   overflow_ = 0;
   signHalf_ = 0;
+  signAt_ = std::string::npos;
   const PCNumberValues& num = number_.current;
   const PCFieldValues& v = Current();
   const bool cram = v.arrangement.GetCram() != 0;
@@ -50,6 +85,14 @@ int CPCNumberField::_makestring(PrnElements& elements, int index) {
   std::string& value = ValueAt(index);
   plusText_ = num.plus;
   minusText_ = num.minus;
+
+  // A text that is no number prints as the ERROR text, never as a figure it does not hold;
+  // an empty ERROR text prints nothing at all.
+  const std::optional<std::string> number = NumberOf(value);
+  if (!number) {
+    value = num.error;
+    return value.empty() ? 1 : CPCFieldChar::_makestring(elements, index);
+  }
 
   // The sign: "~" and "|" stand for a two-byte sign printed at half width.
   const bool negative = value.starts_with("-");
@@ -72,7 +115,7 @@ int CPCNumberField::_makestring(PrnElements& elements, int index) {
   if (num.maezero == 1) flags |= VN_DIGITS_ZEROS;
   if (num.camma == 1) flags |= VN_GROUP;
   const int digits = cram ? 16 : std::max(n, columns) - (num.syousu != 0 ? 1 : 0);
-  std::string text = BCD(value).GetString(flags, -1, digits, num.syousu, 0);
+  std::string text = BCD(*number).GetString(flags, -1, digits, num.syousu, 0);
   text = WithoutTrailingZeros(text, num.syousuBlank);
 
   auto overflow = [&] {
@@ -100,8 +143,11 @@ int CPCNumberField::_makestring(PrnElements& elements, int index) {
     }
   }
 
+  // The byte of the value where the sign goes, so the layout finds its placeholder there.
+  size_t signAt = std::string::npos;
   if (num.nmark != 0 && overflow_ == 0) {
     auto withSign = [&](const std::string& body) {
+      signAt = num.position == 0 ? 0 : body.size();
       return num.position == 0 ? sign + body : body + sign;
     };
     if (num.maezero != 1) {
@@ -116,7 +162,10 @@ int CPCNumberField::_makestring(PrnElements& elements, int index) {
         text = withSign(text);
       } else if (num.nmark == 3) {
         const std::string u = withSign(text);
-        text = FieldFill(format.GetFill(), columns - affixes - FieldTextLength(u)) + u;
+        const std::string fill =
+            FieldFill(format.GetFill(), columns - affixes - FieldTextLength(u));
+        signAt += fill.size();
+        text = fill + u;
       }
     } else {
       bool room = true;
@@ -132,6 +181,7 @@ int CPCNumberField::_makestring(PrnElements& elements, int index) {
   } else if (overflow_ == 0 && text.starts_with(",")) {
     text.erase(0, 1);
   }
+  if (overflow_ == 0 && signHalf_ != 0) signAt_ = signAt;
   value = text;
   return CPCFieldChar::_makestring(elements, index);
 }

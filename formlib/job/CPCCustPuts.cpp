@@ -14,7 +14,7 @@ namespace {
 std::string EntryText(const char* value) { return ApiText(value); }
 std::string EntryText(short value) { return std::to_string(value); }
 std::string EntryText(int value) { return std::to_string(value); }
-std::string EntryText(long value) { return std::to_string(ClampToLong32(value)); }
+std::string EntryText(long value) { return std::to_string(value); }
 std::string EntryText(double value) {
   char buffer[400];
   std::snprintf(buffer, sizeof buffer, "%f", value);

@@ -6,6 +6,7 @@
 #include "formlib/job/CPCCust.h"
 #include "formlib/values/CPCFieldVal.h"
 #include "formlib/values/CPCValControl.h"
+#include "platform/print/CPrnImageElement.h"
 #include "platform/print/CPrnPage.h"
 
 namespace {
@@ -24,6 +25,17 @@ void LoadTextMembers(CPCValControl& store, const CPCBaseWindow& window) {
   }
 }
 
+// The bitmaps among the elements whose file cannot be used: the page draws nothing there.
+void NoteUnusable(const PrnElements& elements, std::vector<std::string>* leftOut) {
+  if (leftOut == nullptr) return;
+  for (const auto& element : elements) {
+    const auto* image = dynamic_cast<const CPrnBMPImageElement*>(element.get());
+    if (image == nullptr) continue;
+    CPrnBMPImageElement probe;
+    if (probe.PutDataName(image->GetDataName()) != PRN_OK) leftOut->push_back(image->GetDataName());
+  }
+}
+
 void AddShifted(CPrnPage& page, const PrnElements& elements, const CPrnSize& shift) {
   for (const auto& element : elements) {
     element->Shift(shift);
@@ -33,7 +45,8 @@ void AddShifted(CPrnPage& page, const PrnElements& elements, const CPrnSize& shi
 
 }  // namespace
 
-std::unique_ptr<CPrnPage> BuildFieldsPage(CPCCust& job, const std::string& formName) {
+std::unique_ptr<CPrnPage> BuildFieldsPage(CPCCust& job, const std::string& formName,
+                                          std::vector<std::string>* leftOut) {
   for (const auto& form : job.GetForms()) {
     if (form->GetFormatName() != formName) continue;
     CPCBaseWindow* window = form->GetBaseWindow();
@@ -44,12 +57,17 @@ std::unique_ptr<CPrnPage> BuildFieldsPage(CPCCust& job, const std::string& formN
     const CPrnSize shift = window->GetBlockStart(1);
     for (const auto& figure : window->GetFixedFields()) {
       PrnElements elements;
-      figure->MakeElem(elements);
+      const int made = figure->MakeElem(elements);
+      if (made != PRN_OK && figure->GetKind() == CPCFixedField::Kind::kBitmap && leftOut) {
+        // The values of the set its condition chose stay current.
+        leftOut->push_back(static_cast<const CPCBitmapFixedField&>(*figure).Current().fileName);
+      }
       AddShifted(*page, elements, shift);
     }
     for (const auto& field : window->GetFields()) {
       PrnElements elements;
       field->MakeElemFileMember(elements);
+      NoteUnusable(elements, leftOut);
       AddShifted(*page, elements, shift);
     }
     return page;

@@ -15,17 +15,26 @@ std::vector<std::string> SplitTokens(std::string_view text, std::string_view del
   return tokens;
 }
 
-int ReadInt(std::string_view text) {
+long long ReadLong(std::string_view text) {
   size_t i = 0;
   while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
   bool negative = false;
   if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
-  long long value = 0;
+  // Gathered as a magnitude that stops one past the largest: the sign then clamps it.
+  constexpr unsigned long long kLimit = 1ULL << 63;
+  unsigned long long value = 0;
   for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-    value = value * 10 + (text[i] - '0');
-    if (value > (1LL << 40)) value = 1LL << 40;  // far past the range; clamped below
+    const unsigned digit = static_cast<unsigned>(text[i] - '0');
+    value = value > (kLimit - digit) / 10 ? kLimit : value * 10 + digit;
   }
-  if (negative) value = -value;
+  if (negative) {
+    return value >= kLimit ? std::numeric_limits<long long>::min() : -static_cast<long long>(value);
+  }
+  return value >= kLimit ? std::numeric_limits<long long>::max() : static_cast<long long>(value);
+}
+
+int ReadInt(std::string_view text) {
+  const long long value = ReadLong(text);
   if (value > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
   if (value < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
   return static_cast<int>(value);

@@ -31,7 +31,8 @@ CPCFieldVal::CPCFieldVal(const std::string& name, int value, int index)
 }
 CPCFieldVal::CPCFieldVal(const std::string& name, long value, int index)
     : name_(name), index_(index) {
-  StoreNumber<std::int32_t>(ClampToLong32(value), PC_VAL_LONG);
+  // Kept whole: a caller's long of 64 bits prints, writes and compares as it was put.
+  StoreNumber<std::int64_t>(value, PC_VAL_LONG);
 }
 CPCFieldVal::CPCFieldVal(const std::string& name, float value, int index)
     : name_(name), index_(index) {

@@ -10,8 +10,8 @@ constexpr int PC_VAL_LONG = 4;
 constexpr int PC_VAL_FLOAT = 8;
 constexpr int PC_VAL_DOUBLE = 16;
 
-// A long of the library has 32 bits whatever the platform's long has: a wider value is
-// clamped to the 32-bit range.
+// A value clamped to the 32-bit range: a position or length of a definition, which the
+// print library keeps in 32 bits.
 std::int32_t ClampToLong32(long long value);
 
 // One named, typed value that a caller put: a text (UTF-8, without its NUL) or a number in
@@ -52,8 +52,8 @@ class CPCFieldVal {
   int index_ = 0;
 };
 
-// Calls f with the value in the type it was put as: the text, or the number (an int or a long
-// as the library's 32 bits).
+// Calls f with the value in the type it was put as: the text, or the number (a long with its
+// 64 bits, as the caller's platform gives them).
 template <class F>
 void VisitStored(const CPCFieldVal& value, F&& f) {
   switch (value.GetType()) {
@@ -73,7 +73,7 @@ void VisitStored(const CPCFieldVal& value, F&& f) {
       break;
     }
     case PC_VAL_LONG: {
-      std::int32_t v = 0;
+      std::int64_t v = 0;
       value.GetBytes(&v);
       f(static_cast<long>(v));
       break;

@@ -136,12 +136,17 @@ int CPCModeBranch::Evaluate(const PCCondition& c, const std::string* fileMember,
       const int order = Cp932Compare(bytes, c.value);
       return Compare(order, 0, c.op);
     }
-    case PC_VAL_INT:
-    case PC_VAL_LONG: {
+    case PC_VAL_INT: {
       if (marked || bytes.size() != sizeof(std::int32_t)) return 0;
       std::int32_t left;
       std::memcpy(&left, bytes.data(), sizeof left);
       return Compare<std::int32_t>(left, ReadInt(c.value), c.op);
+    }
+    case PC_VAL_LONG: {
+      if (marked || bytes.size() != sizeof(std::int64_t)) return 0;
+      std::int64_t left;
+      std::memcpy(&left, bytes.data(), sizeof left);
+      return Compare<std::int64_t>(left, ReadLong(c.value), c.op);
     }
     case PC_VAL_SHORT: {
       if (marked || bytes.size() != sizeof(std::int16_t)) return 0;

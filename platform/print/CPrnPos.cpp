@@ -1,5 +1,8 @@
 #include "platform/print/CPrnPos.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "platform/print/PrnUnits.h"
 
 namespace {
@@ -66,7 +69,11 @@ void CPrnPos::PutY(int y, int unit) {
 }
 
 CPrnPos CPrnPos::Shifted(const CPrnSize& by) const {
-  CPrnPos out(GetX() + by.GetX(), GetY() + by.GetY(), PRN_POS_HIMETRIC);
+  // Summed in 64 bits: a place shifted off the page stays at the end of the range.
+  auto sum = [](int a, int b) {
+    return static_cast<int>(std::clamp<long long>(static_cast<long long>(a) + b, INT_MIN, INT_MAX));
+  };
+  CPrnPos out(sum(GetX(), by.GetX()), sum(GetY(), by.GetY()), PRN_POS_HIMETRIC);
   out.grid_ = grid_;
   return out;
 }

@@ -69,6 +69,14 @@ void CPrnStringElement::Draw(const PrnCanvas& canvas) const {
   const double size = size_.GetLength();
   const int pitch = fontKind_ == PRN_FONT_FIXED && pitch_.GetValue() >= 0 ? pitch_.GetLength() : -1;
   const double sx = wSize_ / 100.0, sy = hSize_ / 100.0;
+  // A glyph of no size, a negative one or one larger than 10 m is no text a page can show, and
+  // the font library cannot scale to it: such an element draws nothing.
+  constexpr double kLargestGlyph = 1e6;
+  const double glyphWidth = size * sx, glyphHeight = size * sy;
+  if (!(glyphWidth > 0 && glyphWidth <= kLargestGlyph && glyphHeight > 0 &&
+        glyphHeight <= kLargestGlyph)) {
+    return;
+  }
   const double ascent = static_cast<double>(font->Ascender()) * size / font->Upem();
   std::vector<Character> chars = Characters(text_, *font, size, pitch);
   double total = 0;

@@ -13,9 +13,9 @@
 // and screen operations are the only readers of the definitions.
 std::span<const PRItemDef> ItemDefs1601();      // 16(1) before H19 (45)
 std::span<const PRItemDef> ItemDefs1602();      // 16(2) before H19 (48)
-std::span<const PRItemDef> ItemDefs1601H19();   // 16(1) H19 (54)
-std::span<const PRItemDef> ItemDefs1602H19();   // 16(2) H19 (61)
-std::span<const PRItemDef> ItemDefs1604H19();   // 16(4) H19 (37)
+std::span<const PRItemDef> ItemDefs1601H19();   // 16(1) H19 (55)
+std::span<const PRItemDef> ItemDefs1602H19();   // 16(2) H19 (62)
+std::span<const PRItemDef> ItemDefs1604H19();   // 16(4) H19 (38)
 std::span<const PRItemDef> ItemDefsKurinobe();  // the deferred-asset forms (21)
 std::span<const PRItemDef> ItemDefsIkkatu();    // the lump-sum forms (12)
 std::span<const PRItemDef> ItemDefsShougaku();  // the small-amount forms (15)

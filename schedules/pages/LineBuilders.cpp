@@ -12,12 +12,7 @@
 
 namespace {
 
-// The codes of definitions with one code in place of another, or without some.
-std::vector<int32_t> Replaced(std::span<const PRItemDef> defs, int32_t from, int32_t to) {
-  std::vector<int32_t> codes = DefCodes(defs);
-  std::replace(codes.begin(), codes.end(), from, to);
-  return codes;
-}
+// The codes of definitions without some: those a form registers but its lines do not make.
 std::vector<int32_t> Without(std::span<const PRItemDef> defs, std::initializer_list<int32_t> out) {
   std::vector<int32_t> codes = DefCodes(defs);
   std::erase_if(codes,
@@ -152,7 +147,7 @@ const LineBuilder& Lines1602() {
 
 const LineBuilder& Lines1601H19() {
   static const LineItems items(
-      CJVBeppyou1601H19::kLayout, Replaced(ItemDefs1601H19(), 10067000, 10077000),
+      CJVBeppyou1601H19::kLayout, Without(ItemDefs1601H19(), {10067000}),
       {10009000, 10011000, 10014000, 10054000, 10056000, 10075000, 10036000, 10037000});
   static const LineBuilder builder{items, LineBuilder::Source::kSisan,
                                    kRow1601H19.Slot("HouhouGoukeiFlag"), kNoSlot, Keep1601H19};
@@ -161,7 +156,7 @@ const LineBuilder& Lines1601H19() {
 
 const LineBuilder& Lines1602H19() {
   static const LineItems items(
-      CJVBeppyou1602H19::kLayout, Replaced(ItemDefs1602H19(), 10067000, 10084000),
+      CJVBeppyou1602H19::kLayout, Without(ItemDefs1602H19(), {10067000}),
       {10009000, 10011000, 10014000, 10018000, 10058000, 10082000, 10039000, 10040000});
   static const LineBuilder builder{items, LineBuilder::Source::kSisan,
                                    kRow1602H19.Slot("HouhouGoukeiFlag"), kNoSlot, Keep1602H19};
@@ -169,8 +164,7 @@ const LineBuilder& Lines1602H19() {
 }
 
 const LineBuilder& Lines1604H19() {
-  static const LineItems items(CJVBeppyou1604H19::kLayout,
-                               Replaced(ItemDefs1604H19(), 10032000, 10020400),
+  static const LineItems items(CJVBeppyou1604H19::kLayout, Without(ItemDefs1604H19(), {10032000}),
                                {10014000, 10075000, 10036000, 10037000});
   static const LineBuilder builder{items, LineBuilder::Source::kSisan,
                                    kRow1604H19.Slot("HouhouGoukeiFlag"), kNoSlot, Keep1604H19};

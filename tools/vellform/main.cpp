@@ -19,7 +19,9 @@
 // prints one page of the form's paper with the figures and file-member fields of its FIX
 // window: each value is put as a text file member (index 1 unless given) and laid out as the
 // window lays it out, shifted by the window's start. Bitmaps are read from the definition's
-// folder. --mask prints masked fields masked. The proof of a form's fixed part, without a job.
+// folder; each picture that cannot be used there is named on stderr, the page printed without
+// it, and the exit status is 1. --mask prints masked fields masked. The proof of a form's
+// fixed part, without a job.
 #include <stdlib.h>
 
 #include <cstdio>
@@ -177,8 +179,9 @@ int FieldsCommand(int argc, char** argv) {
   }
   SetPrintMaskMode(mask ? 1 : 0);
   const std::filesystem::path folder = std::filesystem::absolute(definition).parent_path();
-  const int status =
-      PrintPage([&] { return BuildFieldsPage(job, form); }, "VellForm fields", folder, files);
+  std::vector<std::string> leftOut;
+  const int status = PrintPage([&] { return BuildFieldsPage(job, form, &leftOut); },
+                               "VellForm fields", folder, files);
   if (status == kNoPage) {
     std::fprintf(stderr, "vellform: no form %s with a FIX window\n", form.c_str());
     return 1;
@@ -187,7 +190,12 @@ int FieldsCommand(int argc, char** argv) {
     std::fprintf(stderr, "vellform: the page was not printed (status %d)\n", status);
     return 1;
   }
-  return 0;
+  // The page is printed without them, but it is not the page the definition describes.
+  for (const std::string& name : leftOut) {
+    std::fprintf(stderr, "vellform: picture %s left out: missing, outside %s or no picture\n",
+                 name.c_str(), folder.c_str());
+  }
+  return leftOut.empty() ? 0 : 1;
 }
 
 int CheckCommand(int argc, char** argv) {

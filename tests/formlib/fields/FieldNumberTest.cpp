@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 
 #include "formlib/fields/CPCFieldKinds.h"
 #include "platform/print/CPrnStringElement.h"
@@ -143,19 +144,94 @@ TEST(FieldNumber, PreparesTheDigitsTheSignAndTheOverflow) {
        "5",
        {{"5", 1000, 200, 100}},
        0},
-      {"a text that is no number", 6, [](auto&, auto&) {}, "abc", {{"0", 1000, 200, 100}}, 0},
+      // A text that is no number prints the ERROR text, by default nothing, never a 0.
+      {"a text that is no number", 6, [](auto&, auto&) {}, "abc", {}, 0},
+      {"digits with letters", 6, [](auto&, auto&) {}, "12abc", {}, 0},
+      {"full-width digits", 6, [](auto&, auto&) {}, "１２３", {}, 0},
+      {"an exponent", 6, [](auto&, auto&) {}, "1e3", {}, 0},
+      {"commas out of their threes", 6, [](auto&, auto&) {}, "12,34", {}, 0},
+      {"a comma among the decimals", 9, [](auto&, auto&) {}, "1,234.5,6", {}, 0},
+      {"the ERROR text",
+       6,
+       [](auto&, auto& n) { n.error = "ERR"; },
+       "12abc",
+       {{"ERR", 1000, 200, 100}},
+       0},
+      // Grouped by "," in threes a text reads as its number.
+      {"grouped in threes", 10, [](auto&, auto&) {}, "1,234,567", {{"1234567", 1000, 200, 100}}, 0},
+      {"grouped, negative, with decimals",
+       10,
+       [](auto&, auto& n) { n.camma = 1, n.syousu = 1, n.nmark = 2; },
+       "-12,345.5",
+       {{"-12,345.5", 1000, 200, 100}},
+       0},
+      // The sign goes where the number layout put it, whatever the affixes and the fill hold.
+      {"a TOP of the placeholder characters",
+       8,
+       [](CPCNumberField& f, auto& n) {
+         n.plus = "ポ", n.minus = "円", n.nmark = 2;
+         Mark(f, "|~");
+       },
+       "-5",
+       {{"|~", 1000, 200, 100}, {"円", 1400, 100, 50}, {"5", 1600, 200, 100}},
+       0},
+      {"a FILL of a placeholder character",
+       8,
+       [](CPCNumberField& f, auto& n) {
+         n.minus = "－", n.nmark = 3;
+         CPCFormat format = f.GetFormat(1);
+         format.SetFill("|");
+         f.SetFormat(format, 1);
+       },
+       "-12",
+       {{"|||||", 1000, 200, 100}, {"－", 2000, 100, 50}, {"12", 2200, 200, 100}},
+       0},
+      {"a BOTTOM of a placeholder character and no sign mark",
+       8,
+       [](CPCNumberField& f, auto& n) {
+         n.plus = "＋";
+         CPCFormat format = f.GetFormat(1);
+         format.SetMark(2);
+         format.SetBottom("~");
+         f.SetFormat(format, 1);
+       },
+       "7",
+       {{"7~", 1000, 200, 100}},
+       0},
   };
   for (const NumberCase& c : cases) {
     int overflow = -1;
     const std::vector<Out> out = LayOut(c, overflow);
     EXPECT_EQ(overflow, c.overflow) << c.name;
-    ASSERT_EQ(out.size(), c.expected.size()) << c.name;
+    EXPECT_EQ(out.size(), c.expected.size()) << c.name;
+    if (out.size() != c.expected.size()) continue;
     for (size_t i = 0; i < out.size(); ++i) {
       EXPECT_EQ(out[i].text, c.expected[i].text) << c.name;
       EXPECT_EQ(out[i].x, c.expected[i].x) << c.name << " " << out[i].text;
       EXPECT_EQ(out[i].pitch, c.expected[i].pitch) << c.name << " " << out[i].text;
       EXPECT_EQ(out[i].widthScale, c.expected[i].widthScale) << c.name << " " << out[i].text;
     }
+  }
+}
+
+// A long keeps its 64 bits to the printed digits: through a double the last ones would change.
+TEST(FieldNumber, ALongPrintsAllItsDigits) {
+  for (const long value : {5000000000L, std::numeric_limits<long>::max()}) {
+    CPCNumberField field;
+    field.SetFieldPos(CPrnPos(1000, 2000), CPrnSize(200 * 30, 500), 1);
+    field.SetFieldSize(CSize{30, 1}, 1);
+    CPCFont font;
+    font.SetSize(350);
+    field.SetFont(font, 1);
+    field.Number(1).camma = 1;
+    ASSERT_EQ(field.PutFileMemberData(value, 1), 1);
+    field._setcomparetable(1);
+    PrnElements elements;
+    field._makestring(elements, 0);
+    ASSERT_EQ(elements.size(), 1u);
+    std::string digits = dynamic_cast<const CPrnStringElement&>(*elements[0]).GetString();
+    std::erase(digits, ',');
+    EXPECT_EQ(digits, std::to_string(value));
   }
 }
 

@@ -75,6 +75,16 @@ TEST_F(DataFile, ValuesAreWrittenAsTheirTypesFormatThem) {
             "A[1].s=\"-2\"\r\nA[1].l=\"70000\"\r\n[JuncMember]\r\nJ=\"2.250000\"\r\n");
 }
 
+TEST_F(DataFile, ALongIsWrittenWithAllItsDigits) {
+  ASSERT_EQ(Start(), 1);
+  ASSERT_EQ(job_.PutFileMember("N", 5000000000L, 1), 1);
+  ASSERT_EQ(job_.PutJuncMember("J", -9223372036854775807L), 1);
+  ASSERT_EQ(job_.EndPcust(nullptr), 1);
+  EXPECT_EQ(Written(),
+            "[FixMember]\r\nPAGE[1]=\"1\"\r\nN[1]=\"5000000000\"\r\n[JuncMember]\r\n"
+            "J=\"-9223372036854775807\"\r\n");
+}
+
 TEST_F(DataFile, AJobWithoutPutsWritesOnlyThePageNumber) {
   ASSERT_EQ(Start(), 1);
   ASSERT_EQ(job_.EndPcust(nullptr), 1);

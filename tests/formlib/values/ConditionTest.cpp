@@ -83,6 +83,22 @@ TEST_F(ConditionStore, ComparesEachTypeWithItsOwnValues) {
   for (const auto& c : cases) EXPECT_EQ(Test(c.text), c.answer) << c.text;
 }
 
+// A long above 32 bits compares with its own value, and so does the number it is tested
+// against.
+TEST_F(ConditionStore, ALongComparesWithAllItsBits) {
+  store_.PutJuncMember("BIG", 5000000000L);
+  store_.PutJuncMember("LOW", -5000000000L);
+  const struct {
+    const char* text;
+    int answer;
+  } cases[] = {
+      {" BIG > 2147483647", 1},   {" BIG == 5000000000", 1},          {" BIG < 5000000001", 1},
+      {" BIG > 4999999999", 1},   {" BIG == 2147483647", 0},          {" LOW < -2147483648", 1},
+      {" LOW == -5000000000", 1}, {" BIG < 99999999999999999999", 1},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Test(c.text), c.answer) << c.text;
+}
+
 TEST_F(ConditionStore, ChainsAndAndOrFromLeftToRight) {
   auto chain = [&](int a, int b, int c, const char* second, const char* third) {
     CPCValControl store;

@@ -66,17 +66,21 @@ TEST(ValControl, ABlockMemberPutAgainReplacesItsValue) {
   EXPECT_EQ(store.FindBlockMember("X"), -1);
 }
 
-TEST(ValControl, ALongKeepsThirtyTwoBitsClamped) {
+// The caller's long is kept with all its 64 bits, never clamped to 32.
+TEST(ValControl, ALongKeepsItsSixtyFourBits) {
   CPCValControl store;
   store.PutJuncMember("L", std::numeric_limits<long>::max());
   EXPECT_EQ(store.FindMemberType("L", 1), PC_VAL_LONG);
-  ASSERT_EQ(store.GetValueLength(), 4);
-  std::int32_t value = 0;
+  ASSERT_EQ(store.GetValueLength(), 8);
+  std::int64_t value = 0;
   store.GetValueBytes(&value);
-  EXPECT_EQ(value, std::numeric_limits<std::int32_t>::max());
+  EXPECT_EQ(value, std::numeric_limits<std::int64_t>::max());
   store.PutJuncMember("L", std::numeric_limits<long>::min());
   store.GetValueBytes(&value);
-  EXPECT_EQ(value, std::numeric_limits<std::int32_t>::min());
+  EXPECT_EQ(value, std::numeric_limits<std::int64_t>::min());
+  store.PutJuncMember("L", 5000000000L);
+  store.GetValueBytes(&value);
+  EXPECT_EQ(value, 5000000000);
 }
 
 std::vector<std::string> BlockEntries(CPCValControl& store) {
