@@ -22,7 +22,9 @@ std::string Figure(const std::string& file, int y) {
 // Runs the tool on the definition's form F with the field PIC given a value; stderr and the
 // exit status.
 std::string RunFields(const fs::path& definition) {
-  std::string command = "'";
+  // A sanitizer build counts the suppressed font-library bytes on stderr at exit; the test
+  // reads only what the tool says.
+  std::string command = "LSAN_OPTIONS=\"${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0\" '";
   command += BuiltTool("vellform").string();
   command += "' fields '" + definition.string() + "' --form F --member PIC=x --pdf '";
   command += (definition.parent_path() / "out.pdf").string();
