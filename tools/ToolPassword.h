@@ -53,8 +53,8 @@ inline int ConfirmToolPassword(const CatalogDataSet& dataSet, bool passwordStdin
   std::string typed;
   int confirmed = 0;
   if (ReadToolPassword(typed)) {
-    CTraxDTMPWDConfirmDialog confirm("MORVA", "Vi13", "(local)", dataSet.DatabaseName,
-                                     dataSet.DataKey);
+    CTraxDTMPWDConfirmDialog confirm(dataSet.ProductKind, dataSet.Program, "(local)",
+                                     dataSet.DatabaseName, dataSet.DataKey);
     confirmed = confirm.Confirm(typed);
   }
   WipeSecret(typed);

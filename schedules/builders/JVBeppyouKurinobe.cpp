@@ -347,7 +347,7 @@ void CJVBeppyouKurinobe::_fnInsertMeisaiGoukei(int list) {
         if (a[3] != 1 || a[5] != 1 || row->ItemKubun != BeppyouItem::kMeisai) continue;
         const std::string code = SyuruiCode(row);
         if (j + 1 < rows.size() && SyuruiCode(rows[j + 1]) == code) continue;
-        BeppyouItem* subtotal = lookup(goukei_key::Syurui("", code));
+        BeppyouItem* subtotal = lookup(SyuruiKey(row));
         subtotal->GoukeiSyubetu = BeppyouItem::kSyuruiGoukei;
         subtotal->KaiPageFlag = a[6];
         const SisanSyuruiData* kind = Source(row).SisanSyuruiPtr;
