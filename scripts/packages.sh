@@ -1,7 +1,7 @@
 # Installs the Debian packages the build needs, when some are missing.
 # Sourced by scripts/run and scripts/test.
 QUENBY_PACKAGES="build-essential cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugins
- qt6-translations-l10n libsqlite3-dev libcairo2-dev libpango1.0-dev libfontconfig-dev
+ qt6-translations-l10n libsqlite3-dev libcairo2-dev libfontconfig-dev
  fonts-ipafont-gothic fonts-ipafont-mincho libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
  clang libclang-rt-14-dev poppler-utils libharfbuzz-dev libsodium-dev"
 
