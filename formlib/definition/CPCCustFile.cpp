@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "formlib/definition/NumberBounds.h"
 #include "formlib/forms/CPCCustForm.h"
 #include "formlib/job/CPCCust.h"
 #include "formlib/text/DefinitionText.h"
@@ -159,17 +160,21 @@ int CPCCustFile::_readFileInf(bool colourModeSet) {
     if (line == "/END") break;
     const auto tokens = SplitTokens(line, "=,\n");
     if (tokens.size() == 2) {
+      const std::optional<int> value = ReadWithin(tokens[1], number_bounds::kWord);
       if (tokens[0] == "DEFAULTCOLORMODE") {
-        if (!colourModeSet && !owner_->IsColorModeSet()) {
-          owner_->EnableColorMode(ReadInt(tokens[1]) != 0 ? 1 : 0);
-        }
+        if (!value) return 14;
+        if (!colourModeSet && !owner_->IsColorModeSet())
+          owner_->EnableColorMode(*value != 0 ? 1 : 0);
       } else if (tokens[0] == "FILECNT") {
-        declaredForms_ = ReadInt(tokens[1]);
+        if (!value) return 14;
+        declaredForms_ = *value;
         if (declaredForms_ <= 0) return 15;
       } else {
+        const std::optional<int> id = ReadWithin(tokens[0], number_bounds::kWord);
+        if (!id) return 14;
         auto form = std::make_unique<CPCCustForm>();
         form->SetPCust(owner_);
-        form->SetFormatId(ReadInt(tokens[0]));
+        form->SetFormatId(*id);
         form->SetFormatName(tokens[1]);
         if (!owner_->InsertForm(std::move(form))) return 14;
         ++forms;

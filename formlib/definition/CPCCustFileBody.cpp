@@ -6,6 +6,7 @@
 #include "formlib/definition/CPCCustFile.h"
 #include "formlib/definition/DefinitionTables.h"
 #include "formlib/definition/FigureLines.h"
+#include "formlib/definition/NumberBounds.h"
 #include "formlib/forms/CPCCustForm.h"
 #include "formlib/job/CPCCust.h"
 #include "formlib/text/DefinitionText.h"
@@ -14,11 +15,19 @@ using namespace vell_words;
 
 namespace {
 
-// A page of a NEST holds at most this many lines, and a record at most as many before and
-// after it: as many as an ARRAY may hold places, so the lines of a page stay countable.
-constexpr int kMaxNestLines = 10000;
-bool OutOfNestLines(int lines) { return lines < 0 || lines > kMaxNestLines; }
+using number_bounds::kNestLines;
+using number_bounds::kPlace;
 constexpr long long kMaxRuleCells = 1000;
+
+// Reads each value of the tokens from `first` within the bound into `out` (as many as it
+// holds); false when one lies outside.
+bool ReadAllWithin(const std::vector<std::string>& tokens, size_t first, NumberBound bound,
+                   int* out, size_t count) {
+  for (size_t i = 0; i < count && first + i < tokens.size(); ++i) {
+    if (!ReadWithin(tokens[first + i], bound, out[i])) return false;
+  }
+  return true;
+}
 
 bool IsLine(const std::string& line, const char* word) {
   return line == word || (StartsWith(line, word) && line.size() > std::strlen(word) &&
@@ -111,14 +120,14 @@ int CPCCustFile::_readForm(CPCCustForm* form) {
     } else if (key == "PAPER") {
       if (tokens[1].size() < 4) return 15;
       form->SetPaperName(tokens[1].substr(4));
-    } else if (key == "PAPERLENGTH") {
-      paperLength = ReadInt(tokens[1]);
-    } else if (key == "PAPERWIDTH") {
-      paperWidth = ReadInt(tokens[1]);
+    } else if (key == "PAPERLENGTH" || key == "PAPERWIDTH") {
+      const std::optional<int> size = ReadWithin(tokens[1], number_bounds::kPaper);
+      if (!size) return 14;
+      (key == "PAPERLENGTH" ? paperLength : paperWidth) = *size;
     } else if (key == "OFFSET") {
       if (tokens.size() < 3) return 14;
-      int v[4];
-      for (size_t i = 0; i < 4; ++i) v[i] = i + 1 < tokens.size() ? ReadInt(tokens[i + 1]) : 0;
+      int v[4] = {0, 0, 0, 0};
+      if (!ReadAllWithin(tokens, 1, kPlace, v, 4)) return 14;
       offset[0] = v[0];
       offset[1] = v[1];
       offset[2] = tokens.size() >= 4 ? v[2] : v[0];
@@ -126,7 +135,9 @@ int CPCCustFile::_readForm(CPCCustForm* form) {
     } else if (key == "OFFTYPE") {
       offType = LookupWord(kUnit, tokens[1], 2);
     } else if (key == "NODATA") {
-      form->SetNoData(static_cast<unsigned>(ReadInt(tokens[1])));
+      const std::optional<int> noData = ReadWithin(tokens[1], number_bounds::kWord);
+      if (!noData) return 14;
+      form->SetNoData(static_cast<unsigned>(*noData));
     } else {
       form->SetWysiwygInfo(line);
     }
@@ -165,17 +176,16 @@ int CPCCustFile::_setBlockAttributes(CPCCustWindow* window, const std::vector<st
     const std::string& key = tokens[0];
     const size_t n = tokens.size() - 1;
     if (key == "BLOCKSTART" && n >= 2) {
-      startX = ReadInt(tokens[1]);
-      startY = ReadInt(tokens[2]);
+      int start[2] = {0, 0};
+      if (!ReadAllWithin(tokens, 1, kPlace, start, 2)) return 14;
+      startX = start[0];
+      startY = start[1];
     } else if (key == "STARTTYPE" && n >= 1) {
       startType = LookupWord(kUnit, tokens[1], 2);
     } else if ((key == "XWIDTH" || key == "YWIDTH") && n >= 1) {
-      std::vector<int> sizes;
-      if (n == 1) {
-        sizes.assign(42000, ReadInt(tokens[1]));
-      } else {
-        for (size_t i = 1; i <= n; ++i) sizes.push_back(ReadInt(tokens[i]));
-      }
+      std::vector<int> sizes(n);
+      if (!ReadAllWithin(tokens, 1, kPlace, sizes.data(), n)) return 14;
+      if (n == 1) sizes.assign(42000, sizes[0]);
       (key == "XWIDTH" ? grid->widths : grid->heights) = std::move(sizes);
       gridGiven = true;
     } else if (key == "XWIDTHTYPE" && n >= 1) {
@@ -183,17 +193,20 @@ int CPCCustFile::_setBlockAttributes(CPCCustWindow* window, const std::vector<st
     } else if (key == "YWIDTHTYPE" && n >= 1) {
       grid->heightUnit = LookupWord(kUnit, tokens[1], 2);
     } else if (nest != nullptr && n >= 1 && (key == "LEVEL" || key == "NEXTPAGE" || key == "REP")) {
-      const int v = ReadInt(tokens[1]);
-      if (key == "LEVEL") nest->SetLevel(v);
-      if (key == "NEXTPAGE") nest->SetNextPage(v);
-      if (key == "REP" && v > kMaxNestLines) return 14;
-      if (key == "REP") nest->SetRep(v);
+      const std::optional<int> v = ReadWithin(tokens[1], kNestLines);
+      if (!v) return 14;
+      if (key == "LEVEL") nest->SetLevel(*v);
+      if (key == "NEXTPAGE") nest->SetNextPage(*v);
+      if (key == "REP") nest->SetRep(*v);
     } else if (spread != nullptr && n >= 2 && (key == "REP_X" || key == "REP_Y")) {
-      const int count = ReadInt(tokens[1]), step = ReadInt(tokens[2]);
-      if (count < 1 || step < 0) return 14;
+      const std::optional<int> count = ReadWithin(tokens[1], number_bounds::kRepeats);
+      const std::optional<int> step = ReadWithin(tokens[2], number_bounds::kRepeatStep);
+      if (!count || !step) return 14;
       PCSpreadValues& v = spread->Values(1);
-      (key == "REP_X" ? v.across : v.down) = count;
-      (key == "REP_X" ? v.columnStep : v.rowStep) = step;
+      (key == "REP_X" ? v.across : v.down) = *count;
+      (key == "REP_X" ? v.columnStep : v.rowStep) = *step;
+      // The blocks of one page are held until it prints: their count is bounded too.
+      if (static_cast<long long>(v.across) * v.down > number_bounds::kMaxRepeats) return 14;
     } else if (spread != nullptr && n >= 1 && key == "PRIORITY") {
       spread->Values(1).order = (tokens[1] == "X" || tokens[1] == "x") ? 0 : 1;
     }
@@ -364,24 +377,31 @@ int CPCCustFile::_readLevel() {
     static const struct {
       const char* key;
       int CPCLevel::*field;
-    } kIntegers[] = {{"LEVEL", &CPCLevel::levelNumber},   {"UNDERSTART", &CPCLevel::underStart},
-                     {"UNDEREND", &CPCLevel::underEnd},   {"OVERSTART", &CPCLevel::overStart},
-                     {"OVEREND", &CPCLevel::overEnd},     {"STRUCKSTART", &CPCLevel::struckStart},
-                     {"STRUCKEND", &CPCLevel::struckEnd}, {"NETSTART", &CPCLevel::netStart},
-                     {"NETEND", &CPCLevel::netEnd},       {"NEXTLINE", &CPCLevel::nextLine}};
+      NumberBound bound;
+    } kIntegers[] = {{"LEVEL", &CPCLevel::levelNumber, kNestLines},
+                     {"UNDERSTART", &CPCLevel::underStart, kPlace},
+                     {"UNDEREND", &CPCLevel::underEnd, kPlace},
+                     {"OVERSTART", &CPCLevel::overStart, kPlace},
+                     {"OVEREND", &CPCLevel::overEnd, kPlace},
+                     {"STRUCKSTART", &CPCLevel::struckStart, kPlace},
+                     {"STRUCKEND", &CPCLevel::struckEnd, kPlace},
+                     {"NETSTART", &CPCLevel::netStart, kPlace},
+                     {"NETEND", &CPCLevel::netEnd, kPlace},
+                     {"NEXTLINE", &CPCLevel::nextLine, kNestLines}};
     bool handled = false;
     for (const auto& k : kIntegers) {
       if (key != k.key) continue;
       if (n < 1) return 15;
-      (*level).*(k.field) = ReadInt(tokens[1]);
+      if (!ReadAllWithin(tokens, 1, k.bound, &((*level).*(k.field)), 1)) return 14;
       handled = true;
     }
     if (handled) continue;
     if (key == "LINE") {
       if (n < 2) return 15;
-      level->beforeLines = ReadInt(tokens[1]);
-      level->afterLines = ReadInt(tokens[2]);
-      if (OutOfNestLines(level->beforeLines) || OutOfNestLines(level->afterLines)) return 14;
+      int lines[2] = {0, 0};
+      if (!ReadAllWithin(tokens, 1, kNestLines, lines, 2)) return 14;
+      level->beforeLines = lines[0];
+      level->afterLines = lines[1];
     } else if (key == "UNDER" || key == "OVER" || key == "STRUCK" || key == "NETKIND" ||
                key == "FONTCOLOR" || key == "PAINTCOLOR") {
       if (n < 1) return 15;

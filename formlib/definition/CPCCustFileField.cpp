@@ -3,6 +3,7 @@
 #include "formlib/definition/CPCCustFile.h"
 #include "formlib/definition/DefinitionTables.h"
 #include "formlib/definition/FigureLines.h"
+#include "formlib/definition/NumberBounds.h"
 #include "formlib/fields/CPCFieldKinds.h"
 #include "formlib/job/CPCCust.h"
 #include "formlib/text/DefinitionText.h"
@@ -19,11 +20,7 @@ std::vector<std::string> FieldTokens(const std::string& line) {
 }
 
 constexpr int kAll = 0;
-
-// A field has at most this many columns, lines or decimal places: more than a page can show,
-// and few enough that laying out one value stays small and its arithmetic in range.
-constexpr int kMaxFieldCells = 1000;
-bool OutOfFieldRange(int count) { return count < 0 || count > kMaxFieldCells; }
+using number_bounds::kPlace;
 // The keys of a field with the count of values they need and the kind they belong to.
 struct FieldKey {
   const char* key;
@@ -90,24 +87,26 @@ const FieldKey* FindFieldKey(const std::string& key) {
 struct Place {
   int x = 0, y = 0, xUnit = PRN_POS_HIMETRIC, width = 0, height = 0, wUnit = PRN_POS_HIMETRIC;
 
-  // A START, STARTTYPE, WIDTH or WIDTHTYPE line (its values counted already); false for
-  // another key.
-  bool Apply(const std::vector<std::string>& tokens, bool nest, bool* afterLines) {
+  // A START, STARTTYPE, WIDTH or WIDTHTYPE line (its values counted already): 1, or 14 for a
+  // place outside its bound; 0 for another key.
+  int Apply(const std::vector<std::string>& tokens, bool nest, bool* afterLines) {
     const std::string& key = tokens[0];
     if (key == "START") {
-      x = ReadInt(tokens[1]);
-      y = StartRowOf(tokens[2], nest, afterLines);
+      const std::optional<int> row = StartRowOf(tokens[2], nest, afterLines);
+      if (!row || !ReadWithin(tokens[1], kPlace, x)) return 14;
+      y = *row;
     } else if (key == "STARTTYPE") {
       xUnit = LookupWord(kUnit, tokens[1], 2);
     } else if (key == "WIDTH") {
-      width = ReadInt(tokens[1]);
-      height = ReadInt(tokens[2]);
+      if (!ReadWithin(tokens[1], kPlace, width) || !ReadWithin(tokens[2], kPlace, height)) {
+        return 14;
+      }
     } else if (key == "WIDTHTYPE") {
       wUnit = LookupWord(kUnit, tokens[1], 2);
     } else {
-      return false;
+      return 0;
     }
-    return true;
+    return 1;
   }
 };
 
@@ -132,13 +131,14 @@ void PlaceOf(const Place& p, const CPCCustWindow* window, CPrnPos* pos, CPrnSize
 // of them, else 1 or 14.
 int ApplyRepeatKey(CPCFieldChar* field, const std::string& key, const std::string& value, int set) {
   if (key == "ARRAY") {
-    int count = ReadInt(value);
-    if (count > 10000) return 14;
+    int count = 0;
+    if (!ReadWithin(value, number_bounds::kArray, count)) return 14;
     field->SetArray(count < 1 ? 1 : count, set);
-  } else if (key == "XINC") {
-    field->SetXInc(ReadInt(value), set);
-  } else if (key == "YINC") {
-    field->SetYInc(ReadInt(value), set);
+  } else if (key == "XINC" || key == "YINC") {
+    int step = 0;
+    if (!ReadWithin(value, kPlace, step)) return 14;
+    if (key == "XINC") field->SetXInc(step, set);
+    if (key == "YINC") field->SetYInc(step, set);
   } else if (key == "XINCTYPE") {
     field->SetXIncType(LookupWord(kUnit, value, 2), set);
   } else if (key == "YINCTYPE") {
@@ -166,7 +166,7 @@ int CPCCustFile::_readField(CPCCustWindow* window, const std::string& name,
   for (auto it = kindSet.begin(); it != kindSet.end(); ++it) {
     const auto tokens = SplitTokens(*it, "=\n");
     if (tokens.size() >= 2 && Trim(tokens[0]) == "ATR") {
-      kind = ReadInt(tokens[1]);
+      if (!ReadWithin(tokens[1], number_bounds::kWord, kind)) return 14;
       kindSet.erase(it);
       found = true;
       break;
@@ -240,15 +240,21 @@ int CPCCustFile::_setFieldAttributes(CPCCustWindow* window, CPCFieldChar* field,
     const int repeat = ApplyRepeatKey(field, key, v, set);
     if (repeat == 14) return 14;
     if (repeat == 1) continue;
-    if (place.Apply(tokens, nest, afterLines)) {
+    const int placed = place.Apply(tokens, nest, afterLines);
+    if (placed == 14) return 14;
+    if (placed == 1) {
     } else if (key == "FONTNAME") {
       font.SetFace(FontFaceOf(v, false));
     } else if (key == "FONTSIZE") {
-      font.SetSize(ReadInt(v));
+      int size = 0;
+      if (!ReadWithin(v, number_bounds::kWord, size)) return 14;
+      font.SetSize(size);
     } else if (key == "FONTTYPE") {
       font.SetSizeUnit(LookupWord(kUnit, v, 2));
     } else if (key == "FONTHIGHT") {
-      font.SetHeight(v == "PRN_FIELD_HIGHT" ? -1 : ReadInt(v));
+      int height = -1;
+      if (v != "PRN_FIELD_HIGHT" && !ReadWithin(v, kPlace, height)) return 14;
+      font.SetHeight(height);
     } else if (key == "FONTCOLOR") {
       font.SetColor(ColourOf(v));
     } else if (key == "CHARSET") {
@@ -256,8 +262,11 @@ int CPCCustFile::_setFieldAttributes(CPCCustWindow* window, CPCFieldChar* field,
     } else if (key == "PROPORTIONAL") {
       font.SetProportional(LookupWord(kSwitch, v, -1));
     } else if (key == "WIDTHFIELD") {
-      const int columns = ReadInt(v), rows = ReadInt(tokens[2]);
-      if (OutOfFieldRange(columns) || OutOfFieldRange(rows)) return 14;
+      int columns = 0, rows = 0;
+      if (!ReadWithin(v, number_bounds::kFieldCells, columns) ||
+          !ReadWithin(tokens[2], number_bounds::kFieldCells, rows)) {
+        return 14;
+      }
       field->SetFieldSize(CSize{columns, rows}, set);
     } else if (key == "UNDER") {
       rule.SetUnder(LookupWord(kUnder, v, 0));
@@ -283,10 +292,13 @@ int CPCCustFile::_setFieldAttributes(CPCCustWindow* window, CPCFieldChar* field,
       format.SetSame(v);
     } else if (key == "ARRANGEMENT") {
       arrangement.SetArrangement(LookupWord(kArrangement, v, -1));
-    } else if (key == "CRAM") {
-      if (v != "PRN_OFF") arrangement.SetCram(ReadInt(v));
-    } else if (key == "LINE") {
-      arrangement.SetLine(ReadInt(v));
+    } else if (key == "CRAM" || key == "LINE") {
+      int value = 0;
+      if (!(key == "CRAM" && v == "PRN_OFF") && !ReadWithin(v, number_bounds::kWord, value)) {
+        return 14;
+      }
+      if (key == "CRAM" && v != "PRN_OFF") arrangement.SetCram(value);
+      if (key == "LINE") arrangement.SetLine(value);
     } else if (key == "DIRECTION") {
       arrangement.SetDirection(LookupWord(kSwitch, v, -1));
     } else if (key == "ELSE") {
@@ -300,8 +312,7 @@ int CPCCustFile::_setFieldAttributes(CPCCustWindow* window, CPCFieldChar* field,
     } else if (number != nullptr) {
       PCNumberValues& nv = number->Number(set);
       if (key == "SYOUSU") {
-        if (v != "PRN_OFF") nv.syousu = ReadInt(v);
-        if (OutOfFieldRange(nv.syousu)) return 14;
+        if (v != "PRN_OFF" && !ReadWithin(v, number_bounds::kFieldCells, nv.syousu)) return 14;
       } else if (key == "SYOUSU_BLANK") {
         nv.syousuBlank = LookupWord(kSyousuBlank, v, 0);
       } else if (key == "MAEZERO") {
@@ -323,6 +334,13 @@ int CPCCustFile::_setFieldAttributes(CPCCustWindow* window, CPCFieldChar* field,
         if (v == "PRN_BOTTOM") nv.position = 1;
       }
     }
+  }
+  // Every place of the field lays out its columns and lines: the cells of one field are
+  // bounded, so that a page of its values stays small.
+  const PCFieldValues& sized = field->GetValues(set);
+  if (static_cast<long long>(sized.columns) * sized.lines * field->GetArray(set) >
+      number_bounds::kMaxFieldCells) {
+    return 14;
   }
   if (kind == PC_FIELD_FLAG) return 1;  // its place comes from its mark lines
   if (FontSizeOutOfRange(font.GetSize(), font.GetSizeUnit())) return 14;
@@ -359,7 +377,9 @@ int CPCCustFile::ApplyMarkLines(CPCCustWindow* window, CPCFieldChar* field,
     const int repeat = ApplyRepeatKey(field, key, v, set);
     if (repeat == 14) return 14;
     if (repeat == 1) continue;
-    if (place.Apply(tokens, nest, nullptr)) {
+    const int placed = place.Apply(tokens, nest, nullptr);
+    if (placed == 14) return 14;
+    if (placed == 1) {
     } else if (key == "FLG") {
       const int mark = LookupWord(kFlagMark, v, 0);
       if (state == 1) {

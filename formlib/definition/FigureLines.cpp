@@ -2,6 +2,7 @@
 
 #include "formlib/definition/CPCCustFile.h"
 #include "formlib/definition/DefinitionTables.h"
+#include "formlib/definition/NumberBounds.h"
 #include "formlib/fields/CPCFixedField.h"
 #include "formlib/text/DefinitionText.h"
 #include "platform/print/PrnUnits.h"
@@ -13,6 +14,8 @@ using namespace vell_words;
 namespace {
 
 constexpr int kTooFew = 15;
+constexpr int kOutOfBound = 14;
+using number_bounds::kPlace;
 
 // One line of an item: its key and value tokens.
 struct ItemLine {
@@ -53,24 +56,24 @@ struct TwoPoints {
 };
 int ReadTwoPoints(TwoPoints& p, const ItemLine& l) {
   if (l.values.size() < 4 || l.values.size() == 5) return kTooFew;
-  p.x1 = ReadInt(l.values[0]);
-  p.y1 = ReadInt(l.values[1]);
-  p.x2 = ReadInt(l.values[2]);
-  p.y2 = ReadInt(l.values[3]);
+  if (!ReadWithin(l.values[0], kPlace, p.x1) || !ReadWithin(l.values[1], kPlace, p.y1) ||
+      !ReadWithin(l.values[2], kPlace, p.x2) || !ReadWithin(l.values[3], kPlace, p.y2)) {
+    return kOutOfBound;
+  }
   p.a1 = l.values.size() >= 6 ? LookupWord(kAnchor, l.values[4], 0) : 0;
   p.a2 = l.values.size() >= 6 ? LookupWord(kAnchor, l.values[5], 0) : 0;
   return 1;
 }
 
-// The first two values of a line (the caller checked that there are two).
-void ReadPair(const ItemLine& l, int& a, int& b) {
-  a = ReadInt(l.values[0]);
-  b = ReadInt(l.values[1]);
+// The first two values of a line, places (the caller checked that there are two); false
+// when one lies outside the bound.
+bool ReadPair(const ItemLine& l, int& a, int& b) {
+  return ReadWithin(l.values[0], kPlace, a) && ReadWithin(l.values[1], kPlace, b);
 }
 // A point with its optional anchor.
-void ReadPoint(const ItemLine& l, int& x, int& y, int& anchor) {
-  ReadPair(l, x, y);
+bool ReadPoint(const ItemLine& l, int& x, int& y, int& anchor) {
   anchor = l.values.size() >= 3 ? LookupWord(kAnchor, l.values[2], 0) : 0;
+  return ReadPair(l, x, y);
 }
 
 int NeedValues(const ItemLine& l, size_t count, int status = kTooFew) {
@@ -84,7 +87,8 @@ int ApplyBox(CPCBoxFixedField& box, const std::vector<ItemLine>& lines, int set,
   PenParts up, down, left, right;
   for (const ItemLine& l : lines) {
     if (l.key == "POS") {
-      if (ReadTwoPoints(pos, l) != 1) return kTooFew;
+      const int read = ReadTwoPoints(pos, l);
+      if (read != 1) return read;
       continue;
     }
     if (l.values.empty()) {
@@ -126,7 +130,8 @@ int ApplyLine(CPCLineFixedField& line, const std::vector<ItemLine>& lines, int s
   PenParts pen;
   for (const ItemLine& l : lines) {
     if (l.key == "POS") {
-      if (ReadTwoPoints(pos, l) != 1) return kTooFew;
+      const int read = ReadTwoPoints(pos, l);
+      if (read != 1) return read;
     } else if (l.key == "POSTYPE" || l.key == "STYPE" || l.key == "WIDTH" || l.key == "COLOR") {
       if (NeedValues(l, 1) != 1) return kTooFew;
       if (l.key == "POSTYPE") pos.unit = LookupWord(kUnit, l.values[0], 2);
@@ -149,11 +154,8 @@ int ApplyCircle(CPCCircleFixedField& circle, const std::vector<ItemLine>& lines,
   for (const ItemLine& l : lines) {
     if (l.key == "POS" || l.key == "RADIUS") {
       if (NeedValues(l, 2) != 1) return kTooFew;
-      if (l.key == "POS") {
-        ReadPoint(l, x, y, anchor);
-      } else {
-        ReadPair(l, rx, ry);
-      }
+      const bool read = l.key == "POS" ? ReadPoint(l, x, y, anchor) : ReadPair(l, rx, ry);
+      if (!read) return kOutOfBound;
       continue;
     }
     if (l.values.empty()) {
@@ -177,10 +179,9 @@ int ApplyCircle(CPCCircleFixedField& circle, const std::vector<ItemLine>& lines,
       ApplyPenKey(chord, "CHORD", alias, c);
     } else if (ApplyPenKey(circlePen, "CIRCLE", l, c) || ApplyPenKey(chord, "CHORD", l, c) ||
                ApplyPenKey(start, "START", l, c) || ApplyPenKey(end, "END", l, c)) {
-    } else if (l.key == "STARTANGLE") {
-      v.startAngle = ReadInt(w);
-    } else if (l.key == "ENDANGLE") {
-      v.endAngle = ReadInt(w);
+    } else if (l.key == "STARTANGLE" || l.key == "ENDANGLE") {
+      int& angle = l.key == "STARTANGLE" ? v.startAngle : v.endAngle;
+      if (!ReadWithin(w, number_bounds::kAngle, angle)) return kOutOfBound;
     } else if (l.key == "NET_KIND") {
       ApplyFigureBrush(v.brush, w);
     } else if (l.key == "PAINTCOLOR") {
@@ -221,8 +222,9 @@ int ApplyString(CPCStringFixedField& text, const std::vector<ItemLine>& lines, i
   for (const ItemLine& l : lines) {
     if (l.key == "START") {
       if (NeedValues(l, 2) != 1) return kTooFew;
-      x = ReadInt(l.values[0]);
-      y = StartRowOf(l.values[1], c.nest, afterLines);
+      const std::optional<int> row = StartRowOf(l.values[1], c.nest, afterLines);
+      if (!row || !ReadWithin(l.values[0], kPlace, x)) return kOutOfBound;
+      y = *row;
       continue;
     }
     static const char* const kOneValue[] = {
@@ -244,11 +246,11 @@ int ApplyString(CPCStringFixedField& text, const std::vector<ItemLine>& lines, i
       fontWord = w;
       fontGiven = true;
     } else if (l.key == "FONTSIZE") {
-      size = ReadInt(w);
+      if (!ReadWithin(w, number_bounds::kWord, size)) return kOutOfBound;
     } else if (l.key == "FONTTYPE") {
       sizeUnit = LookupWord(kUnit, w, 2);
     } else if (l.key == "PITCH") {
-      pitch = ReadInt(w);
+      if (!ReadWithin(w, kPlace, pitch)) return kOutOfBound;
     } else if (l.key == "PITCHTYPE") {
       pitchUnit = LookupWord(kUnit, w, 2);
     } else if (l.key == "UNDER") {
@@ -288,11 +290,8 @@ int ApplyBitmap(CPCBitmapFixedField& bitmap, const std::vector<ItemLine>& lines,
   for (const ItemLine& l : lines) {
     if (l.key == "START" || l.key == "LENGTH") {
       if (NeedValues(l, 2, 14) != 1) return 14;
-      if (l.key == "START") {
-        ReadPoint(l, x, y, anchor);
-      } else {
-        ReadPair(l, w, h);
-      }
+      const bool read = l.key == "START" ? ReadPoint(l, x, y, anchor) : ReadPair(l, w, h);
+      if (!read) return kOutOfBound;
     } else if (l.key == "STARTTYPE" || l.key == "LENTYPE" || l.key == "BITMAPFILE") {
       if (NeedValues(l, 1) != 1) return kTooFew;
       if (l.key == "STARTTYPE") unit = LookupWord(kUnit, l.values[0], 2);
@@ -307,11 +306,11 @@ int ApplyBitmap(CPCBitmapFixedField& bitmap, const std::vector<ItemLine>& lines,
 
 }  // namespace
 
-int StartRowOf(const std::string& value, bool nest, bool* afterLines) {
-  if (!nest) return ReadInt(value);
+std::optional<int> StartRowOf(const std::string& value, bool nest, bool* afterLines) {
+  if (!nest) return ReadWithin(value, kPlace);
   const int first = value.empty() ? 0 : std::max(1, std::abs(Utf8SequenceAt(value, 0)));
   if (afterLines != nullptr) *afterLines = !value.empty() && value[0] == 'A';
-  return ReadInt(std::string_view(value).substr(static_cast<size_t>(first)));
+  return ReadWithin(std::string_view(value).substr(static_cast<size_t>(first)), kPlace);
 }
 
 void ApplyFigureBrush(CPrnBrush& brush, const std::string& word) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,11 +17,13 @@ struct DefinitionContext {
 };
 
 // The row of a START's y value: in a NEST window the first character is a letter, "A" for
-// the after lines, and the rest the row; elsewhere the integer reading.
-int StartRowOf(const std::string& value, bool nest, bool* afterLines);
+// the after lines, and the rest the row; elsewhere the integer reading. None when the row
+// lies outside the bound of a place.
+std::optional<int> StartRowOf(const std::string& value, bool nest, bool* afterLines);
 
 // Applies one line set of a fixed figure into its attribute set. 1, 15 for a key line with
-// too few values (14 for a bitmap's START or LENGTH, and for a font size outside 0 to 1 m).
+// too few values (14 for a bitmap's START or LENGTH, for a font size outside 0 to 1 m and for
+// a number outside its bound).
 // afterLines (when given) tells whether a text's START row put it into the after lines.
 int ApplyFigureLines(CPCFixedField* figure, const std::vector<std::string>& lines, int set,
                      const DefinitionContext& context, bool* afterLines);

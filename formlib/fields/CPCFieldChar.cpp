@@ -1,6 +1,7 @@
 #include "formlib/fields/CPCFieldChar.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "platform/number/BCD.h"
@@ -47,6 +48,10 @@ int CPCFieldChar::GetFieldPos(CPrnPos* pos, CPrnSize* size, int set) const {
 }
 
 std::string FieldNumberText(double value) {
+  // NaN and the infinities hold no figure: their text is no number, so a number field prints
+  // its ERROR text for them, never a 0 they are not.
+  if (std::isnan(value)) return "nan";
+  if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
   BCD number;
   number = value;
   return number.GetString(8, -1, -1, -1, 0);

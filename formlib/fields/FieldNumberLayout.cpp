@@ -9,6 +9,7 @@
 #include "formlib/text/CJString.h"
 #include "platform/number/BCD.h"
 #include "platform/number/Decimal.h"
+#include "platform/number/NumberText.h"
 #include "platform/number/VellNumber.h"
 
 namespace {
@@ -94,8 +95,9 @@ int CPCNumberField::_makestring(PrnElements& elements, int index) {
     return value.empty() ? 1 : CPCFieldChar::_makestring(elements, index);
   }
 
-  // The sign: "~" and "|" stand for a two-byte sign printed at half width.
-  const bool negative = value.starts_with("-");
+  // The sign, from the number as read (blanks may stand before it): "~" and "|" stand for a
+  // two-byte sign printed at half width.
+  const bool negative = ScanNumberText(*number)->negative;
   int n = FieldTextLength(value);
   std::string sign;
   if (negative) {

@@ -120,22 +120,24 @@ int CPCSpread::PutData(const std::string& member, double value) { return PutData
 
 void CPCSpread::GetRepeatOffset(int n, CPrnSize& out) const {
   const PCSpreadValues& v = values_.current;
-  int column = 0, row = 0;
+  // Counted in 64 bits: a step times a repetition may pass the 32-bit range.
+  long long column = 0, row = 0;
   if (v.order == 1) {
-    const int down = v.down > 0 ? v.down : 1;
-    column = v.columnStep * (n / down);
-    row = v.rowStep * (n % down);
+    const long long down = v.down > 0 ? v.down : 1;
+    column = static_cast<long long>(v.columnStep) * (n / down);
+    row = static_cast<long long>(v.rowStep) * (n % down);
   } else {
-    const int across = v.across > 0 ? v.across : 1;
-    column = v.columnStep * (n % across);
-    row = v.rowStep * (n / across);
+    const long long across = v.across > 0 ? v.across : 1;
+    column = static_cast<long long>(v.columnStep) * (n % across);
+    row = static_cast<long long>(v.rowStep) * (n / across);
   }
   const PCGrid* grid = GetGrid(1);
   if (grid == nullptr) {
     out = CPrnSize();
     return;
   }
-  const CPrnPos cell = grid->pos.GetGyouKeta(row, column, PRN_POS_HIMETRIC);
+  const CPrnPos cell =
+      grid->pos.GetGyouKeta(ClampToLong32(row), ClampToLong32(column), PRN_POS_HIMETRIC);
   out = CPrnSize(cell.GetX(), cell.GetY());
 }
 
@@ -151,7 +153,7 @@ int CPCSpread::Init() {
 
 int CPCSpread::StartBlock() {
   const PCSpreadValues& v = values_.current;
-  if (v.repeatCount < v.across * v.down) {
+  if (v.repeatCount < static_cast<long long>(v.across) * v.down) {
     ClearData();
     return 1;
   }

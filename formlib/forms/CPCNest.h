@@ -112,7 +112,7 @@ class CPCNest : public CPCCustWindow {
     linesUsed_ = 0;
     return 1;
   }
-  int GetLinesUsed() const { return linesUsed_; }
+  long long GetLinesUsed() const { return linesUsed_; }
   bool HasCurrentLevel() const { return currentLevel_ != nullptr; }
   const CPCDataControl& GetRecords() const { return records_; }
 
@@ -142,11 +142,12 @@ class CPCNest : public CPCCustWindow {
   // The current record's after lines and rules; it is then deleted and its parent current.
   int CloseCurrent();
   int PrintGroup(PrnElements& elements);
-  int CountHeldLines() const;
+  long long CountHeldLines() const;
   // The record's values become the block members that conditions test.
   void LoadRecord(const CPCRecordData& record) const;
 
-  int linesUsed_ = 0;
+  // Counted in 64 bits, as every sum of the definition's line counts.
+  long long linesUsed_ = 0;
   int currentLevelNumber_ = 0;
   int linesPerPage_ = 0;
   CPCLevel* currentLevel_ = nullptr;

@@ -59,7 +59,8 @@ int CPCNest::PrintGroup(PrnElements& elements) {
   page->SetPageOffset(CPrnPos(odd.GetX() + start.GetX() + adjust.GetX(),
                               odd.GetY() + start.GetY() + adjust.GetY()));
   const PCGrid* grid = GetGrid(1);
-  const CPrnPos row = grid != nullptr ? grid->pos.GetGyouKeta(linesUsed_, 0) : CPrnPos();
+  const CPrnPos row =
+      grid != nullptr ? grid->pos.GetGyouKeta(ClampToLong32(linesUsed_), 0) : CPrnPos();
   const CPrnSize shift(row.GetX(), row.GetY());
   int result = 1;
   for (auto& element : elements) {
@@ -142,26 +143,26 @@ int CPCNest::PrintTree(CPCRecordData* record) {
   return 1;
 }
 
-int CPCNest::CountHeldLines() const {
+long long CPCNest::CountHeldLines() const {
   const CPCRecordData* first = records_.GetRoot();
   while (first->GetLevelNumber() < nextPage_ && first->GetChildCount() > 0) {
     first = first->GetChildren().front().get();
   }
-  int count = 0;
+  long long count = 0;
   std::vector<const CPCRecordData*> pending{first};
   while (!pending.empty()) {
     const CPCRecordData* record = pending.back();
     pending.pop_back();
     const CPCLevel* level = LevelOf(record->GetLevelNumber());
     if (level == nullptr) return -1;
-    count += level->beforeLines + level->afterLines;
+    count += static_cast<long long>(level->beforeLines) + level->afterLines;
     for (const auto& child : record->GetChildren()) pending.push_back(child.get());
   }
   return count;
 }
 
 int CPCNest::PrintHeld() {
-  const int count = CountHeldLines();
+  const long long count = CountHeldLines();
   if (count == -1) {
     currentLevel_ = nullptr;
     currentLevelNumber_ = 0;

@@ -1,4 +1,5 @@
 // The job's structure calls: blocks, levels, records, the next form and the page break.
+#include "formlib/forms/CPCNest.h"
 #include "formlib/job/ApiText.h"
 #include "formlib/job/CPCCust.h"
 #include "formlib/job/JobGuard.h"
@@ -90,6 +91,21 @@ int CPCCust::NextForm() {
     if (result_ != 1) return result_;
     const int read = ReadIfNeeded();
     if (read != 1) return read;
+    // What was put on the open page prints before the next form starts. A block, record or
+    // level still open holds values not yet on the page: the move is refused and they stay,
+    // so the caller may close it and move on.
+    const CPCNest* nest = current_->GetNest();
+    const bool levelOpen =
+        current_->GetFormatKind() == PC_FORM_NEST && nest != nullptr && nest->HasCurrentLevel();
+    if (inBlock_ || inRecord_ || levelOpen) return 13;
+    const unsigned kind = current_->GetFormatKind();
+    if (printType_ != 3 && (kind == PC_FORM_SPREAD || kind == PC_FORM_NEST)) {
+      const int printed = current_->BreakEndPcust();
+      if (printed != 1) {
+        _endPrndoc();
+        return Keep(printed);
+      }
+    }
     AddExpendPage();
     _formset();
     if (current_->GetFormatKind() == PC_FORM_NEST) current_->NestInit();

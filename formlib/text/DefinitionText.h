@@ -12,7 +12,7 @@ std::vector<std::string> SplitTokens(std::string_view text, std::string_view del
 // The integer reading of a value: optional blanks, an optional sign and the leading digits;
 // 0 when the value does not begin with a number; clamped to the 32-bit range.
 int ReadInt(std::string_view text);
-// The same reading in 64 bits, clamped to their range: the right side of a condition on a long.
+// The same reading in 64 bits, clamped to their range.
 long long ReadLong(std::string_view text);
 // The index after a grid index; the last index of the 32-bit range stays.
 inline int NextIndex(int index) { return index < 2147483647 ? index + 1 : index; }

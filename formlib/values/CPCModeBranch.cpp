@@ -1,10 +1,13 @@
 #include "formlib/values/CPCModeBranch.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 
 #include "formlib/text/DefinitionText.h"
 #include "formlib/values/CPCValControl.h"
+#include "platform/number/Decimal.h"
 #include "platform/text/Cp932.h"
 
 namespace {
@@ -39,6 +42,37 @@ int Compare(T left, T right, const std::string& op) {
   if (op == ">") return left > right;
   if (op == "<") return left < right;
   return 0;
+}
+
+// The whole number a right side writes, read as a whole number is read anywhere in a
+// definition (blanks, an optional sign, the leading digits; 0 when none), but exactly: it is
+// never cut or clamped to the stored value's type.
+Decimal WrittenWhole(std::string_view text) {
+  size_t at = 0;
+  while (at < text.size() && IsBlank(text[at])) ++at;
+  bool negative = false;
+  if (at < text.size() && (text[at] == '-' || text[at] == '+')) negative = text[at++] == '-';
+  size_t end = at;
+  while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
+  if (end == at) return Decimal();
+  const Decimal magnitude = Decimal::Parse(text.substr(at, end - at)).value_or(Decimal());
+  return negative ? -magnitude : magnitude;
+}
+
+// A stored whole number against the number as written: one beyond the type's range is simply
+// greater or less than every stored value.
+int CompareWhole(long long left, const std::string& written, const std::string& op) {
+  const std::strong_ordering order = Decimal(left) <=> WrittenWhole(written);
+  return Compare(order < 0 ? -1 : order > 0 ? 1 : 0, 0, op);
+}
+
+// A stored float against the number as written: within the float's range it is read as a
+// float, as the value was stored; beyond it, it is greater or less than every float.
+int CompareFloat(float left, double written, const std::string& op) {
+  if (std::isnan(written) || std::fabs(written) <= std::numeric_limits<float>::max()) {
+    return Compare<float>(left, static_cast<float>(written), op);
+  }
+  return Compare<double>(left, written, op);
 }
 
 }  // namespace
@@ -140,25 +174,25 @@ int CPCModeBranch::Evaluate(const PCCondition& c, const std::string* fileMember,
       if (marked || bytes.size() != sizeof(std::int32_t)) return 0;
       std::int32_t left;
       std::memcpy(&left, bytes.data(), sizeof left);
-      return Compare<std::int32_t>(left, ReadInt(c.value), c.op);
+      return CompareWhole(left, c.value, c.op);
     }
     case PC_VAL_LONG: {
       if (marked || bytes.size() != sizeof(std::int64_t)) return 0;
       std::int64_t left;
       std::memcpy(&left, bytes.data(), sizeof left);
-      return Compare<std::int64_t>(left, ReadLong(c.value), c.op);
+      return CompareWhole(left, c.value, c.op);
     }
     case PC_VAL_SHORT: {
       if (marked || bytes.size() != sizeof(std::int16_t)) return 0;
       std::int16_t left;
       std::memcpy(&left, bytes.data(), sizeof left);
-      return Compare<std::int16_t>(left, static_cast<std::int16_t>(ReadInt(c.value)), c.op);
+      return CompareWhole(left, c.value, c.op);
     }
     case PC_VAL_FLOAT: {
       if (marked || bytes.size() != sizeof(float)) return 0;
       float left;
       std::memcpy(&left, bytes.data(), sizeof left);
-      return Compare<float>(left, static_cast<float>(ReadDouble(c.value)), c.op);
+      return CompareFloat(left, ReadDouble(c.value), c.op);
     }
     case PC_VAL_DOUBLE: {
       if (marked || bytes.size() != sizeof(double)) return 0;

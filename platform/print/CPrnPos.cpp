@@ -34,8 +34,13 @@ void CPrnPos::PutColumnWidths(const std::vector<int>& widths, int unit) {
 CPrnPos CPrnPos::GetGyouKeta(int row, int column, int unit) const {
   std::int64_t x = grid_ ? grid_->columns.Start(column) : 0;
   std::int64_t y = grid_ ? grid_->rows.Start(row) : 0;
-  CPrnPos out(static_cast<int>(FromHimetric(x, unit)), static_cast<int>(FromHimetric(y, unit)),
-              unit);
+  // A cell far down a long grid lies beyond the 32-bit range: it stays at its end, never
+  // cut into a place on the page.
+  auto place = [unit](std::int64_t himetric) {
+    return static_cast<int>(
+        std::clamp<std::int64_t>(FromHimetric(himetric, unit), INT_MIN, INT_MAX));
+  };
+  CPrnPos out(place(x), place(y), unit);
   out.grid_ = grid_;
   return out;
 }

@@ -214,24 +214,101 @@ TEST(FieldNumber, PreparesTheDigitsTheSignAndTheOverflow) {
   }
 }
 
+// A number field of 30 columns, 2 mm a cell, a 3.5 mm font, set up and given its value by
+// `put`, laid out once: the texts it prints.
+std::vector<std::string> PutAndLayOut(const std::function<void(CPCNumberField&)>& put) {
+  CPCNumberField field;
+  field.SetFieldPos(CPrnPos(1000, 2000), CPrnSize(200 * 30, 500), 1);
+  field.SetFieldSize(CSize{30, 1}, 1);
+  CPCFont font;
+  font.SetSize(350);
+  field.SetFont(font, 1);
+  put(field);
+  field._setcomparetable(1);
+  PrnElements elements;
+  field._makestring(elements, 0);
+  std::vector<std::string> texts;
+  for (const auto& e : elements) {
+    texts.push_back(dynamic_cast<const CPrnStringElement&>(*e).GetString());
+  }
+  return texts;
+}
+
 // A long keeps its 64 bits to the printed digits: through a double the last ones would change.
 TEST(FieldNumber, ALongPrintsAllItsDigits) {
   for (const long value : {5000000000L, std::numeric_limits<long>::max()}) {
-    CPCNumberField field;
-    field.SetFieldPos(CPrnPos(1000, 2000), CPrnSize(200 * 30, 500), 1);
-    field.SetFieldSize(CSize{30, 1}, 1);
-    CPCFont font;
-    font.SetSize(350);
-    field.SetFont(font, 1);
-    field.Number(1).camma = 1;
-    ASSERT_EQ(field.PutFileMemberData(value, 1), 1);
-    field._setcomparetable(1);
-    PrnElements elements;
-    field._makestring(elements, 0);
-    ASSERT_EQ(elements.size(), 1u);
-    std::string digits = dynamic_cast<const CPrnStringElement&>(*elements[0]).GetString();
+    const std::vector<std::string> texts = PutAndLayOut([&](CPCNumberField& field) {
+      field.Number(1).camma = 1;
+      ASSERT_EQ(field.PutFileMemberData(value, 1), 1);
+    });
+    ASSERT_EQ(texts.size(), 1u);
+    std::string digits = texts[0];
     std::erase(digits, ',');
     EXPECT_EQ(digits, std::to_string(value));
+  }
+}
+
+// The sign comes from the number as read: blanks before the minus, as "%6ld" writes them,
+// change nothing of the printed figure.
+TEST(FieldNumber, BlanksBeforeTheMinusKeepTheSign) {
+  const struct {
+    const char* name;
+    std::function<void(CPCNumberField&, PCNumberValues&)> setup;
+    std::string value;
+    std::vector<Out> expected;
+  } cases[] = {
+      {"a plain minus",
+       [](auto&, auto& n) { n.nmark = 2, n.position = 0; },
+       "-1234",
+       {{"-1234", 1000, 200, 100}}},
+      {"the sign after, with a plus of its own",
+       [](auto&, auto& n) { n.nmark = 2, n.position = 1, n.plus = "+", n.minus = "-"; },
+       "-5",
+       {{"5-", 1000, 200, 100}}},
+      {"a minus of two bytes, grouped",
+       [](auto&, auto& n) { n.nmark = 2, n.position = 0, n.minus = "△", n.camma = 1; },
+       "-1,234",
+       {{"△", 1000, 100, 50}, {"1,234", 1200, 200, 100}}},
+      {"decimals",
+       [](auto&, auto& n) { n.nmark = 2, n.syousu = 1; },
+       "-0.5",
+       {{"-0.5", 1000, 200, 100}}},
+  };
+  for (const auto& c : cases) {
+    for (const std::string blanks : {"", " ", "   "}) {
+      const NumberCase number{c.name, 12, c.setup, blanks + c.value, {}, 0};
+      int overflow = -1;
+      const std::vector<Out> out = LayOut(number, overflow);
+      EXPECT_EQ(overflow, 0) << c.name;
+      ASSERT_EQ(out.size(), c.expected.size()) << c.name << " [" << blanks << "]";
+      for (size_t i = 0; i < out.size(); ++i) {
+        EXPECT_EQ(out[i].text, c.expected[i].text) << c.name << " [" << blanks << "]";
+        EXPECT_EQ(out[i].x, c.expected[i].x) << c.name << " [" << blanks << "]";
+        EXPECT_EQ(out[i].widthScale, c.expected[i].widthScale) << c.name << " [" << blanks << "]";
+      }
+    }
+  }
+}
+
+// NaN and the infinities are no number: a number field prints its ERROR text for them, put as
+// a float or a double, as a file member or a record member.
+TEST(FieldNumber, NaNAndInfinitiesPrintTheErrorText) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  const std::function<void(CPCNumberField&, double)> puts[] = {
+      [](CPCNumberField& f, double v) { f.PutFileMemberData(v, 1); },
+      [](CPCNumberField& f, double v) { f.PutFileMemberData(static_cast<float>(v), 1); },
+      [](CPCNumberField& f, double v) { f.PutRecordMemberData(v); },
+      [](CPCNumberField& f, double v) { f.PutRecordMemberData(static_cast<float>(v)); },
+  };
+  for (const double value : {nan, inf, -inf}) {
+    for (size_t p = 0; p < std::size(puts); ++p) {
+      const std::vector<std::string> texts = PutAndLayOut([&](CPCNumberField& field) {
+        field.Number(1).error = "ERR";
+        puts[p](field, value);
+      });
+      EXPECT_EQ(texts, std::vector<std::string>{"ERR"}) << value << " put " << p;
+    }
   }
 }
 

@@ -75,7 +75,7 @@ TEST_F(ConditionStore, ComparesEachTypeWithItsOwnValues) {
       {" T > \"1\"", 1},    // a longer text after its start
       {" J > \"Ａ\"", 1},   // CP932 order (UTF-8 puts the full-width letter last)
       {" I == 7", 1},      {" I == \"7\"", 0},  // a number against a quoted value
-      {" I > 6", 1},       {" S < -1", 1},        {" S == 65534", 1},  // cut to 16 bits
+      {" I > 6", 1},       {" S < -1", 1},        {" S == 65534", 0},  // never cut to 16 bits
       {" L == 100000", 1}, {" F == 1.5", 1},      {" D > 2.2", 1},
       {" D != 2.25", 0},   {" COUNT[2] == 5", 1}, {" COUNT == 5", 0},  // no index tests index 1
       {" NONE == 1", 0},   {" S >= -5", 0},  // a ">" test against "=", which reads as 0
@@ -95,6 +95,48 @@ TEST_F(ConditionStore, ALongComparesWithAllItsBits) {
       {" BIG > 2147483647", 1},   {" BIG == 5000000000", 1},          {" BIG < 5000000001", 1},
       {" BIG > 4999999999", 1},   {" BIG == 2147483647", 0},          {" LOW < -2147483648", 1},
       {" LOW == -5000000000", 1}, {" BIG < 99999999999999999999", 1},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Test(c.text), c.answer) << c.text;
+}
+
+// The number a condition is tested against is read as written, whatever the stored type: one
+// beyond the type's range is simply greater or less than every value of it, never cut or
+// clamped into the range.
+TEST_F(ConditionStore, TheNumberAsWrittenBeyondTheTypesRange) {
+  store_.PutJuncMember("SH", short{5});
+  store_.PutJuncMember("NEG", short{-25536});
+  store_.PutJuncMember("I", 2147483647);
+  store_.PutJuncMember("IN", -2147483647 - 1);
+  store_.PutJuncMember("MX", 9223372036854775807L);
+  store_.PutJuncMember("MN", -9223372036854775807L - 1);
+  store_.PutJuncMember("F", 3.0e38f);
+  const struct {
+    const char* text;
+    int answer;
+  } cases[] = {
+      {" SH < 40000", 1},
+      {" SH == 65541", 0},
+      {" SH > -65531", 1},
+      {" NEG == 40000", 0},
+      {" NEG < 40000", 1},
+      {" NEG == -25536", 1},
+      {" I == 99999999999", 0},
+      {" I < 99999999999", 1},
+      {" I < 2147483648", 1},
+      {" I == 2147483647", 1},
+      {" IN > -2147483649", 1},
+      {" IN == -2147483648", 1},
+      {" MX < 99999999999999999999", 1},
+      {" MX < 9223372036854775808", 1},
+      {" MX == 9223372036854775807", 1},
+      {" MN > -9223372036854775809", 1},
+      {" MN > -99999999999999999999", 1},
+      {" MN == -9223372036854775808", 1},
+      {" SH == 5abc", 1},  // the leading digits, as every whole number of a definition
+      {" SH == abc", 0},   // no number reads as 0
+      {" F < 1e39", 1},
+      {" F > -1e39", 1},
+      {" F == 1e39", 0},
   };
   for (const auto& c : cases) EXPECT_EQ(Test(c.text), c.answer) << c.text;
 }

@@ -57,6 +57,18 @@ TEST(PrnGrid, FarCellsOfHugeCellsSaturate) {
   EXPECT_EQ(axis.Start(3), 3 * huge);
 }
 
+// A cell whose corner lies beyond the 32-bit range of a place stays at the end of the range,
+// on the side it lies: it is never cut into a place on the page.
+TEST(PrnGrid, CornersBeyondThe32BitRangeStayAtItsEnd) {
+  CPrnPos grid;
+  grid.PutColumnWidths({1000000});
+  grid.PutRowHeights({1000000});
+  EXPECT_EQ(grid.GetGyouKeta(0, 2147).GetX(), 2147000000);
+  EXPECT_EQ(grid.GetGyouKeta(0, 42000).GetX(), std::numeric_limits<int>::max());
+  EXPECT_EQ(grid.GetGyouKeta(-42000, 0).GetY(), std::numeric_limits<int>::min());
+  EXPECT_EQ(grid.GetGyouKeta(4295, 4295).GetY(), std::numeric_limits<int>::max());
+}
+
 TEST(PrnGrid, CellsOutsideTheGridContinueWithTheEdgeSizes) {
   CPrnPos grid;
   grid.PutRowHeights({500, 400, 300});
