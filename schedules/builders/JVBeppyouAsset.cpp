@@ -95,7 +95,10 @@ int CJVBeppyouAsset::JyokyakuKubun(BeppyouItem* row) {
 
 void CJVBeppyouAsset::AppendKindDateCode(const OptionRow& optionA, const SisanData& data,
                                          std::string* key) {
-  if (optionA[3] == 1 && data.SisanSyuruiPtr != nullptr) *key += data.SisanSyuruiPtr->Code;
+  if (optionA[3] == 1) {
+    const SisanSyuruiData* kind = data.SisanSyuruiPtr;
+    AppendKindPart(key, kind != nullptr ? kind->Code : "", kind != nullptr ? kind->NaibuCode : "");
+  }
   if (optionA[2] == 2) {
     *key += EightDigits(40000000L - data.SyutokuNengappi.YMD);
   } else if (optionA[2] == 3) {

@@ -43,9 +43,9 @@ class CJVBeppyouAsset : public CJVBeppyou {
   CSisanCalc* GetCalc() { return &m_Calc; }
 
  protected:
-  // The parts of an asset's sort key after the method: the kind's code when the option word 3
-  // asks for it, the acquisition date by word 2 (2 newest first, 3 oldest first), then the
-  // asset's code and sub-number.
+  // The parts of an asset's sort key after the method: the kind when the option word 3 asks
+  // for it (its code and internal code, closed: see AppendKindPart), the acquisition date by
+  // word 2 (2 newest first, 3 oldest first), then the asset's code and sub-number.
   static void AppendKindDateCode(const OptionRow& optionA, const SisanData& data, std::string* key);
   const KanyosakiData& Kanyosaki() const;
   const HoujinzeiJyouken& Jyouken() const;

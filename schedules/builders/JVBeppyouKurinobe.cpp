@@ -75,14 +75,12 @@ CJVBeppyouKurinobe::NameParts CJVBeppyouKurinobe::SplitName(const std::string& n
   return parts;
 }
 
-std::string CJVBeppyouKurinobe::SyuruiCode(const BeppyouItem* row) {
-  if (row->MotoData == nullptr) return "";
-  const SisanSyuruiData* kind = Source(row).SisanSyuruiPtr;
-  return kind != nullptr ? kind->Code : std::string();
+const SisanSyuruiData* CJVBeppyouKurinobe::Syurui(const BeppyouItem* row) {
+  return row->MotoData != nullptr ? Source(row).SisanSyuruiPtr : nullptr;
 }
 
 std::string CJVBeppyouKurinobe::SyuruiKey(const BeppyouItem* row) {
-  return goukei_key::Syurui("", SyuruiCode(row));
+  return goukei_key::Syurui("", Syurui(row));
 }
 
 // ---- Copies ----
@@ -339,18 +337,17 @@ void CJVBeppyouKurinobe::_fnInsertMeisaiGoukei(int list) {
     out.reserve(rows.size() * 2 + 1);
     std::size_t j = 0;
     try {
-      // Kind subtotals after the last detail row of each kind, captioned with the kind's
-      // name in two pieces.
+      // Kind subtotals after the last detail row of each kind (a kind is its record, whatever
+      // its code), captioned with the kind's name in two pieces.
       for (; j < rows.size(); ++j) {
         BeppyouItem* row = rows[j];
         out.push_back(row);
         if (a[3] != 1 || a[5] != 1 || row->ItemKubun != BeppyouItem::kMeisai) continue;
-        const std::string code = SyuruiCode(row);
-        if (j + 1 < rows.size() && SyuruiCode(rows[j + 1]) == code) continue;
+        const SisanSyuruiData* kind = Syurui(row);
+        if (j + 1 < rows.size() && Syurui(rows[j + 1]) == kind) continue;
         BeppyouItem* subtotal = lookup(SyuruiKey(row));
         subtotal->GoukeiSyubetu = BeppyouItem::kSyuruiGoukei;
         subtotal->KaiPageFlag = a[6];
-        const SisanSyuruiData* kind = Source(row).SisanSyuruiPtr;
         const std::string name = kind != nullptr ? kind->Name : std::string();
         SetCaption(subtotal, list, Cp932Cut(name, kNamePiece), Cp932Rest(name, kNamePiece));
         out.push_back(subtotal);

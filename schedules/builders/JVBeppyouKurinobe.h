@@ -5,6 +5,8 @@
 #include "schedules/rows/RowsKurinobe.h"
 #include "schedules/settings/BepInfoBlock.h"
 
+struct SisanSyuruiData;
+
 // The deferred-asset form: the assets of an asset kind of class 4 in two lists, those
 // amortised in equal amounts (method 3) in list 0 and those amortised at once (methods 4 and
 // 6) in list 1. The page data prints row j of both lists on one line, so a build ends with
@@ -61,8 +63,8 @@ class CJVBeppyouKurinobe : public CJVBeppyouAsset {
   // Pads the shorter list with blank rows to the length of the other.
   void _fnAjustPage();
   BeppyouItem* NewSpace(int list);
-  // The kind code of a row's source ("" without one).
-  static std::string SyuruiCode(const BeppyouItem* row);
+  // The kind record of a row's source (null without one).
+  static const SisanSyuruiData* Syurui(const BeppyouItem* row);
   // The key of the kind subtotal of a row in the total map.
   static std::string SyuruiKey(const BeppyouItem* row);
   const OptionRow& OptionA(int list) { return GetBlock()->OptionA[list == 1 ? 1 : 0]; }

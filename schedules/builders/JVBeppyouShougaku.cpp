@@ -7,6 +7,7 @@
 #include "data/codes/SisanSyuruiData.h"
 #include "platform/text/Cp932.h"
 #include "platform/text/Format.h"
+#include "schedules/builders/SortKeys.h"
 #include "schedules/rows/RowWriter.h"
 #include "schedules/settings/JVHoujinzei.h"
 
@@ -85,10 +86,14 @@ void CJVBeppyouShougaku::AddMeisaihyou(BeppyouItem* row, int) {
 
 std::string CJVBeppyouShougaku::MakeSortKey(const BeppyouItem* row) {
   const ShougakuSisanData& d = *row->Shougaku;
-  const std::string kind = d.SisanSyuruiPtr != nullptr
-                               ? d.SisanSyuruiPtr->Code
-                               : Cp932Cut(kNoKind, Kanyosaki().SisanSyuruiLength);
-  return kind + d.Code;
+  const SisanSyuruiData* kind = d.SisanSyuruiPtr;
+  std::string key;
+  if (kind != nullptr) {
+    AppendKindPart(&key, kind->Code, kind->NaibuCode);
+  } else {
+    AppendKindPart(&key, Cp932Cut(kNoKind, Kanyosaki().SisanSyuruiLength), "");
+  }
+  return key + d.Code;
 }
 
 void CJVBeppyouShougaku::AjustMeisaihyou(int) {

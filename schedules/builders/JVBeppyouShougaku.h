@@ -25,8 +25,8 @@ class CJVBeppyouShougaku : public CJVBeppyouMeisaiOnly {
   void AjustMeisaihyou(int list) override;
   int GetPageRows() const override { return 15; }
   std::string GetSourceText(const BeppyouItem& row) const override;
-  // "%s%s" of the kind's code (for an asset without a kind, "@@@@@" cut to the length of kind
-  // codes) and the asset's code.
+  // The kind (see AppendKindPart; an asset without a kind has the code "@@@@@" cut to the
+  // length of kind codes, and no internal code), then the asset's code.
   std::string MakeSortKey(const BeppyouItem* row) override;
 
   // The costs of the assets the last copy took, those later dropped for a cost of 0 included.

@@ -276,8 +276,7 @@ std::string CJVBeppyouSisan::SyuruiKey(const BeppyouItem* row) {
 }
 
 std::string CJVBeppyouSisan::SyuruiKey(const BeppyouItem* row, const std::string& methodPart) {
-  const SisanSyuruiData* kind = row->KeyFields.SisanSyurui;
-  return goukei_key::Syurui(methodPart, kind != nullptr ? kind->Code : std::string());
+  return goukei_key::Syurui(methodPart, row->KeyFields.SisanSyurui);
 }
 
 void CJVBeppyouSisan::MakeGoukeiMap(int list) {

@@ -79,7 +79,7 @@ class CJVBeppyouSisan : public CJVBeppyouAsset {
   // date.
   int HeldInThePeriod(BeppyouItem* row);
   // The total key of a row's kind: the method part when grouping by method, then the kind's
-  // code.
+  // record (two kinds of one code are two subtotals).
   std::string SyuruiKey(const BeppyouItem* row);
   // The same, from the method part already made for the row.
   std::string SyuruiKey(const BeppyouItem* row, const std::string& methodPart);

@@ -14,3 +14,19 @@ std::string EightDigits(long value) {
     text[i] = static_cast<char>('0' + value % 10);
   return text;
 }
+
+void AppendClosedPart(std::string* key, std::string_view text) {
+  for (const char c : text) {
+    if (c == '\0') {
+      key->append("\0\x01", 2);
+    } else {
+      *key += c;
+    }
+  }
+  key->append("\0\0", 2);
+}
+
+void AppendKindPart(std::string* key, std::string_view code, std::string_view naibuCode) {
+  AppendClosedPart(key, code);
+  AppendClosedPart(key, naibuCode);
+}

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -14,6 +15,18 @@
 // "%02d" and "%08ld" of a value, made without a format call: keys are made for every row.
 std::string TwoDigits(int value);
 std::string EightDigits(long value);
+
+// Appends a text to a key as a closed part: the parts of two texts order as the texts do (a
+// text before every longer text it begins), and what follows a part decides only between
+// equal texts. A NUL byte is written as NUL 0x01, and the part ends with NUL NUL, which is
+// below every byte a text holds, in UTF-8 and in CP932 alike.
+void AppendClosedPart(std::string* key, std::string_view text);
+
+// Appends an asset kind to a key: its code, then its internal code, each closed. Rows of a
+// kind then stay together whatever its code holds (empty, the start of another kind's code or
+// the same as another's), kinds follow the order of their codes, and kinds of one code the
+// order of their internal codes.
+void AppendKindPart(std::string* key, std::string_view code, std::string_view naibuCode);
 
 // Blank rows that make the row at the index the last of its page.
 inline int SpaceToPageEnd(int index, int pageRows) {

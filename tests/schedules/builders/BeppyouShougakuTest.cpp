@@ -4,6 +4,8 @@
 
 namespace {
 
+using namespace std::string_literals;
+
 // The small-amount form 16(7) H19: its rows ("D:<asset code>") and blank rows.
 CJVBeppyou1607H19* Build(CJVData& data) {
   CJVBeppyou1607H19* b = data.GetBeppyou1607H19();
@@ -153,13 +155,36 @@ TEST(BeppyouShougaku, ByKindCodeWithAssetsWithoutAKindBetweenDigitsAndLetters) {
   CJVBeppyou1607H19* b = Build(*data);
   EXPECT_EQ(Details(*b),
             (std::vector<std::string>{"D:000300", "D:000400", "D:000200", "D:000100"}));
-  // "@@@@@" cut to the kind codes' length of 2.
-  EXPECT_EQ(b->MakeSortKey(b->GetMeisaiArray(0)[2]), "@@000200");
+  // "@@@@@" cut to the kind codes' length of 2, closed, with no internal code.
+  EXPECT_EQ(b->MakeSortKey(b->GetMeisaiArray(0)[2]), "@@\0\0\0\0"s + "000200");
   const BeppyouItem& row = *b->GetMeisaiArray(0)[0];
   EXPECT_EQ(TextOf(row, 10014000), "平19・ 5・ 1");
   EXPECT_EQ(AmountOf(row, 10015000), 1000);
   EXPECT_EQ(AmountOf(row, 10016000), 0);
   EXPECT_EQ(AmountOf(row, 10017000), 1000);
+}
+
+// A kind's rows stay together whatever its code: kind "8" beside kind "80" (the asset codes
+// would mix them up if joined to the kind codes), two kinds coded "8", kinds in the order of
+// their codes.
+TEST(BeppyouShougaku, AKindsRowsStayTogetherWhateverItsCode) {
+  ScheduleDataSet s;
+  s.Kind("8", "器具");
+  s.Kind("8", "工具");
+  s.Kind("", "無印");
+  s.Kind("80", "備品");  // the last kind read sets the code length
+  s.SmallAsset("0001", "80", "2007-05-01", 1000);
+  s.SmallAsset("0002", "8", "2007-05-01", 1000);
+  s.SmallAsset("0003", "8", "2007-05-01", 1000);
+  s.SmallAsset("0004", "", "2007-05-01", 1000);
+  s.SmallAsset("0005", "80", "2007-05-01", 1000);
+  s.SmallAsset("0006", "8", "2007-05-01", 1000);
+  // Asset 0003 belongs to the second kind coded "8", the second kind written.
+  s.Sql("UPDATE JvShougakuSisan SET SisanSyuruiNaibuCode='00000002' WHERE SisanCode='0003'");
+  s.Settings(2);
+  auto data = s.Load();
+  EXPECT_EQ(Details(*Build(*data)), (std::vector<std::string>{"D:000400", "D:000200", "D:000600",
+                                                              "D:000300", "D:000100", "D:000500"}));
 }
 
 TEST(BeppyouShougaku, TheTwoEditionsBuildAlike) {

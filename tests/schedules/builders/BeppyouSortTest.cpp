@@ -4,6 +4,7 @@
 
 #include "platform/text/Cp932.h"
 #include "schedules/ScheduleDataSet.h"
+#include "schedules/builders/SortKeys.h"
 
 namespace {
 
@@ -51,6 +52,29 @@ TEST(BeppyouSort, StableSortOnKeysMadeOnceMatchesTheInsertionSort) {
     probe.ReCalcData();
     EXPECT_EQ(probe.rows, 2000u);
     EXPECT_TRUE(probe.sorted);
+  }
+}
+
+// A closed part orders as its text, compared as CP932 bytes the way the sort compares whole
+// keys, whatever follows it: what follows decides only between equal texts. Texts of NUL and
+// 0x01 bytes, of characters that begin others, of multi-byte and half-width characters.
+TEST(BeppyouSort, ClosedPartsOrderAsTheirTextsWhateverFollows) {
+  const std::string pieces[] = {std::string(1, '\0'), "\x01", "0", "8", "総", "計", "ｷ", "~"};
+  std::mt19937 random(11);
+  auto text = [&] {
+    std::string t;
+    for (int n = static_cast<int>(random() % 4); n > 0; --n) t += pieces[random() % 8];
+    return t;
+  };
+  auto sign = [](int v) { return (v > 0) - (v < 0); };
+  for (int i = 0; i < 5000; ++i) {
+    const std::string a = text(), b = text(), afterA = text(), afterB = text();
+    std::string keyA, keyB;
+    AppendClosedPart(&keyA, a);
+    AppendClosedPart(&keyB, b);
+    const int texts = Cp932Compare(a, b);
+    EXPECT_EQ(sign(Cp932Compare(keyA + afterA, keyB + afterB)),
+              texts != 0 ? texts : sign(Cp932Compare(afterA, afterB)));
   }
 }
 

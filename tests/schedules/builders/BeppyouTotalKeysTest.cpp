@@ -54,15 +54,15 @@ std::string TotalText(const BeppyouItem& row, int first, int second, int amount)
 }
 
 // The totals of MethodAssets on a form grouped by method: its two method captions, and "小計"
-// beside the kind subtotals of a detail list. Within the old group the key of kind "0"
-// ("21" "0" "0004") sorts before that of kind "" ("21" "0005").
+// beside the kind subtotals of a detail list. Kinds follow their codes in each group: kind ""
+// before kind "0", whatever the assets' codes.
 std::vector<std::string> MethodTotals(const std::string& first, const std::string& last,
                                       const std::string& sub) {
   return {"建物|" + sub + "|3000000",
           "構築物|" + sub + "|4000000",
           first + "||7000000",
-          "器具備品|" + sub + "|8000000",
           "建物|" + sub + "|16000000",
+          "器具備品|" + sub + "|8000000",
           last + "||24000000",
           "合計||31000000"};
 }
@@ -81,14 +81,14 @@ TEST(BeppyouTotalKeys, EveryTotalOnceWithItsCaptionAndSumWhateverTheKindCodes) {
       {"16(2) H19 summary", 1, [](ScheduleDataSet& s) { MethodAssets(s, 1); },
        [](CJVData& d) -> CJVBeppyou* { return d.GetBeppyou1602H19(); }, 10009000, 0,
        MethodTotals("定率法計", "旧定率法計", "")},
-      // No method groups: the kinds in the order of their sort keys, then the grand total.
+      // No method groups: the kinds in the order of their codes, then the grand total.
       {"16(2) before H19 detail",
        2,
        [](ScheduleDataSet& s) { MethodAssets(s, 1); },
        [](CJVData& d) -> CJVBeppyou* { return d.GetBeppyou1602(); },
        10009000,
        0,
-       {"器具備品|小計|8000000", "建物|小計|19000000", "構築物|小計|4000000", "合計||31000000"}},
+       {"建物|小計|19000000", "器具備品|小計|8000000", "構築物|小計|4000000", "合計||31000000"}},
       {"16(6) H19 summary",
        1,
        DeferredAssets,
