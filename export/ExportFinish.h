@@ -42,7 +42,8 @@ enum class FinishOutcome {
   kAccessLogRefused,  // the access-log entry failed (its box was shown)
   kNothingToExport,   // Text: the launch mode's nothing-to-export text
   kCancelled,         // the notes were declined
-  kExportFailed,      // Text: the driver's error text, else kExportFailedText
+  kExportFailed,      // Text: why the file was refused, the driver's error text, else
+                      // kExportFailedText
   kExported,          // Text: kExportedText
 };
 
