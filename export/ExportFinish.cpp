@@ -6,6 +6,7 @@
 #include "data/base/AppMessageBox.h"
 #include "data/base/OutsideObject.h"
 #include "data/store/JVDB.h"
+#include "export/OutputGuard.h"
 #include "export/TagExportDriver.h"
 #include "platform/datamanager/DataManager.h"
 #include "platform/ui/MessageBox.h"
@@ -119,6 +120,12 @@ int CExportRun::DoExport() {
 FinishResult CExportRun::Finish(
     const std::function<bool(const std::string& message)>& confirmNotes) {
   FinishResult result;
+  // Nothing is written, not even the access log, for a file that would overwrite an input.
+  result.Text = RefusedExportFileText(m_ExportPath, *m_pData);
+  if (!result.Text.empty()) {
+    result.Outcome = FinishOutcome::kExportFailed;
+    return result;
+  }
   if (WriteExportLog(*m_pData, kExportLogFirst, kExportLogSecond) == 0) {
     result.Outcome = FinishOutcome::kAccessLogRefused;
     return result;

@@ -42,7 +42,8 @@ enum class FinishOutcome {
   kAccessLogRefused,  // the access-log entry failed (its box was shown)
   kNothingToExport,   // Text: the launch mode's nothing-to-export text
   kCancelled,         // the notes were declined
-  kExportFailed,      // Text: the driver's error text, else kExportFailedText
+  kExportFailed,      // Text: why the file was refused, the driver's error text, else
+                      // kExportFailedText
   kExported,          // Text: kExportedText
 };
 
@@ -71,9 +72,11 @@ class CExportRun {
   // run's BuildNotExportedNotes, with nothing between them that could change the client data,
   // the driver's own check counts the page data that check built instead of building it again.
   int DoExport();
-  // The access-log entry, the check with its notes (confirmNotes answers whether to go on,
-  // given the question and the notes), and the export; the check and the export run under
-  // the wait cursor, the question without it. Exceptions pass on, the cursor ended.
+  // An export file that would overwrite an input of the run is refused first (kExportFailed,
+  // see OutputGuard.h), with nothing written. Then the access-log entry, the check with its
+  // notes (confirmNotes answers whether to go on, given the question and the notes), and the
+  // export; the check and the export run under the wait cursor, the question without it.
+  // Exceptions pass on, the cursor ended.
   FinishResult Finish(const std::function<bool(const std::string& message)>& confirmNotes);
 
   // 0 no export run yet, 1 the last export succeeded, 2 it failed.

@@ -275,7 +275,8 @@ void CJVTagExport::WriteDetails(TagHandle& report, int table, const std::string&
 
 void CJVTagExport::NoteUnconvertible(int table, int line, std::string_view tag) {
   if (m_FailedAt.empty() && !m_pDocument->GetUnconvertibleText().empty()) {
-    m_FailedAt = m_Data.LineSource(table, line) + " " + std::string(tag);
+    m_FailedAt = m_Data.LineSource(table, line, m_pDocument->GetUnconvertibleText()) + " " +
+                 std::string(tag);
   }
 }
 

@@ -134,9 +134,11 @@ class CJVTagExportData : public CComObject {
   // The page data of a tag table (tests and the walk).
   const CJVOutPutB60S6XXX* GetOutPutOfTable(int table) const;
   // What names the record that an element of a table's line comes from, for a message: the
+  // asset kind ("資産種類 00 …") when the element's text is the name of the kind of the line
+  // (a detail row's kind, a subtotal's caption) and CP932 cannot hold that name; else the
   // asset of the table's list ("資産コード 1001-01"), the small-amount asset or the lump-sum
-  // year row; "line N" on a line without one (totals and blanks).
-  std::string LineSource(int table, int line) const;
+  // year row; "line N" on a line without one (other totals and blanks).
+  std::string LineSource(int table, int line, std::string_view text = {}) const;
   // The page data of all fifteen forms as the last rebuild left it, for printing it.
   CJVOutPutSet& GetOutPutSet() { return m_Forms; }
 

@@ -13,6 +13,7 @@
 #include "platform/datamanager/Catalog.h"
 #include "platform/datamanager/ServerFolder.h"
 #include "schedules/settings/JVHoujinzei.h"
+#include "tools/ToolFiles.h"
 
 // Points $QUENBY_HOME (where the data manager and the registry look) at the home when one is
 // given, then finds the data set; on failure says so on standard error as the tool.
@@ -31,9 +32,27 @@ inline std::optional<CatalogDataSet> FindLocalDataSet(const std::string& homeOpt
       if (dataSet.DatabaseName == database) return std::move(dataSet);
     }
   }
+  // A catalogue that cannot be read lists no data set: say why instead.
+  if (const std::string unusable = server ? UnusableCatalogue(*server) : std::string();
+      !unusable.empty()) {
+    std::cerr << tool << ": cannot read the catalogue of the local server: " << unusable << "\n";
+    return std::nullopt;
+  }
   std::cerr << tool << ": no data set \"" << database << "\" on the local server"
             << (server ? " (" + server->string() + ")" : std::string()) << "\n";
   return std::nullopt;
+}
+
+// After a load that failed: which file of the data set could not be used and why, when one
+// of them cannot, on standard error as the tool.
+inline void SayUnusableDataSetFile(const char* tool, const CatalogDataSet& dataSet) {
+  const std::optional<std::filesystem::path> server = ResolveServerFolder("(local)");
+  if (!server) return;
+  std::string unusable = UnusableCatalogue(*server);
+  if (unusable.empty()) unusable = UnusableDataSetFile(*server, dataSet.DataName);
+  if (unusable.empty()) return;
+  std::cerr << tool << ": the data set \"" << dataSet.DatabaseName
+            << "\" cannot be used: " << unusable << "\n";
 }
 
 // The exception's message and its trace, one entry a line.

@@ -2,10 +2,13 @@
 // A data set locked by its data password opens in the data-set tools only as it opens in the
 // wizard's data list: with its password, confirmed by the data manager. The tools take the
 // password from standard input, never from their arguments, where other users could see it.
+#include <signal.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <iostream>
+#include <iterator>
 #include <string>
 
 #include "platform/datamanager/Catalog.h"
@@ -15,10 +18,56 @@
 // The longest password line read; a longer one is not a password of the data manager.
 inline constexpr size_t kToolPasswordBytes = 1024;
 
+// While a password is typed on a terminal, the terminal does not echo it. The settings it had
+// come back when the line is read, and also when a signal ends the tool meanwhile.
+class TerminalEchoOff {
+ public:
+  explicit TerminalEchoOff(const std::string& prompt) {
+    if (!isatty(STDIN_FILENO) || tcgetattr(STDIN_FILENO, &saved_) != 0) return;
+    Saved() = saved_;
+    struct sigaction restore {};
+    restore.sa_handler = [](int signal) {
+      tcsetattr(STDIN_FILENO, TCSAFLUSH, &Saved());
+      ::signal(signal, SIG_DFL);
+      raise(signal);
+    };
+    for (std::size_t i = 0; i < std::size(kSignals); ++i) {
+      sigaction(kSignals[i], &restore, &previous_[i]);
+    }
+    termios quiet = saved_;
+    quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+    quiet.c_lflag |= ECHONL;
+    active_ = tcsetattr(STDIN_FILENO, TCSAFLUSH, &quiet) == 0;
+    if (active_) (void)!write(STDERR_FILENO, prompt.data(), prompt.size());
+  }
+  ~TerminalEchoOff() {
+    if (!active_) return;
+    tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved_);
+    for (std::size_t i = 0; i < std::size(kSignals); ++i) {
+      sigaction(kSignals[i], &previous_[i], nullptr);
+    }
+  }
+  TerminalEchoOff(const TerminalEchoOff&) = delete;
+  TerminalEchoOff& operator=(const TerminalEchoOff&) = delete;
+
+ private:
+  static constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+  // The settings a signal handler restores.
+  static termios& Saved() {
+    static termios saved{};
+    return saved;
+  }
+  termios saved_{};
+  struct sigaction previous_[std::size(kSignals)] {};
+  bool active_ = false;
+};
+
 // The first line of standard input without its line end. The bytes go one by one into room
 // made beforehand, so that no stream buffer or grown string keeps a copy. False (with the
-// text wiped) when the line is longer than kToolPasswordBytes.
-inline bool ReadToolPassword(std::string& password) {
+// text wiped) when the line is longer than kToolPasswordBytes. Piped input is read as it
+// comes; on a terminal the prompt goes to standard error and the line is not echoed.
+inline bool ReadToolPassword(std::string& password, const std::string& prompt = "Password: ") {
+  const TerminalEchoOff quiet(prompt);
   password.clear();
   password.reserve(kToolPasswordBytes + 1);
   char c = 0;
@@ -52,7 +101,7 @@ inline int ConfirmToolPassword(const CatalogDataSet& dataSet, bool passwordStdin
   }
   std::string typed;
   int confirmed = 0;
-  if (ReadToolPassword(typed)) {
+  if (ReadToolPassword(typed, "Password of the data set " + name + ": ")) {
     CTraxDTMPWDConfirmDialog confirm(dataSet.ProductKind, dataSet.Program, "(local)",
                                      dataSet.DatabaseName, dataSet.DataKey);
     confirmed = confirm.Confirm(typed);

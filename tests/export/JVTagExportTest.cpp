@@ -226,13 +226,15 @@ TEST_F(Export, DataErrorInTheWalkLeavesTheTargetAlone) {
   EXPECT_EQ(FilesInFolder(), 1);
 }
 
-// A text the file cannot hold is reported against the record of the list its element came
-// from, named by its full code, sub-number included; nothing is written.
+// A text the file cannot hold is reported against the record its element came from: the
+// asset of the list, named by its full code, sub-number included, or the asset kind for a
+// text of the kind; nothing is written.
 TEST(ExportRefusal, AnUnconvertibleTextNamesTheRecordOfItsElement) {
   struct Case {
     const char* what;
     std::function<void(ScheduleDataSet&)> data;
     const char* named;
+    int outputCase = 2;
   };
   const Case cases[] = {
       {"second list of 16(6) H19",
@@ -257,12 +259,26 @@ TEST(ExportRefusal, AnUnconvertibleTextNamesTheRecordOfItsElement) {
          s.Sql("UPDATE JvSisan SET SisanBukatuCode='01', Kouzou='𠮷' WHERE SisanCode='1001'");
        },
        "資産コード 1001-01"},
+      // A text of the kind is the kind's, wherever it stands: the kind column of a detail
+      // row, the caption of a summary line or of a subtotal.
+      {"kind's name on the detail rows of 16(1) H19",
+       [](ScheduleDataSet& s) {
+         s.Kind("00", "𠮷建物");
+         s.Asset("1001", "00", 2, 10, "2000-04-01", 1000000);
+       },
+       "資産種類 00 𠮷建物"},
+      {"kind's name on a summary line of 16(1) H19",
+       [](ScheduleDataSet& s) {
+         s.Kind("00", "𠮷建物");
+         s.Asset("1001", "00", 2, 10, "2000-04-01", 1000000);
+       },
+       "資産種類 00 𠮷建物", 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ScheduleDataSet set;
     c.data(set);
-    set.Settings(2);
+    set.Settings(c.outputCase);
     const std::unique_ptr<CJVData> data = set.Load();
     CJVTagExport driver;
     driver.SetFunctionId(1);

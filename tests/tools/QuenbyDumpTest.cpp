@@ -361,6 +361,14 @@ TEST_F(QuenbyDump, AnUnknownDatabaseIsRefused) {
   EXPECT_TRUE(run.Out().empty());
 }
 
+// The help shows --home as the option it is, with the home of $QUENBY_HOME as its default.
+TEST(QuenbyDumpHelp, ShowsTheHomeAsAnOption) {
+  DumpRun run({"--help"});
+  EXPECT_EQ(run.Wait(), 0);
+  EXPECT_EQ(run.Out().rfind("usage: quenby-dump [--home DIR] [--password-stdin] DATABASE", 0), 0u)
+      << run.Out();
+}
+
 // The data lock holds across processes and goes with its holder, however it ends.
 TEST_F(QuenbyDump, ADataSetHeldByAnotherProcessIsRefused) {
   const std::filesystem::path& home = *home_;

@@ -143,6 +143,9 @@ TEST_F(QuenbyExportPrint, FailuresLeaveNoPdf) {
       {"a definition without forms", FormsFolder("6119", broken),
        "印刷定義ファイルがみつからないか内容が不正です。 ("},
       {"no definition at all", FormsFolder("9999", broken), "no form could be printed"},
+      // A folder the system cannot look into is named with its reason, as a missing one.
+      {"a folder whose name is too long", *home_ / std::string(300, 'f'),
+       "/6119.TPT (File name too long)\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -204,4 +204,90 @@ TEST_F(QuenbyExport, ATargetThatIsNoRegularFileStays) {
   }
 }
 
+// An output that is an input of the run, or the run's other output, is refused before
+// anything is written, whatever name leads to it: the data set's file, the catalogue, any
+// file of the server's folder or a new name in it, a link or a hard link to one of them, a
+// name through "..", and a PDF named as the export file.
+TEST_F(QuenbyExportData, AnOutputOverAnInputIsRefusedBeforeAnythingIsWritten) {
+  namespace fs = std::filesystem;
+  const fs::path server = home_ / "server", data = server / "data";
+  const fs::path dataSet = data / "SAMPLE_HOUJIN.sqlite", catalogue = server / "catalog.sqlite";
+  const fs::path links = home_ / "links";
+  fs::create_directories(links);
+  fs::create_symlink(dataSet, links / "data-set.xml");
+  fs::create_symlink(catalogue, links / "catalogue.xml");
+  fs::create_symlink(links / "data-set.xml", links / "chain.xml");
+  fs::create_symlink(data / "NEW.sqlite", links / "dangling.xml");
+  fs::create_hard_link(dataSet, links / "hard.xml");
+  const fs::path out = home_ / "out.xml";
+  const std::string quoted = "'" + out.string() + "'";
+  auto q = [](const fs::path& path) { return "'" + path.string() + "'"; };
+  const struct {
+    std::string args;
+    const char* said;
+  } cases[] = {
+      {"SAMPLE_HOUJIN " + q(dataSet), "OUTPUT"},
+      {"SAMPLE_HOUJIN " + q(catalogue), "OUTPUT"},
+      {"SAMPLE_HOUJIN " + q(data / "SAMPLE_KOJIN.sqlite"), "OUTPUT"},
+      {"SAMPLE_HOUJIN " + q(server / "new.xml"), "OUTPUT"},
+      {"SAMPLE_HOUJIN " + q(home_ / "export" / ".." / "server" / "catalog.sqlite"), "OUTPUT"},
+      {"SAMPLE_HOUJIN " + q(links / "data-set.xml"), "OUTPUT"},
+      {"SAMPLE_HOUJIN " + q(links / "catalogue.xml"), "OUTPUT"},
+      {"SAMPLE_HOUJIN " + q(links / "chain.xml"), "OUTPUT"},
+      {"SAMPLE_HOUJIN " + q(links / "dangling.xml"), "OUTPUT"},
+      {"SAMPLE_HOUJIN " + q(links / "hard.xml"), "OUTPUT"},
+      {"--print-pdf " + q(dataSet) + " SAMPLE_HOUJIN", "--print-pdf"},
+      {"--print-pdf " + q(links / "catalogue.xml") + " SAMPLE_HOUJIN " + quoted, "--print-pdf"},
+      {"--print-pdf " + quoted + " SAMPLE_HOUJIN " + quoted, "OUTPUT"},
+      {"--print-pdf " + q(home_ / "." / "out.xml") + " SAMPLE_HOUJIN " + quoted, "OUTPUT"},
+  };
+  const std::string dataBytes = FileBytes(dataSet), catalogueBytes = FileBytes(catalogue);
+  const size_t entries = Catalog::ReadAccessLog(server).size();
+  for (const auto& c : cases) {
+    const ExportRun run = Export(home_, c.args);
+    EXPECT_EQ(run.status, 2) << c.args;
+    EXPECT_EQ(run.err.rfind(std::string("quenby-export: ") + c.said + " ", 0), 0u)
+        << c.args << ": " << run.err;
+    EXPECT_NE(run.err.find("nothing is written over it"), std::string::npos) << run.err;
+    EXPECT_FALSE(fs::exists(out)) << c.args;
+    EXPECT_FALSE(fs::exists(server / "new.xml")) << c.args;
+    EXPECT_FALSE(fs::exists(data / "NEW.sqlite")) << c.args;
+  }
+  EXPECT_TRUE(FileBytes(dataSet) == dataBytes);
+  EXPECT_TRUE(FileBytes(catalogue) == catalogueBytes);
+  EXPECT_EQ(Catalog::ReadAccessLog(server).size(), entries);
+  EXPECT_TRUE(fs::is_symlink(links / "data-set.xml"));
+
+  // A file beside them, and a link to a file outside the server's folder, are written.
+  fs::create_symlink(out, links / "out.xml");
+  const ExportRun beside = Export(home_, "SAMPLE_HOUJIN " + q(links / "out.xml"));
+  EXPECT_EQ(beside.status, 0) << beside.err;
+  EXPECT_TRUE(fs::is_regular_file(out));
+}
+
+// Bad usage says what is wrong, shows the usage and exits with 2; nothing is written.
+TEST_F(QuenbyExport, BadUsageSaysWhatIsWrong) {
+  const std::filesystem::path output = *home_ / "usage.xml";
+  const std::string target = " '" + output.string() + "'";
+  const struct {
+    std::string args;
+    const char* error;
+  } cases[] = {
+      {"--print-pdf '' SAMPLE_HOUJIN" + target, "the PDF file name is empty"},
+      {"--print-pdf '' SAMPLE_HOUJIN", "the PDF file name is empty"},
+      {"SAMPLE_HOUJIN" + target + " extra.xml",
+       "one database name and one output file only, not also \"extra.xml\""},
+      {"SAMPLE_HOUJIN", "give an output file after the database name \"SAMPLE_HOUJIN\""},
+      {"", "give a database name and an output file"},
+      {"SAMPLE_HOUJIN ''", "the output file name is empty"},
+  };
+  for (const auto& c : cases) {
+    const ExportRun run = Export(*home_, c.args);
+    EXPECT_EQ(run.status, 2) << c.args;
+    EXPECT_EQ(run.err.rfind(std::string("quenby-export: ") + c.error + "\n\nusage: ", 0), 0u)
+        << c.args << ": " << run.err;
+    EXPECT_FALSE(std::filesystem::exists(output)) << c.args;
+  }
+}
+
 }  // namespace

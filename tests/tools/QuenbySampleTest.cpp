@@ -2,15 +2,19 @@
 #include <sqlite3.h>
 #include <stdio.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "data/base/JVRegist.h"
 #include "platform/sys/SystemInfo.h"
+#include "support/FileBytes.h"
+#include "support/OtherUser.h"
 #include "support/TestHome.h"
 
 namespace {
@@ -26,10 +30,8 @@ struct ToolRun {
   std::string output;
 };
 
-// Runs the tool with the arguments; `output` is its stdout, with stderr too when asked.
-ToolRun RunTool(const std::string& args, bool withErrors = false) {
-  const std::string command =
-      "'" + ToolPath().string() + "' " + args + (withErrors ? " 2>&1" : " 2>/dev/null");
+// Runs a shell command; `output` is its standard output.
+ToolRun RunCommand(const std::string& command) {
   ToolRun run;
   FILE* pipe = popen(command.c_str(), "r");
   if (pipe == nullptr) return run;
@@ -39,6 +41,12 @@ ToolRun RunTool(const std::string& args, bool withErrors = false) {
   const int status = pclose(pipe);
   run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return run;
+}
+
+// Runs the tool with the arguments; `output` is its stdout, with stderr too when asked.
+ToolRun RunTool(const std::string& args, bool withErrors = false) {
+  return RunCommand("'" + ToolPath().string() + "' " + args +
+                    (withErrors ? " 2>&1" : " 2>/dev/null"));
 }
 
 std::string HomeArg(const std::filesystem::path& home) { return "--home '" + home.string() + "'"; }
@@ -228,6 +236,120 @@ TEST_F(QuenbySampleTest, RefusesAHomeThatHoldsAServerAndLeavesItAlone) {
   EXPECT_EQ(again.exitCode, 1);
   EXPECT_NE(again.output.find("already holds a server"), std::string::npos) << again.output;
   EXPECT_EQ(std::filesystem::last_write_time(DataFile(home_, "SAMPLE_HOUJIN")), written);
+}
+
+// The names in a folder, the hidden ones too.
+std::set<std::string> Names(const std::filesystem::path& folder) {
+  std::set<std::string> names;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+    names.insert(entry.path().filename().string());
+  }
+  return names;
+}
+
+// A whole home: every data set loads from a complete catalogue, and the registry names the
+// folders by the name the home was given.
+void ExpectWholeHome(const std::filesystem::path& given, const std::filesystem::path& folder) {
+  EXPECT_EQ(Names(folder), (std::set<std::string>{"export", "program", "registry", "server"}));
+  Db catalog(folder / "server" / "catalog.sqlite");
+  EXPECT_EQ(catalog.Number("SELECT COUNT(*) FROM XoDataManage"), 4);
+  EXPECT_EQ(catalog.Number("SELECT COUNT(*) FROM KibDatabase"), 1);
+  for (const std::string& name : kSampleSets) {
+    Db data(DataFile(folder, name));
+    EXPECT_EQ(data.Number("SELECT COUNT(*) FROM JvKanyosaki"), 1) << name;
+  }
+  setenv("QUENBY_HOME", given.c_str(), 1);
+  CJVRegist registry("MORVA", "Vi13", 1);
+  std::string exportFolder;
+  registry.GetValue("Environment", &exportFolder, "ExportFolder");
+  EXPECT_EQ(exportFolder, (given / "export").string());
+}
+
+// The home is built like every file the tools write: a target that is no folder is refused
+// with the system's reason and stays; a link is built through; a folder that exists takes the
+// server; missing parents are made; a parent that may not be written is refused; a build that
+// fails part way or is stopped leaves nothing behind, and the next run builds the home.
+TEST_F(QuenbySampleTest, TheHomeAppearsWholeOrNotAtAll) {
+  namespace fs = std::filesystem;
+  const fs::path root = home_.parent_path();
+  const std::string kSets = "SAMPLE_HOUJIN\nSAMPLE_KOJIN\nSAMPLE_HOUJIN_H24\nSAMPLE_HOUJIN_H18\n";
+
+  // No folder: a FIFO and a regular file.
+  const fs::path fifo = root / "fifo", file = root / "file";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  std::ofstream(file) << "kept";
+  for (const fs::path& target : {fifo, file}) {
+    const ToolRun run = RunTool(HomeArg(target), true);
+    EXPECT_EQ(run.exitCode, 1) << target;
+    EXPECT_NE(run.output.find("cannot create the home " + target.string() + ": Not a directory"),
+              std::string::npos)
+        << run.output;
+  }
+  EXPECT_TRUE(fs::is_fifo(fifo));
+  EXPECT_EQ(FileBytes(file), "kept");
+
+  // A link to a folder not made yet, and a folder that exists (as the program leaves one).
+  const fs::path linked = root / "linked", link = root / "link";
+  fs::create_symlink(linked, link);
+  const fs::path existing = root / "existing";
+  fs::create_directories(existing / "registry");
+  const fs::path deep = root / "a" / "b" / "home";
+  for (const fs::path& target : {link, existing, deep}) {
+    SCOPED_TRACE(target);
+    const ToolRun run = RunTool(HomeArg(target), true);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output, kSets);
+    ExpectWholeHome(target, fs::canonical(target));
+  }
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(Names(root / "a" / "b"), std::set<std::string>{"home"});
+
+  // Stopped by a signal while SAMPLE_LARGE is written, and a write refused part way (the
+  // file-size limit) in a new home and in a folder that exists: nothing is left, in the
+  // parent nor in the folder.
+  const std::string tool = "'" + ToolPath().string() + "' ";
+  const fs::path stopped = root / "stopped";
+  const ToolRun killed = RunCommand(tool + "--assets 99999999 " + HomeArg(stopped) +
+                                    " 2>&1 & sleep 3; kill -TERM $!; wait $!; echo \"status $?\"");
+  EXPECT_NE(killed.output.find("status 143"), std::string::npos) << killed.output;
+  const fs::path empty = root / "empty";
+  fs::create_directories(empty);
+  for (const fs::path& target : {root / "limited", empty}) {
+    const ToolRun limited =
+        RunCommand("ulimit -f 100; " + tool + HomeArg(target) + " 2>&1; echo \"status $?\"");
+    EXPECT_NE(limited.output.find("status 1\n"), std::string::npos) << limited.output;
+  }
+  EXPECT_EQ(Names(empty), std::set<std::string>{});
+  EXPECT_EQ(Names(root), (std::set<std::string>{"a", "empty", "existing", "fifo", "file", "link",
+                                                 "linked"}));
+  const ToolRun after = RunTool(HomeArg(stopped), true);
+  EXPECT_EQ(after.exitCode, 0) << after.output;
+}
+
+// --assets on a home that exists says plainly that it needs a new home; the home stays.
+TEST_F(QuenbySampleTest, AssetsOnAHomeThatExistsNeedsANewHome) {
+  ASSERT_EQ(RunTool(HomeArg(home_)).exitCode, 0);
+  const ToolRun run = RunTool(HomeArg(home_) + " --assets 10", true);
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.output.find("--assets makes SAMPLE_LARGE in a new home only"), std::string::npos)
+      << run.output;
+  EXPECT_FALSE(std::filesystem::exists(DataFile(home_, "SAMPLE_LARGE")));
+}
+
+// A parent folder the user may not write: the system's reason, and nothing made.
+TEST_F(QuenbySampleTest, AParentThatMayNotBeWrittenIsNamed) {
+  namespace fs = std::filesystem;
+  const fs::path parent = home_.parent_path() / "read-only";
+  fs::create_directories(parent);
+  HandToOtherUser(home_.parent_path());
+  fs::permissions(parent, (fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write), fs::perm_options::remove);
+  const ToolRun run =
+      RunCommand(AsOtherUser("'" + ToolPath().string() + "' " + HomeArg(parent / "home") + " 2>&1"));
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.output.find(parent.string() + ": Permission denied"), std::string::npos)
+      << run.output;
+  EXPECT_EQ(Names(parent), std::set<std::string>{});
 }
 
 TEST_F(QuenbySampleTest, RejectsBadArguments) {

@@ -1,5 +1,10 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
 #include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -80,6 +85,63 @@ TEST(ToolPassword, ALockedDataSetOpensOnlyWithItsPassword) {
   // A data set without a password opens as before, with or without the option.
   const ToolRun open = RunTool(home, "quenby-dump", "--password-stdin SAMPLE_KOJIN", "");
   EXPECT_EQ(open.status, 0) << open.err;
+}
+
+// What a terminal's master side shows until the text appears, the child ends or a time passes.
+std::string ReadTerminalUntil(int master, const std::string& text) {
+  std::string seen;
+  char buffer[4096];
+  while (text.empty() || seen.find(text) == std::string::npos) {
+    pollfd ready{master, POLLIN, 0};
+    if (poll(&ready, 1, 30000) <= 0) break;
+    const ssize_t got = read(master, buffer, sizeof buffer);
+    if (got <= 0) break;  // EIO once the child has closed the terminal
+    seen.append(buffer, static_cast<size_t>(got));
+  }
+  return seen;
+}
+
+// On a terminal the tools ask for the password on standard error and read it without echo;
+// the terminal echoes again afterwards.
+TEST(ToolPassword, OnATerminalThePasswordIsAskedForAndNotEchoed) {
+  const std::filesystem::path home = MakeSampleHome();
+  ASSERT_FALSE(home.empty());
+  const CatalogDataSet locked = SampleDataSet(home, "SAMPLE_HOUJIN");
+  ASSERT_TRUE(Catalog::SetDataPassword(home / "server", locked.DataKey, "秘密 pass"));
+  const std::filesystem::path tools =
+      std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "tools";
+  const std::string output = (home / "out.xml").string();
+  for (const char* tool : {"quenby-dump", "quenby-export"}) {
+    SCOPED_TRACE(tool);
+    const std::string program = (tools / tool).string();
+    int master = -1;
+    const pid_t child = forkpty(&master, nullptr, nullptr, nullptr);
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      // The records are not wanted on the terminal.
+      const int null = open("/dev/null", O_WRONLY);
+      dup2(null, STDOUT_FILENO);
+      execl(program.c_str(), program.c_str(), "--home", home.c_str(), "--password-stdin",
+            "SAMPLE_HOUJIN", std::string(tool) == "quenby-export" ? output.c_str() : nullptr,
+            nullptr);
+      _exit(127);
+    }
+    const std::string prompt = "Password of the data set \"SAMPLE_HOUJIN\": ";
+    std::string seen = ReadTerminalUntil(master, prompt);
+    EXPECT_NE(seen.find(prompt), std::string::npos) << seen;
+    termios settings{};
+    ASSERT_EQ(tcgetattr(master, &settings), 0);
+    EXPECT_EQ(settings.c_lflag & ECHO, 0u);
+    const std::string typed = "秘密 pass\n";
+    ASSERT_EQ(write(master, typed.data(), typed.size()), static_cast<ssize_t>(typed.size()));
+    seen += ReadTerminalUntil(master, "");
+    int status = -1;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << seen;
+    EXPECT_EQ(seen.find("秘密"), std::string::npos) << seen;
+    close(master);
+  }
+  EXPECT_NE(FileBytes(home / "out.xml").find("<HJK160119>"), std::string::npos);
 }
 
 }  // namespace

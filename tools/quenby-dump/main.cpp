@@ -32,7 +32,7 @@
 namespace {
 
 constexpr char kUsage[] =
-    "usage: quenby-dump --home DIR [--password-stdin] DATABASE [--hold SECONDS] [--rows]\n"
+    "usage: quenby-dump [--home DIR] [--password-stdin] DATABASE [--hold SECONDS] [--rows]\n"
     "                   [--lines] [--form CODE]...\n"
     "\n"
     "Loads the data set that the home's local server knows by the database name DATABASE\n"
@@ -177,6 +177,7 @@ int main(int argc, char** argv) {
   } catch (const CJVException& e) {
     sink.Finish();
     PrintProgramException("quenby-dump", e);
+    SayUnusableDataSetFile("quenby-dump", *dataSet);
     return 1;
   } catch (const std::exception& e) {
     sink.Finish();

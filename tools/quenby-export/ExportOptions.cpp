@@ -41,6 +41,7 @@ std::string Two(int value) {
 
 bool ParseExportOptions(int argc, char** argv, ExportOptions& options, std::string& error) {
   std::vector<std::string> names;
+  bool printPdf = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     const bool takesValue = arg == "--home" || arg == "--date" || arg == "--interim-method" ||
@@ -54,6 +55,7 @@ bool ParseExportOptions(int argc, char** argv, ExportOptions& options, std::stri
       options.home = argv[++i];
     } else if (arg == "--print-pdf") {
       options.printPdf = argv[++i];
+      printPdf = true;
     } else if (arg == "--print-forms") {
       options.printForms = argv[++i];
     } else if (arg == "--password-stdin") {
@@ -109,16 +111,25 @@ bool ParseExportOptions(int argc, char** argv, ExportOptions& options, std::stri
       names.push_back(arg);
     }
   }
-  if (!options.printForms.empty() && options.printPdf.empty()) {
+  if (!options.printForms.empty() && !printPdf) {
     error = "--print-forms goes with --print-pdf";
     return false;
   }
-  // With --print-pdf the export file may be left out.
-  if (names.size() != 2 && (names.size() != 1 || options.printPdf.empty())) {
-    error = "give a database name and an output file";
+  if (names.size() > 2) {
+    error = "one database name and one output file only, not also \"" + names[2] + "\"";
     return false;
   }
-  // An empty name is no file: it must not read as "no export file".
+  // An empty name is no file: it must not read as "no PDF" or "no export file".
+  if (printPdf && options.printPdf.empty()) {
+    error = "the PDF file name is empty";
+    return false;
+  }
+  // With --print-pdf the export file may be left out.
+  if (names.empty() || (names.size() == 1 && !printPdf)) {
+    error = names.empty() ? "give a database name and an output file"
+                          : "give an output file after the database name \"" + names[0] + "\"";
+    return false;
+  }
   if (names.size() == 2 && names[1].empty()) {
     error = "the output file name is empty";
     return false;

@@ -7,6 +7,7 @@
 #include "export/ExportSelection.h"
 #include "export/JVTagExport.h"
 #include "platform/print/CPrnDoc.h"
+#include "platform/sys/SystemInfo.h"
 #include "schedules/pages/JVOutPutSet.h"
 #include "schedules/pages/PrintForms.h"
 #include "schedules/settings/JVHoujinzei.h"
@@ -78,7 +79,8 @@ bool PrintOneForm(CJVOutPutB60S6XXX& form, const PrintForm& printForm, const fs:
 }  // namespace
 
 fs::path DefaultFormsFolder() {
-  return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "forms";
+  std::error_code ec;
+  return fs::read_symlink("/proc/self/exe", ec).parent_path().parent_path() / "forms";
 }
 
 int PrintExportedForms(CJVTagExport& driver, const CJVData& data, const fs::path& formsFolder,
@@ -97,9 +99,12 @@ int PrintExportedForms(CJVTagExport& driver, const CJVData& data, const fs::path
     const PrintForm* printForm = FindPrintFormByKubun(form.GetBeppyouKubun());
     if (printForm == nullptr) continue;
     const fs::path definition = formsFolder / (std::to_string(printForm->FormNo) + ".TPT");
-    if (!fs::is_regular_file(definition)) {
+    // A folder that cannot be searched names its reason instead of ending the tool.
+    std::error_code ec;
+    if (!fs::is_regular_file(definition, ec)) {
       err << kTool << ": " << printForm->Name << " (" << printForm->FormNo
-          << ") not printed: no definition file " << definition.string() << "\n";
+          << ") not printed: no definition file " << definition.string()
+          << (ec ? " (" + GetSystemErrorText(ec.value()) + ")" : std::string()) << "\n";
       continue;
     }
     if (!PrintOneForm(form, *printForm, definition, err)) {

@@ -1,5 +1,7 @@
 #include "tools/quenby-sample/SampleHome.h"
 
+#include <stdlib.h>
+
 #include <cstdio>
 #include <set>
 #include <vector>
@@ -10,8 +12,24 @@
 #include "tools/quenby-sample/DataSetWriter.h"
 #include "tools/quenby-sample/SampleClients.h"
 #include "tools/quenby-sample/SampleRegistry.h"
+#include "tools/quenby-sample/SampleStop.h"
+#include "tools/quenby-sample/StagedHome.h"
 
 namespace {
+
+// $QUENBY_HOME names another folder while the object lives.
+class ScopedHome {
+ public:
+  explicit ScopedHome(const std::filesystem::path& folder) : before_(QuenbyHome()) {
+    setenv("QUENBY_HOME", folder.c_str(), 1);
+  }
+  ~ScopedHome() { setenv("QUENBY_HOME", before_.c_str(), 1); }
+  ScopedHome(const ScopedHome&) = delete;
+  ScopedHome& operator=(const ScopedHome&) = delete;
+
+ private:
+  std::filesystem::path before_;
+};
 
 std::string IsoDate(const Ymd& d) {
   char text[16];
@@ -72,30 +90,46 @@ void AddBusinessDatabase(const std::filesystem::path& server,
 }  // namespace
 
 void CreateSampleHome(long largeAssets, const std::function<void(const std::string&)>& created) {
+  // The registry keeps the home's folders by the name the home is given.
   const std::filesystem::path home = QuenbyHome();
   const std::filesystem::path server = *ResolveServerFolder("(local)");
+  // A home that cannot be looked into is the build's to report, with the system's reason.
   std::error_code ec;
-  if (std::filesystem::exists(server, ec) || ec) {
-    throw HomeInUse(home.string() + " already holds a server (" + server.string() +
-                    "); it is left as it is");
+  if (std::filesystem::exists(server, ec)) {
+    throw HomeInUse(home.string() + " already holds a server (" + server.string() + ")");
   }
-  if (!CreatePrivateFolder(home)) throw std::runtime_error("cannot create " + home.string());
-  WriteSampleRegistry(home);
-  if (!Catalog::Create(server) || !Catalog::SetLoginState(server, 1)) {
-    throw std::runtime_error("cannot create the catalogue in " + server.string());
+  StagedHome staged(home);
+  {
+    // The registry of a new home is written where the home is being built.
+    const ScopedHome building(staged.HomeFolder());
+    WriteSampleRegistry(staged.HomeFolder(), home);
   }
-
+  const std::filesystem::path& folder = staged.ServerFolder();
+  if (!Catalog::Create(folder) || !Catalog::SetLoginState(folder, 1)) {
+    throw std::runtime_error("cannot create the catalogue in " + folder.string());
+  }
   std::vector<ClientSpec> clients = {SampleHoujin(), SampleKojin(), SampleHoujinH24(),
                                     SampleHoujinH18()};
   if (largeAssets > 0) clients.push_back(SampleLarge());
+  std::vector<std::string> names;
   for (const ClientSpec& client : clients) {
-    const std::filesystem::path file = Catalog::AddDataSet(server, CatalogRow(client));
+    ThrowIfStopped();
+    const std::filesystem::path file = Catalog::AddDataSet(folder, CatalogRow(client));
     if (file.empty()) {
       throw std::runtime_error("cannot add " + client.databaseName + " to the catalogue");
     }
-    const bool large = client.databaseName == "SAMPLE_LARGE";
-    WriteDataSet(file, client, large ? LargeAssets(largeAssets) : AssetGenerator());
-    created(client.databaseName);
+    AssetGenerator more;
+    if (client.databaseName == "SAMPLE_LARGE") {
+      more = [large = LargeAssets(largeAssets)](AssetSpec& next) {
+        ThrowIfStopped();
+        return large(next);
+      };
+    }
+    WriteDataSet(file, client, more);
+    names.push_back(client.databaseName);
   }
-  AddBusinessDatabase(server, clients);
+  AddBusinessDatabase(folder, clients);
+  ThrowIfStopped();
+  staged.Commit();
+  for (const std::string& name : names) created(name);
 }

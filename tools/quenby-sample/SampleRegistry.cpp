@@ -22,13 +22,14 @@ std::filesystem::path MakeFolder(const std::filesystem::path& folder) {
 
 }  // namespace
 
-void WriteSampleRegistry(const std::filesystem::path& home) {
-  const std::filesystem::path program = MakeFolder(home / "program");
-  const std::filesystem::path version = program / "VI13.EXE.version";
+void WriteSampleRegistry(const std::filesystem::path& folder, const std::filesystem::path& home) {
+  const std::filesystem::path version = MakeFolder(folder / "program") / "VI13.EXE.version";
   std::ofstream(version) << kSourceVersion << "\n";
-  if (!std::filesystem::exists(version))
+  std::error_code ec;
+  if (!std::filesystem::exists(version, ec))
     throw std::runtime_error("cannot write " + version.string());
-  const std::filesystem::path exportFolder = MakeFolder(home / "export");
+  MakeFolder(folder / "export");
+  const std::filesystem::path program = home / "program", exportFolder = home / "export";
 
   // What an installation sets for every user of the computer.
   CJVRegist machine("MORVA", "Vi13", 0);

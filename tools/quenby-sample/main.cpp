@@ -1,6 +1,7 @@
 // quenby-sample: creates a complete sample home (registry, local server with its catalogue,
 // client data sets) from nothing, and prints the database names it created, one a line.
 
+#include <signal.h>
 #include <stdlib.h>
 
 #include <cstdlib>
@@ -11,6 +12,7 @@
 
 #include "data/base/JVException.h"
 #include "tools/quenby-sample/SampleHome.h"
+#include "tools/quenby-sample/SampleStop.h"
 
 namespace {
 
@@ -19,10 +21,14 @@ constexpr char kUsage[] =
     "\n"
     "Creates a sample home: registry settings, the local server with its catalogue and the\n"
     "data sets SAMPLE_HOUJIN, SAMPLE_KOJIN, SAMPLE_HOUJIN_H24 and SAMPLE_HOUJIN_H18, and prints\n"
-    "their database names, one a line. A home that already holds a server is left as it is.\n"
+    "their database names, one a line, once the home is complete: a home appears whole or\n"
+    "not at all (it is built beside its folder, or beside its server in a folder that\n"
+    "exists, and renamed into place). A home that already holds a server is refused and\n"
+    "left as it is.\n"
     "\n"
     "  --home DIR   the home to create (default: $QUENBY_HOME, else ~/.local/share/quenby)\n"
-    "  --assets N   also create SAMPLE_LARGE with N generated fixed assets (1 to 99999999)\n"
+    "  --assets N   also create SAMPLE_LARGE with N generated fixed assets (1 to 99999999);\n"
+    "               a home that exists already is not added to: name a new home\n"
     "  --help       show this text\n";
 
 struct Options {
@@ -84,12 +90,21 @@ int main(int argc, char** argv) {
     const std::filesystem::path home = std::filesystem::absolute(options.home, ec);
     setenv("QUENBY_HOME", (ec ? std::filesystem::path(options.home) : home).c_str(), 1);
   }
+  // A write over the file-size limit fails with EFBIG and is reported; a stop signal ends the
+  // build at its next step, and the tool then ends by it with nothing left behind.
+  signal(SIGXFSZ, SIG_IGN);
+  CatchStopSignals();
   try {
     CreateSampleHome(options.assets,
                      [](const std::string& name) { std::cout << name << std::endl; });
   } catch (const HomeInUse& e) {
-    std::cerr << "quenby-sample: " << e.what() << "; choose an empty --home\n";
+    std::cerr << "quenby-sample: " << e.what() << "; it is left as it is. "
+              << (options.assets > 0 ? "--assets makes SAMPLE_LARGE in a new home only: "
+                                     : "")
+              << "name a new or empty folder with --home\n";
     return 1;
+  } catch (const SampleStopped& e) {
+    EndBySignal(e.Signal);
   } catch (const CJVException& e) {
     std::cerr << "quenby-sample: cannot write the registry: " << e.GetMessage() << "\n";
     return 1;

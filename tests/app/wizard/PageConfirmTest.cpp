@@ -7,6 +7,7 @@
 #include "platform/datamanager/Catalog.h"
 #include "platform/datamanager/OsUser.h"
 #include "platform/ui/WaitCursor.h"
+#include "support/FileBytes.h"
 
 namespace {
 
@@ -269,6 +270,38 @@ TEST_F(ConfirmPage, AFailedWriteKeepsThePageUntilThePathIsMended) {
   EXPECT_EQ(sheet->ExportResult, 1);
   EXPECT_TRUE(std::filesystem::exists(home / "a.xml"));
   EXPECT_EQ(LogEntries(), 2u);
+}
+
+// Finish refuses an export file that is an input of the run, by hand or on the link line,
+// whatever name leads to it: a box says why and names the file, nothing is written (not even
+// the access log) and the page stays.
+TEST_F(ConfirmPage, AFileOverAnInputIsRefusedWithABoxAndThePageStays) {
+  realDriver = true;
+  for (int mode : {1, 2}) {
+    boxes.boxes.clear();
+    Reach(mode);
+    const std::filesystem::path server = set->set_.Server();
+    const std::filesystem::path dataSet = set->set_.File();
+    const std::filesystem::path link = server.parent_path() / "link.xml";
+    std::filesystem::remove(link);
+    std::filesystem::create_symlink(dataSet, link);
+    const std::string bytes = FileBytes(dataSet);
+    for (const std::filesystem::path& target :
+         {dataSet, server / "catalog.sqlite", link, server / "data" / "new.xml"}) {
+      SCOPED_TRACE(std::to_string(mode) + " " + target.string());
+      boxes.boxes.clear();
+      sheet->ExportPath = target.string();
+      sheet->PressFinish();
+      ASSERT_EQ(boxes.boxes.size(), 1u);
+      EXPECT_EQ(boxes.boxes[0].text.rfind("指定されたファイルは", 0), 0u) << boxes.boxes[0].text;
+      EXPECT_NE(boxes.boxes[0].text.find(target.string()), std::string::npos);
+      EXPECT_FALSE(sheet->IsEnded());
+      EXPECT_EQ(sheet->GetActivePage(), &sheet->PageConfirm);
+      EXPECT_EQ(LogEntries(), 0u);
+    }
+    EXPECT_TRUE(FileBytes(dataSet) == bytes);
+    EXPECT_FALSE(std::filesystem::exists(server / "data" / "new.xml"));
+  }
 }
 
 // A deferred asset retired in place in the year cannot go on its form: the box of the program's

@@ -1,0 +1,56 @@
+#pragma once
+// Why a data-set tool cannot use the files of the local server: the program's own messages
+// ("[JvKanyosaki] READ ERROR", no data set) say what failed, not which file or why. The data
+// manager writes beside its files as it reads them (the journal and the data lock), so every
+// folder on the way must be writable and every file readable and writable.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+#include "platform/datamanager/ServerFolder.h"
+#include "platform/sys/SystemInfo.h"
+
+// 0 when the tool may use the path as a folder (want_folder) or a data file, else the
+// system's reason.
+inline int ToolPathError(const std::filesystem::path& path, bool wantFolder) {
+  struct stat st {};
+  if (stat(path.c_str(), &st) != 0) return errno;
+  if (wantFolder != S_ISDIR(st.st_mode)) return wantFolder ? ENOTDIR : EISDIR;
+  if (!wantFolder && !S_ISREG(st.st_mode)) return EINVAL;
+  if (access(path.c_str(), wantFolder ? W_OK | X_OK : R_OK | W_OK) != 0) return errno;
+  return 0;
+}
+
+// The first path of the list the tool cannot use, as "<path>: <the system's reason>"; empty
+// when it can use them all.
+inline std::string UnusableToolPath(
+    std::initializer_list<std::pair<std::filesystem::path, bool>> paths) {
+  for (const auto& [path, folder] : paths) {
+    if (const int error = ToolPathError(path, folder); error != 0) {
+      return path.string() + ": " + GetSystemErrorText(error);
+    }
+  }
+  return {};
+}
+
+// The server's folder and its catalogue.
+inline std::string UnusableCatalogue(const std::filesystem::path& server) {
+  return UnusableToolPath({{server, true}, {CatalogPath(server), false}});
+}
+
+// What a load of the data set uses besides the catalogue: the folder of the data locks (made
+// when missing), the data sets' folder and the data set's file.
+inline std::string UnusableDataSetFile(const std::filesystem::path& server,
+                                       const std::string& dataName) {
+  const std::filesystem::path file = DataSetPath(server, dataName);
+  std::error_code ec;
+  if (std::filesystem::exists(server / "locks", ec)) {
+    if (std::string text = UnusableToolPath({{server / "locks", true}}); !text.empty()) return text;
+  }
+  return UnusableToolPath({{file.parent_path(), true}, {file, false}});
+}

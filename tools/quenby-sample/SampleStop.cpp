@@ -1,0 +1,31 @@
+#include "tools/quenby-sample/SampleStop.h"
+
+#include <signal.h>
+#include <stdlib.h>
+
+namespace {
+
+volatile sig_atomic_t g_stopSignal = 0;
+
+constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP};
+
+}  // namespace
+
+void CatchStopSignals() {
+  struct sigaction stop {};
+  stop.sa_handler = [](int signal) { g_stopSignal = signal; };
+  sigemptyset(&stop.sa_mask);
+  for (int signal : kStopSignals) sigaction(signal, &stop, nullptr);
+}
+
+void ThrowIfStopped() {
+  if (g_stopSignal != 0) throw SampleStopped(g_stopSignal);
+}
+
+void EndBySignal(int signal) {
+  struct sigaction byDefault {};
+  byDefault.sa_handler = SIG_DFL;
+  sigaction(signal, &byDefault, nullptr);
+  raise(signal);
+  _Exit(128 + signal);
+}

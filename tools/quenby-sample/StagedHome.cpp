@@ -1,0 +1,89 @@
+#include "tools/quenby-sample/StagedHome.h"
+
+#include <stdlib.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <stdexcept>
+
+#include "platform/sys/FollowLinks.h"
+#include "platform/sys/QuenbyHome.h"
+#include "platform/sys/SystemInfo.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A new hidden folder "<folder>/<prefix>XXXXXX", owner only.
+fs::path MakeHiddenFolder(const fs::path& folder, const std::string& prefix) {
+  std::string pattern = (folder / (prefix + "XXXXXX")).string();
+  if (mkdtemp(pattern.data()) == nullptr) {
+    throw std::runtime_error(SystemFailure("cannot create a folder in", folder, errno));
+  }
+  return pattern;
+}
+
+}  // namespace
+
+std::string SystemFailure(const std::string& what, const fs::path& path, int error) {
+  return what + " " + path.string() + ": " + GetSystemErrorText(error);
+}
+
+StagedHome::StagedHome(const fs::path& home) {
+  const fs::path target = FollowSymbolicLinks(home);
+  struct stat st {};
+  if (stat(target.c_str(), &st) == 0) {
+    if (!S_ISDIR(st.st_mode)) {
+      throw std::runtime_error(SystemFailure("cannot create the home", home, ENOTDIR));
+    }
+    target_ = target / "server";
+    staging_ = MakeHiddenFolder(target, ".server.");
+    for (const char* folder : {"export", "program", "registry"}) {
+      std::error_code ec;
+      if (!fs::exists(target / folder, ec) && !ec) newInHome_.push_back(target / folder);
+    }
+    homeFolder_ = target;
+    serverFolder_ = staging_;
+    return;
+  }
+  if (errno != ENOENT) throw std::runtime_error(SystemFailure("cannot create the home", home, errno));
+  fs::path parent = target.parent_path();
+  if (parent.empty()) parent = ".";
+  // The first missing parent goes again with a build that is not committed.
+  for (fs::path above = parent; !above.empty() && stat(above.c_str(), &st) != 0 && errno == ENOENT;
+       above = above.parent_path()) {
+    madeParent_ = above;
+    if (above == above.parent_path()) break;
+  }
+  if (!madeParent_.empty() && !CreatePrivateFolder(parent)) {
+    const int error = errno;
+    std::error_code ec;
+    fs::remove_all(madeParent_, ec);
+    throw std::runtime_error(SystemFailure("cannot create the folder", parent, error));
+  }
+  target_ = target;
+  try {
+    staging_ = MakeHiddenFolder(parent, "." + target.filename().string() + ".");
+  } catch (...) {
+    std::error_code ec;
+    if (!madeParent_.empty()) fs::remove_all(madeParent_, ec);
+    throw;
+  }
+  homeFolder_ = staging_;
+  serverFolder_ = staging_ / "server";
+}
+
+StagedHome::~StagedHome() {
+  if (committed_) return;
+  std::error_code ec;
+  fs::remove_all(staging_, ec);
+  if (!madeParent_.empty()) fs::remove_all(madeParent_, ec);
+  for (const fs::path& folder : newInHome_) fs::remove_all(folder, ec);
+}
+
+void StagedHome::Commit() {
+  if (rename(staging_.c_str(), target_.c_str()) != 0) {
+    throw std::runtime_error(SystemFailure("cannot put the new home in place at", target_, errno));
+  }
+  committed_ = true;
+}
