@@ -42,7 +42,6 @@ TEST(VellformTool, HelpListsEveryCommand) {
     EXPECT_NE(help.find(command), std::string::npos) << command;
   }
   EXPECT_TRUE(help.ends_with("exit 0\n")) << help;
-  EXPECT_TRUE(Vellform("frob").ends_with("exit 2\n"));
 }
 
 // A definition that cannot be read is named with the system's reason before anything is
@@ -99,6 +98,31 @@ TEST(VellformTool, RunRefusesBadOptions) {
     const std::string said = Vellform("run " + spread + " --png-dir " + Quote(pages));
     EXPECT_TRUE(said.starts_with("vellform: cannot make the folder " + pages.string() + ": "))
         << said;
+    EXPECT_TRUE(said.ends_with("exit 2\n")) << said;
+  }
+}
+
+// A number is read whole: one beyond the int range is not taken for what it wraps to.
+TEST(VellformTool, PageCommandsRefuseBadOptions) {
+  const std::string pdf = Quote(FreshTestHome() / "out.pdf");
+  const std::string fields = "fields " + Quote(kFormlib / "fields.TPT") + " --form FIELDS ";
+  const struct {
+    std::string arguments;
+    std::string said;
+  } cases[] = {
+      {"sheet --pdf " + pdf + " --dpi 4294967396", "--dpi takes a number from 1 to 2400"},
+      {"sheet --pdf " + pdf + " --dpi 0", "--dpi takes a number from 1 to 2400"},
+      {"sheet --png", "--png takes a value"},
+      {"sheet", "no --pdf FILE given"},
+      {fields + "--pdf " + pdf + " --member NOEQUALS",
+       "--member takes ID=TEXT or ID[n]=TEXT: NOEQUALS"},
+      {fields, "fields takes a DEFINITION, --form NAME and --pdf FILE"},
+      {"check --frob", "unknown argument --frob"},
+      {"frob", "unknown command frob"},
+  };
+  for (const auto& c : cases) {
+    const std::string said = Vellform(c.arguments);
+    EXPECT_TRUE(said.starts_with("vellform: " + c.said + "\nusage:")) << said;
     EXPECT_TRUE(said.ends_with("exit 2\n")) << said;
   }
 }

@@ -71,9 +71,21 @@ constexpr char kUsage[] =
     "       vellform fields DEFINITION --form NAME [--member ID[n]=TEXT]... [--mask]\n"
     "                --pdf FILE [--png FILE] [--dpi N]\n";
 
-int Usage() {
+// Bad usage: what is wrong, when there is something to say, and the usage; exit status 2.
+int Usage(const std::string& wrong = "") {
+  if (!wrong.empty()) std::fprintf(stderr, "vellform: %s\n\n", wrong.c_str());
   std::fputs(kUsage, stderr);
   return 2;
+}
+
+// What is wrong with an option PageOption did not take.
+std::string BadOption(int argc, char** argv, int i) {
+  const std::string arg = argv[i];
+  if (arg == "--dpi" && i + 1 < argc) return "--dpi takes a number from 1 to 2400";
+  if ((arg == "--pdf" || arg == "--png" || arg == "--dpi") && i + 1 >= argc) {
+    return arg + " takes a value";
+  }
+  return "unknown argument " + arg;
 }
 
 // The answer of PrintPage when build makes no page.
@@ -153,8 +165,10 @@ bool PageOption(int argc, char** argv, int& i, PageFiles& files) {
   } else if (arg == "--png") {
     files.png = argv[++i];
   } else if (arg == "--dpi") {
-    files.dpi = std::atoi(argv[++i]);
-    return files.dpi > 0 && files.dpi <= 2400;
+    long dpi = 0;
+    if (!ParseWholeNumber(argv[i + 1], 1, 2400, dpi)) return false;
+    files.dpi = static_cast<int>(dpi);
+    ++i;
   } else {
     return false;
   }
@@ -164,9 +178,9 @@ bool PageOption(int argc, char** argv, int& i, PageFiles& files) {
 int SheetCommand(int argc, char** argv) {
   PageFiles files;
   for (int i = 2; i < argc; ++i) {
-    if (!PageOption(argc, argv, i, files)) return Usage();
+    if (!PageOption(argc, argv, i, files)) return Usage(BadOption(argc, argv, i));
   }
-  if (files.pdf.empty()) return Usage();
+  if (files.pdf.empty()) return Usage("no --pdf FILE given");
   return Sheet(files);
 }
 
@@ -200,10 +214,12 @@ int FieldsCommand(int argc, char** argv) {
     } else if (definition.empty() && !arg.starts_with("--")) {
       definition = arg;
     } else if (!PageOption(argc, argv, i, files)) {
-      return Usage();
+      return Usage(BadOption(argc, argv, i));
     }
   }
-  if (definition.empty() || form.empty() || files.pdf.empty()) return Usage();
+  if (definition.empty() || form.empty() || files.pdf.empty()) {
+    return Usage("fields takes a DEFINITION, --form NAME and --pdf FILE");
+  }
   if (!DefinitionReadable(definition)) return 2;
   CPCCust job;
   job.SetDefinitionPath(definition);
@@ -214,7 +230,9 @@ int FieldsCommand(int argc, char** argv) {
     return 1;
   }
   for (const std::string& member : members) {
-    if (!PutMember(*job.GetValControl(), member)) return Usage();
+    if (!PutMember(*job.GetValControl(), member)) {
+      return Usage("--member takes ID=TEXT or ID[n]=TEXT: " + member);
+    }
   }
   SetPrintMaskMode(mask ? 1 : 0);
   std::error_code ec;
@@ -247,10 +265,10 @@ int CheckCommand(int argc, char** argv) {
     } else if (definition.empty() && !arg.starts_with("--")) {
       definition = arg;
     } else {
-      return Usage();
+      return Usage("unknown argument " + arg);
     }
   }
-  if (definition.empty()) return Usage();
+  if (definition.empty()) return Usage("no DEFINITION given");
   if (!DefinitionReadable(definition)) return 2;
   CPCCust job;
   job.SetDefinitionPath(definition);
@@ -272,7 +290,7 @@ int CheckCommand(int argc, char** argv) {
 int RunCommand(int argc, char** argv);  // RunCommand.cpp
 
 int main(int argc, char** argv) {
-  if (argc < 2) return Usage();
+  if (argc < 2) return Usage("no command given");
   if (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0) {
     std::fputs(kUsage, stdout);
     return 0;
@@ -289,6 +307,5 @@ int main(int argc, char** argv) {
       return RunGuarded(kTool, [&] { return command.body(argc, argv); });
     }
   }
-  std::fprintf(stderr, "vellform: unknown command %s\n\n", argv[1]);
-  return Usage();
+  return Usage(std::string("unknown command ") + argv[1]);
 }
