@@ -26,6 +26,7 @@ void NoteWriteFailure(const std::filesystem::path& path, int error) {
 
 void NoteWriteFailure(const std::filesystem::path& path, const std::string& reason) {
   std::lock_guard<std::mutex> lock(Kept().mutex);
+  if (Kept().list.size() >= kMaxWriteFailures) return;
   Kept().list.push_back({path, reason.empty() ? GetSystemErrorText(EIO) : reason});
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -16,4 +17,6 @@ void NoteWriteFailure(const std::filesystem::path& path, int error);
 // Keeps a failure with a reason of the caller's own.
 void NoteWriteFailure(const std::filesystem::path& path, const std::string& reason);
 // The failures kept since the last call, in the order they happened; they are then dropped.
+// A program that never asks keeps at most the first kMaxWriteFailures of them.
+inline constexpr std::size_t kMaxWriteFailures = 10000;
 std::vector<WriteFailure> TakeWriteFailures();

@@ -237,6 +237,9 @@ TEST_P(FileWriters, AFolderIsRefusedAndStays) {
 }
 
 TEST_P(FileWriters, AReadOnlyFolderIsRefused) {
+  if (!WithoutOverride().empty() && std::system((WithoutOverride() + " true").c_str()) != 0) {
+    GTEST_SKIP() << "root cannot give up the power to write any folder here";
+  }
   const fs::path folder = target_.parent_path();
   chmod(folder.c_str(), 0555);
   const WriterRun run = RunWriter(GetParam(), target_, WithoutOverride());
