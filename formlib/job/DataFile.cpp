@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "formlib/values/CPCValControl.h"
 #include "formlib/values/CPCValIndex.h"
 #include "platform/sys/AtomicFile.h"
+#include "platform/sys/WriteFailures.h"
 #include "platform/text/Cp932.h"
 
 namespace {
@@ -112,8 +114,14 @@ int WriteDataFile(const std::string& path, const CPCValControl& store) {
   if (path.empty() || !ComposeDataFile(store, bytes)) return 5;
   // A read-only file stays, for root too.
   struct stat info {};
-  if (stat(path.c_str(), &info) == 0 && (info.st_mode & 0222) == 0) return 5;
+  if (stat(path.c_str(), &info) == 0 && (info.st_mode & 0222) == 0) {
+    NoteWriteFailure(path, EACCES);
+    return 5;
+  }
   AtomicFile file(path);
-  if (!file.Write(bytes) || !file.Commit()) return 5;
+  if (!file.Write(bytes) || !file.Commit()) {
+    NoteWriteFailure(path, file.Error());
+    return 5;
+  }
   return 1;
 }

@@ -14,5 +14,6 @@ class CPCValControl;
 bool ComposeDataFile(const CPCValControl& store, std::string& bytes);
 // Writes the file under a temporary name and renames it over the path: 1, or 5 when it
 // cannot be written (an entry that cannot be written, an existing file without write
-// permission, a failed write); an earlier file then stays as it was.
+// permission, a failed write); an earlier file then stays as it was. A file that could not be
+// written is noted with the system's reason (WriteFailures.h).
 int WriteDataFile(const std::string& path, const CPCValControl& store);

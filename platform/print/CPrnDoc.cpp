@@ -1,5 +1,7 @@
 #include "platform/print/CPrnDoc.h"
 
+#include <cerrno>
+
 #include "platform/print/PrnBitmap.h"
 #include "platform/print/PrnCollection.h"
 #include "platform/print/PrnFonts.h"
@@ -8,6 +10,7 @@
 #include "platform/print/PrnPdfWriter.h"
 #include "platform/print/PrnRender.h"
 #include "platform/sys/QuenbyHome.h"
+#include "platform/sys/WriteFailures.h"
 
 CPrnDoc::CPrnDoc(int printType, const char* name, int value, const RECT* rect)
     : printType_(printType), name_(name != nullptr ? name : ""), value_(value) {
@@ -44,14 +47,17 @@ int CPrnDoc::Start() {
     target_ = PdfOutputPath();
     if (target_.empty()) {
       target_ = DefaultPdfPath(name_);
-      if (!CreatePrivateFolder(target_.parent_path())) return PRN_ERR_OUTPUT;
+      if (!CreatePrivateFolder(target_.parent_path())) {
+        NoteWriteFailure(target_.parent_path(), errno);
+        return PRN_ERR_OUTPUT;
+      }
     }
     file_ = std::make_unique<PrnOutputFile>();
     if (!file_->Open(target_)) {
       file_.reset();
       return PRN_ERR_OUTPUT;
     }
-    writer_ = std::make_unique<PrnPdfWriter>(file_->File());
+    writer_ = std::make_unique<PrnPdfWriter>(file_->Sink());
     writer_->SetTitle(name_);
   }
   started_ = true;
@@ -77,8 +83,11 @@ int CPrnDoc::End() {
   }
   bool ok = writer_ && writer_->Finish();
   writer_.reset();
-  if (file_) ok = ok && file_->Commit();
+  if (file_ && ok) ok = file_->Commit();
+  if (file_ && !ok) file_->Fail(0);
   DropOutput();
+  // Pages of a file that was not written are not in any output.
+  if (!ok) written_ = 0;
   return ok ? PRN_OK : PRN_ERR_OUTPUT;
 }
 
@@ -150,9 +159,11 @@ int CPrnDoc::PrintOutPage(CPrnPage* page, int more) {
     if (pending_.size() < kPendingPages) return PRN_OK;
     return FlushPending() || !prn_collection::IsOpen() ? PRN_OK : PRN_ERR_OUTPUT;
   }
-  int result = writer_->AddPage(*owned, colorMode_ != 0) ? PRN_OK : PRN_ERR_OUTPUT;
+  const bool added = writer_->AddPage(*owned, colorMode_ != 0);
+  // Said at once: the job may drop the document without ending it.
+  if (!added && file_) file_->Fail(0);
   RenderPng(*owned);
-  return result;
+  return added ? PRN_OK : PRN_ERR_OUTPUT;
 }
 
 void CPrnDoc::InitializePdfFile(VellPrntPdfPageMode pageMode, VellPrntPdfOutlineMode outline) {

@@ -34,7 +34,8 @@ class CPrnDoc {
   CPrnDoc& operator=(const CPrnDoc&) = delete;
 
   // 1; PRN_ERR_FONT when a font of the face table is missing, PRN_ERR_OUTPUT when the output
-  // cannot be opened.
+  // cannot be opened. Every file that cannot be written (the PDF, a page's PNG) is noted with
+  // the system's reason (WriteFailures.h); a PNG that fails does not fail the document.
   int Start();
   // Writes the PDF: 1, or PRN_ERR_OUTPUT (the target is then left as it was). A document
   // without a written page writes nothing and answers 1.
@@ -74,7 +75,7 @@ class CPrnDoc {
   const std::vector<int>& GetKeptFlags() const { return keptFlags_; }
 
   // The pages of the page range that went into the document's output and stay there (none
-  // after an abort).
+  // after an abort, or when the PDF could not be written).
   int GetWrittenPageCount() const { return written_; }
   int GetPrintType() const { return printType_; }
   const std::string& GetName() const { return name_; }

@@ -1,16 +1,14 @@
 #include "platform/print/PrnCollection.h"
 
-#include <unistd.h>
-
-#include <cstdio>
-#include <fstream>
 #include <mutex>
 
 #include "platform/print/PrnOutput.h"
 #include "platform/print/PrnPdfWriter.h"
 #include "platform/print/PrnRender.h"
 #include "platform/print/PrnTypes.h"
+#include "platform/sys/ScratchFile.h"
 #include "platform/sys/TempFile.h"
+#include "platform/sys/WriteFailures.h"
 
 namespace prn_collection {
 namespace {
@@ -21,8 +19,8 @@ struct State {
   int pageMode = 0;
   int outlineMode = 0;
   bool spoiled = false;
-  std::filesystem::path tempPath;
-  std::FILE* file = nullptr;
+  // Unnamed, so that no end of the process leaves it behind.
+  std::unique_ptr<ScratchFile> scratch;
   std::unique_ptr<PrnPdfWriter> writer;
 };
 
@@ -31,16 +29,15 @@ State& S() {
   return state;
 }
 
-// Completes the PDF once: PRN_OK when its bytes are all in the temporary file, PRN_ERR_NO_PAGE
+// Completes the PDF once: PRN_OK when its bytes are all in the scratch file, PRN_ERR_NO_PAGE
 // when no page went in (a finished PDF without a page would still show a blank one).
 int Finish(const std::string& title) {
   State& s = S();
-  if (s.spoiled || !s.writer || s.file == nullptr) return PRN_ERR_OUTPUT;
+  if (s.spoiled || !s.writer) return PRN_ERR_OUTPUT;
   s.open = false;  // later documents write files of their own
   if (s.writer->PageCount() == 0) return PRN_ERR_NO_PAGE;
   if (!title.empty()) s.writer->SetTitle(title);
-  const bool ok = s.writer->Finish() && std::fflush(s.file) == 0;
-  return ok ? PRN_OK : PRN_ERR_OUTPUT;
+  return s.writer->Finish() ? PRN_OK : PRN_ERR_OUTPUT;
 }
 
 }  // namespace
@@ -49,11 +46,10 @@ void Open(int pageMode, int outlineMode) {
   Close();
   State& s = S();
   std::lock_guard<std::recursive_mutex> lock(s.mutex);
-  s.tempPath = CreateTempFile("vellprn-collection-");
-  if (s.tempPath.empty()) return;
-  s.file = std::fopen(s.tempPath.c_str(), "wb");
-  if (s.file == nullptr) return;
-  s.writer = std::make_unique<PrnPdfWriter>(s.file);
+  s.scratch = std::make_unique<ScratchFile>("vellprn-collection-");
+  // Kept when it could not be made: its failure is the reason the write gives.
+  if (s.scratch->Error() != 0) return;
+  s.writer = std::make_unique<PrnPdfWriter>(s.scratch.get());
   s.pageMode = pageMode;
   s.outlineMode = outlineMode;
   s.spoiled = false;
@@ -64,10 +60,7 @@ void Close() {
   State& s = S();
   std::lock_guard<std::recursive_mutex> lock(s.mutex);
   s.writer.reset();
-  if (s.file != nullptr) std::fclose(s.file);
-  s.file = nullptr;
-  if (!s.tempPath.empty()) unlink(s.tempPath.c_str());
-  s.tempPath.clear();
+  s.scratch.reset();
   s.open = false;
 }
 
@@ -79,10 +72,14 @@ bool IsOpen() {
 bool AddPages(const std::vector<std::shared_ptr<CPrnPage>>& pages, bool color, int* first) {
   State& s = S();
   std::lock_guard<std::recursive_mutex> lock(s.mutex);
-  if (!s.open || !s.writer) return false;
+  if (!s.open || !s.writer || s.writer->Failed()) return false;
   *first = s.writer->PageCount() + 1;
   for (const auto& page : pages) {
-    if (!s.writer->AddPage(*page, color)) return false;
+    if (!s.writer->AddPage(*page, color)) {
+      // The scratch file has no name to give; its folder is where the room ran out.
+      NoteWriteFailure(TempFolder(), s.scratch->Error());
+      return false;
+    }
     int dpi = 0;
     std::filesystem::path png = NextPngPagePath(&dpi);
     if (!png.empty()) RenderPagePng(*page, dpi, png, color);
@@ -105,30 +102,44 @@ void Spoil() {
 int WriteTo(const std::string& path, const std::string& title) {
   State& s = S();
   std::lock_guard<std::recursive_mutex> lock(s.mutex);
-  if (const int finished = Finish(title); finished != PRN_OK) return finished;
-  std::ifstream in(s.tempPath, std::ios::binary);
-  PrnOutputFile out;
-  if (!in || !out.Open(path)) return PRN_ERR_OUTPUT;
-  char buffer[1 << 16];
-  while (in) {
-    in.read(buffer, sizeof buffer);
-    std::streamsize got = in.gcount();
-    if (got > 0 &&
-        std::fwrite(buffer, 1, static_cast<size_t>(got), out.File()) != static_cast<size_t>(got)) {
-      return PRN_ERR_OUTPUT;
+  if (const int finished = Finish(title); finished != PRN_OK) {
+    // A spoiled collection failed with a document, which said why.
+    if (finished == PRN_ERR_OUTPUT && !s.spoiled && s.scratch) {
+      NoteWriteFailure(path, s.scratch->Error());
     }
+    return finished;
+  }
+  PrnOutputFile out;
+  if (!out.Open(path)) return PRN_ERR_OUTPUT;
+  if (!s.scratch->CopyTo(*out.Sink())) {
+    out.Fail(s.scratch->Error());
+    return PRN_ERR_OUTPUT;
   }
   return out.Commit() ? PRN_OK : PRN_ERR_OUTPUT;
 }
+
+namespace {
+
+class StreamSink : public ByteSink {
+ public:
+  explicit StreamSink(std::ostream& out) : out_(out) {}
+  bool Write(std::string_view bytes) override {
+    out_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return static_cast<bool>(out_);
+  }
+
+ private:
+  std::ostream& out_;
+};
+
+}  // namespace
 
 int WriteTo(std::ostream& out) {
   State& s = S();
   std::lock_guard<std::recursive_mutex> lock(s.mutex);
   if (const int finished = Finish(""); finished != PRN_OK) return finished;
-  std::ifstream in(s.tempPath, std::ios::binary);
-  if (!in) return PRN_ERR_OUTPUT;
-  out << in.rdbuf();
-  return out ? PRN_OK : PRN_ERR_OUTPUT;
+  StreamSink sink(out);
+  return s.scratch->CopyTo(sink) ? PRN_OK : PRN_ERR_OUTPUT;
 }
 
 }  // namespace prn_collection

@@ -7,7 +7,8 @@
 #include "platform/print/CPrnPage.h"
 
 // The one PDF that documents share between an initialise and its write (the PDF file and the
-// bulk file alike): pages stream into a temporary file, and the write copies it out.
+// bulk file alike): pages stream into an unnamed scratch file (no end of the process leaves
+// it), and the write copies it out as a PrnOutputFile, noting a failure with its reason.
 namespace prn_collection {
 
 void Open(int pageMode, int outlineMode);

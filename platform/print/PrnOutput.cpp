@@ -1,15 +1,12 @@
 #include "platform/print/PrnOutput.h"
 
-#include <fcntl.h>
-#include <stdlib.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cstdio>
+#include <cstdlib>
 #include <mutex>
+#include <string_view>
 
-#include "platform/sys/AtomicFile.h"
 #include "platform/sys/QuenbyHome.h"
+#include "platform/sys/WriteFailures.h"
 
 namespace {
 
@@ -74,47 +71,107 @@ std::filesystem::path NextPngPagePath(int* dpi) {
   return s.pngFolder / name;
 }
 
+PrnOutputFile::PrnOutputFile() = default;
+
+PrnOutputFile::~PrnOutputFile() = default;
+
+namespace {
+
+// The number of a page file's name "page-NNNN.png"; 0 for any other name.
+long PngPageNumber(const std::string& name) {
+  constexpr std::string_view kPrefix = "page-", kSuffix = ".png";
+  if (name.size() <= kPrefix.size() + kSuffix.size() || !name.starts_with(kPrefix) ||
+      !name.ends_with(kSuffix)) {
+    return 0;
+  }
+  const std::string digits =
+      name.substr(kPrefix.size(), name.size() - kPrefix.size() - kSuffix.size());
+  if (digits.size() < 4 || digits.size() > 10 ||
+      digits.find_first_not_of("0123456789") != std::string::npos) {
+    return 0;
+  }
+  return std::strtol(digits.c_str(), nullptr, 10);
+}
+
+}  // namespace
+
+void RemoveLaterPngPages() {
+  std::filesystem::path folder;
+  long named = 0;
+  {
+    std::lock_guard<std::mutex> lock(Settings().mutex);
+    folder = Settings().pngFolder;
+    named = Settings().pngPages;
+  }
+  if (folder.empty()) return;
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
+       it.increment(ec)) {
+    std::error_code unknown;
+    const std::filesystem::file_status kind = it->symlink_status(unknown);
+    if (unknown ||
+        (!std::filesystem::is_regular_file(kind) && !std::filesystem::is_symlink(kind))) {
+      continue;
+    }
+    if (PngPageNumber(it->path().filename().string()) <= named) continue;
+    std::error_code removed;
+    std::filesystem::remove(it->path(), removed);
+    if (removed) NoteWriteFailure(it->path(), removed.value());
+  }
+  if (ec) NoteWriteFailure(folder, ec.value());
+}
+
 bool PrnOutputFile::Open(const std::filesystem::path& target) {
   Discard();
-  // A FIFO, a device or a folder of that name is never replaced by the PDF.
-  struct stat existing {};
-  if (stat(target.c_str(), &existing) == 0 && TargetKindError(existing.st_mode) != 0) {
-    return false;
-  }
-  std::filesystem::path folder = target.parent_path();
-  if (folder.empty()) folder = ".";
-  std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
-  int fd = mkostemp(pattern.data(), O_CLOEXEC);
-  if (fd < 0) return false;
-  file_ = fdopen(fd, "wb");
-  if (file_ == nullptr) {
-    close(fd);
-    unlink(pattern.c_str());
-    return false;
-  }
-  temp_ = pattern;
   target_ = target;
-  return true;
+  file_ = std::make_unique<AtomicFile>(target);
+  if (file_->Error() == 0) return true;
+  Fail(file_->Error());
+  return false;
 }
+
+ByteSink* PrnOutputFile::Sink() const { return file_.get(); }
 
 bool PrnOutputFile::Commit() {
-  if (file_ == nullptr) return false;
-  bool ok = std::fflush(file_) == 0 && fsync(fileno(file_)) == 0;
-  ok = std::fclose(file_) == 0 && ok;
-  file_ = nullptr;
-  if (ok) ok = std::rename(temp_.c_str(), target_.c_str()) == 0;
-  if (!ok) unlink(temp_.c_str());
-  temp_.clear();
-  return ok;
+  if (!file_) return false;
+  const bool committed = file_->Commit();
+  if (!committed) NoteWriteFailure(target_, file_->Error());
+  file_.reset();
+  return committed;
 }
 
-void PrnOutputFile::Discard() {
-  if (file_ != nullptr) {
-    std::fclose(file_);
-    file_ = nullptr;
+void PrnOutputFile::Discard() { file_.reset(); }
+
+void PrnOutputFile::Fail(int error) {
+  if (!file_) return;  // dropped already, and said so then
+  if (file_->Error() != 0) error = file_->Error();
+  NoteWriteFailure(target_, error);
+  file_.reset();
+}
+
+namespace {
+
+cairo_status_t WritePngBytes(void* closure, const unsigned char* data, unsigned int length) {
+  auto* sink = static_cast<ByteSink*>(closure);
+  const std::string_view bytes(reinterpret_cast<const char*>(data), length);
+  return sink->Write(bytes) ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
+}
+
+}  // namespace
+
+bool WritePngFile(cairo_surface_t* surface, const std::filesystem::path& target) {
+  PrnOutputFile file;
+  if (!file.Open(target)) return false;
+  // A surface that could not be made (a page too large to render) has no PNG to give.
+  if (const cairo_status_t made = cairo_surface_status(surface); made != CAIRO_STATUS_SUCCESS) {
+    file.Discard();
+    NoteWriteFailure(target, cairo_status_to_string(made));
+    return false;
   }
-  if (!temp_.empty()) {
-    unlink(temp_.c_str());
-    temp_.clear();
+  if (cairo_surface_write_to_png_stream(surface, &WritePngBytes, file.Sink()) !=
+      CAIRO_STATUS_SUCCESS) {
+    file.Fail(0);
+    return false;
   }
+  return file.Commit();
 }

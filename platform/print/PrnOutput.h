@@ -1,7 +1,11 @@
 #pragma once
-#include <cstdio>
+#include <cairo.h>
+
 #include <filesystem>
+#include <memory>
 #include <string>
+
+#include "platform/sys/AtomicFile.h"
 
 // Where the print layer writes. A started document writes one PDF: to the path set here,
 // else to $QUENBY_HOME/print/<last path component of its name>.pdf.
@@ -18,24 +22,41 @@ bool PrintOutputDiscard();
 void SetPngPagesFolder(const std::filesystem::path& folder, int dpi);
 // The path of the next page's PNG, or empty when none is asked for; *dpi receives the dpi.
 std::filesystem::path NextPngPagePath(int* dpi);
+// Removes the page files (page-NNNN.png, files or links) of the folder numbered above the
+// pages named since it was set: an earlier, longer run's, which would pass for this one's.
+// A file that cannot be removed is noted (WriteFailures.h).
+void RemoveLaterPngPages();
 
-// A file written under a temporary name in its target folder and renamed over the target at
-// Commit, so that a failed or abandoned write leaves an earlier file untouched. A target that
-// exists and is not a regular file (a folder, a FIFO, a device) is refused at Open.
+// A file of the print layer, replaced as the export file is (AtomicFile): the new content
+// takes the target's place only at Commit, so a failed or abandoned write leaves an earlier
+// file untouched; a link is written through; the file takes the replaced file's mode, a new
+// one 0666 less the umask. A target that exists and is not a regular file (a folder, a FIFO,
+// a device) is refused at Open. Every failure is noted with the system's reason
+// (WriteFailures.h) for the program to name the file.
 class PrnOutputFile {
  public:
-  PrnOutputFile() = default;
-  ~PrnOutputFile() { Discard(); }
+  PrnOutputFile();
+  ~PrnOutputFile();
   PrnOutputFile(const PrnOutputFile&) = delete;
   PrnOutputFile& operator=(const PrnOutputFile&) = delete;
 
   bool Open(const std::filesystem::path& target);
-  std::FILE* File() const { return file_; }
+  // Where the content goes; nullptr while no file is open.
+  ByteSink* Sink() const;
+  // Puts the content in the target's place; false (noted) when anything failed on the way.
   bool Commit();
+  // Drops the content: the target stays as it was. Nothing is noted, since a dropped file
+  // was not meant to be written.
   void Discard();
+  // Drops the content of a file that could not be completed, and notes why: the file's own
+  // failure, else `error` (EIO for 0). Nothing more once the content is dropped.
+  void Fail(int error);
 
  private:
-  std::FILE* file_ = nullptr;
-  std::filesystem::path temp_;
+  std::unique_ptr<AtomicFile> file_;
   std::filesystem::path target_;
 };
+
+// Renders a cairo image surface into a PNG file, replaced as a PrnOutputFile is; false
+// (noted) when it could not be written.
+bool WritePngFile(cairo_surface_t* surface, const std::filesystem::path& target);

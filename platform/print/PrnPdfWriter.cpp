@@ -5,7 +5,7 @@
 #include "platform/print/CPrnPage.h"
 #include "platform/print/PrnRender.h"
 
-PrnPdfWriter::PrnPdfWriter(std::FILE* file) : file_(file) {
+PrnPdfWriter::PrnPdfWriter(ByteSink* sink) : sink_(sink) {
   surface_ = cairo_pdf_surface_create_for_stream(&PrnPdfWriter::Write, this, 595.28, 841.89);
 }
 
@@ -14,7 +14,8 @@ PrnPdfWriter::~PrnPdfWriter() { cairo_surface_destroy(surface_); }
 cairo_status_t PrnPdfWriter::Write(void* closure, const unsigned char* data, unsigned int length) {
   auto* self = static_cast<PrnPdfWriter*>(closure);
   if (self->writeFailed_) return CAIRO_STATUS_WRITE_ERROR;
-  if (self->file_ != nullptr && std::fwrite(data, 1, length, self->file_) != length) {
+  const std::string_view bytes(reinterpret_cast<const char*>(data), length);
+  if (self->sink_ != nullptr && !self->sink_->Write(bytes)) {
     self->writeFailed_ = true;
     return CAIRO_STATUS_WRITE_ERROR;
   }
@@ -52,7 +53,6 @@ bool PrnPdfWriter::Finish() {
   if (!finished_) {
     cairo_surface_finish(surface_);
     finished_ = true;
-    if (file_ != nullptr && std::fflush(file_) != 0) writeFailed_ = true;
   }
   return !Failed();
 }

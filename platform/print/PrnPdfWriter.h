@@ -1,17 +1,18 @@
 #pragma once
 #include <cairo.h>
 
-#include <cstdio>
 #include <string>
+
+#include "platform/sys/ByteSink.h"
 
 class CPrnPage;
 
 // A PDF that pages are streamed into as they come: each page is drawn and its content
-// written out, so memory does not grow with the page count. Writes go to a file or nowhere.
+// written out, so memory does not grow with the page count. Writes go to a sink or nowhere.
 class PrnPdfWriter {
  public:
-  // Into an open file (not closed here); without a file the bytes are discarded.
-  explicit PrnPdfWriter(std::FILE* file);
+  // Into a sink (not owned); without one the bytes are discarded.
+  explicit PrnPdfWriter(ByteSink* sink);
   ~PrnPdfWriter();
   PrnPdfWriter(const PrnPdfWriter&) = delete;
   PrnPdfWriter& operator=(const PrnPdfWriter&) = delete;
@@ -29,7 +30,7 @@ class PrnPdfWriter {
  private:
   static cairo_status_t Write(void* closure, const unsigned char* data, unsigned int length);
 
-  std::FILE* file_;
+  ByteSink* sink_;
   bool writeFailed_ = false;
   bool finished_ = false;
   int pages_ = 0;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/print/CPrnPage.h"
+#include "platform/print/PrnOutput.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ int RenderPagePng(const CPrnPage& page, int dpi, const std::filesystem::path& pa
   cairo_paint(cr);
   DrawPrnPage(cr, page, perHimetric, color);
   cairo_destroy(cr);
-  cairo_status_t status = cairo_surface_write_to_png(surface, path.c_str());
+  const bool written = WritePngFile(surface, path);
   cairo_surface_destroy(surface);
-  return status == CAIRO_STATUS_SUCCESS ? PRN_OK : PRN_ERR_OUTPUT;
+  return written ? PRN_OK : PRN_ERR_OUTPUT;
 }

@@ -11,6 +11,7 @@ void DrawPrnPage(cairo_t* cr, const CPrnPage& page, double unitsPerHimetric, boo
 // The page's paper in PostScript points.
 double PageWidthPoints(const CPrnPage& page);
 double PageHeightPoints(const CPrnPage& page);
-// Renders one page on white paper into a PNG file; PRN_OK or PRN_ERR_OUTPUT.
+// Renders one page on white paper into a PNG file (see WritePngFile); PRN_OK, or
+// PRN_ERR_OUTPUT with the failure noted.
 int RenderPagePng(const CPrnPage& page, int dpi, const std::filesystem::path& path,
                   bool color = true);

@@ -10,6 +10,7 @@
 #include "platform/sys/QuenbyHome.h"
 #include "platform/sys/SystemInfo.h"
 #include "platform/sys/TempFile.h"
+#include "platform/sys/WriteFailures.h"
 #include "support/TestHome.h"
 
 namespace {
@@ -97,6 +98,25 @@ TEST(TempFile, DefaultsToTmp) {
   std::filesystem::path path = CreateTempFile("quenby-test");
   EXPECT_EQ(path.parent_path(), "/tmp");
   std::filesystem::remove(path);
+}
+
+// Failures come back in their order with the system's text, once; a failure without an errno
+// still reads as one of the disk, and a program that never asks keeps a bounded number.
+TEST(WriteFailures, AreTakenOnceInOrderAndBounded) {
+  TakeWriteFailures();
+  NoteWriteFailure("a.pdf", ENOENT);
+  NoteWriteFailure("b.png", 0);
+  NoteWriteFailure("c.png", std::string("invalid size"));
+  const std::vector<WriteFailure> taken = TakeWriteFailures();
+  ASSERT_EQ(taken.size(), 3u);
+  EXPECT_EQ(taken[0].path, "a.pdf");
+  EXPECT_EQ(taken[0].reason, "No such file or directory");
+  EXPECT_EQ(taken[1].reason, "Input/output error");
+  EXPECT_EQ(taken[2].reason, "invalid size");
+  EXPECT_TRUE(TakeWriteFailures().empty());
+
+  for (std::size_t i = 0; i <= kMaxWriteFailures; ++i) NoteWriteFailure("page.png", EACCES);
+  EXPECT_EQ(TakeWriteFailures().size(), kMaxWriteFailures);
 }
 
 TEST(SystemInfo, ComputerNameIsTheHostName) {

@@ -24,8 +24,14 @@ TEST(VellformCheck, PrintsTheDumpOfADefinition) {
   EXPECT_EQ(Check(fixtures / "spread.TPT"), dump + "exit 0\n");
 }
 
+// A definition without forms; one that cannot be read at all is said before any dump (see
+// VellformToolTest).
 TEST(VellformCheck, EndsAFailedReadWithItsStatusAndLine) {
-  EXPECT_EQ(Check(FreshTestHome() / "missing.TPT"), "colourmode 0\nstatus 14 at line 0\nexit 1\n");
+  const fs::path broken = FreshTestHome() / "broken.TPT";
+  std::ofstream(broken, std::ios::binary)
+      << "/MACROINF\r\n/END\r\n/USERINF\r\n/END\r\n/FILEINF\r\nFILECNT=0\r\n/END\r\n";
+  EXPECT_EQ(Check(broken), "colourmode 0\nstatus 15 at line 6\nexit 1\n");
+  EXPECT_EQ(Check(FreshTestHome() / "missing.TPT"), "exit 2\n");
 }
 
 }  // namespace

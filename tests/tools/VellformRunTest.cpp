@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 
 #include "support/Command.h"
 #include "support/TestHome.h"
@@ -35,13 +36,15 @@ std::string RunTool(const std::string& options, const std::string& script,
   return reported + out;
 }
 
-std::string SevenRows() {
+std::string Rows(int count) {
   std::string script = "# the list form\nPutJuncMember KIND int 1\nPutFileMember TITLE 1 text T\n";
-  for (int i = 1; i <= 7; ++i) {
+  for (int i = 1; i <= count; ++i) {
     script += "StartBlock BL_01\nPutData NAME text R" + std::to_string(i) + "\nEndBlock\n";
   }
   return script;
 }
+
+std::string SevenRows() { return Rows(7); }
 
 TEST(VellformRun, PrintsAScriptedJob) {
   const fs::path pdf = FreshTestHome() / "out.pdf";
@@ -109,7 +112,7 @@ TEST(VellformRun, AJobWithoutAPrintedPageLeavesTheEarlierPdf) {
       {"a block the form lacks", "", "StartBlock NOPE\n", kSpread,
        "line 1: StartBlock -> 13\n@EndPcust 13 pages 0\nexit 1\n"},
       {"pages outside the range", "--pages 5-6", SevenRows(), kSpread,
-       "@EndPcust 1 pages 2\nexit 0\n"},
+       "@EndPcust 1 pages 0\nexit 0\n"},
       {"a level without records", "", "StartLevel 1\nEndLevel\n", nest,
        "@EndPcust 1 pages 0\nexit 0\n"},
   };
@@ -140,6 +143,37 @@ TEST(VellformRun, RefusesALineThatIsNoCall) {
       {"BreakPage\n", "vellform: line 1: missing or non-numeric number\nexit 2\n"},
   };
   for (const auto& c : cases) EXPECT_EQ(RunTool("", c.script), c.expected) << c.script;
+}
+
+// The count on stdout is the pages the written PDF holds: a job that fails after its first
+// pages writes them and counts them.
+TEST(VellformRun, CountsThePagesOfTheWrittenPdf) {
+  const fs::path pdf = FreshTestHome() / "failed.pdf";
+  EXPECT_EQ(RunTool("--pdf '" + pdf.string() + "'", Rows(16) + "StartBlock NOPE\n"),
+            "line 52: StartBlock -> 13\nEndPcust 13 pages 2\nexit 1\n");
+  EXPECT_EQ(PdfPageCount(pdf.string()), 2);
+}
+
+// The PNG folder shows this run's pages only: the page files an earlier, longer run left
+// there go (a link among them as a link), anything else stays.
+TEST(VellformRun, ThePngFolderHoldsOnlyThisRunsPages) {
+  const fs::path home = FreshTestHome(), pages = home / "pages";
+  const std::string options =
+      "--pdf '" + (home / "out.pdf").string() + "' --png-dir '" + pages.string() + "'";
+  ASSERT_EQ(RunTool(options, SevenRows()), "EndPcust 1 pages 2\nexit 0\n");
+  std::ofstream(home / "elsewhere.png") << "kept";
+  fs::create_symlink(home / "elsewhere.png", pages / "page-0003.png");
+  for (const char* name : {"page-12345.png", "notes.txt", "page-1.png", "page-0004.png.old"}) {
+    std::ofstream(pages / name) << "kept";
+  }
+  ASSERT_EQ(RunTool(options, Rows(1)), "EndPcust 1 pages 1\nexit 0\n");
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(pages)) {
+    names.insert(entry.path().filename().string());
+  }
+  EXPECT_EQ(names, (std::set<std::string>{"page-0001.png", "notes.txt", "page-1.png",
+                                          "page-0004.png.old"}));
+  EXPECT_TRUE(fs::exists(home / "elsewhere.png"));
 }
 
 }  // namespace

@@ -11,12 +11,15 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
 
 #include "platform/caller/CallerChannel.h"
+#include "tools/ToolArguments.h"
 
 namespace {
 
@@ -37,8 +40,9 @@ constexpr char kHelp[] =
     "Every line the program sends is printed as it arrives: \"ENABLE 0\", \"POST M 2 R\" (R:\n"
     "0 exported, 1 cancelled, 2 anything else), \"FOREGROUND\", \"ENABLE 1\". Once the program\n"
     "has ended and the socket has been quiet for a moment it prints \"exit STATUS\" and\n"
-    "removes its socket. Exit status 0, or 1 when it could not bind its socket or start the\n"
-    "program.\n";
+    "removes its socket. Exit status 0, 1 when it could not bind its socket or start the\n"
+    "program, 2 for bad usage (an unknown option, a window outside 1 to 2147483647, the\n"
+    "export file's folder unknown because the current folder is gone).\n";
 
 struct Options {
   long window = 0;
@@ -50,9 +54,23 @@ struct Options {
   bool hasLine = false;
 };
 
-int Usage() {
-  std::fputs(kHelp, stderr);
-  return 1;
+int Usage(const std::string& error) {
+  std::fprintf(stderr, "quenby-caller: %s\n\n%s", error.c_str(), kHelp);
+  return 2;
+}
+
+// A window handle the program reads back as the same window: the link line's numbers are
+// clamped to 32 bits, and a handle of 0 or less sends nothing.
+bool ParseWindow(const std::string& text, long& window) {
+  return ParseWholeNumber(text, 1, INT32_MAX, window);
+}
+
+bool IsValueOption(const std::string& argument) {
+  for (const char* option :
+       {"--window", "--program", "--message", "--function", "--path", "--line"}) {
+    if (argument == option) return true;
+  }
+  return false;
 }
 
 std::string Quoted(const std::string& text) {
@@ -62,7 +80,9 @@ std::string Quoted(const std::string& text) {
 }
 
 std::filesystem::path DefaultProgram() {
-  return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "app" /
+  std::error_code ec;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return (ec ? std::filesystem::path("quenby-caller") : self).parent_path().parent_path() / "app" /
          "quenby";
 }
 
@@ -135,9 +155,7 @@ int StatusOf(int status) {
   return status;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
   Options options;
   for (int i = 1; i < argc; ++i) {
     const std::string argument = argv[i];
@@ -151,21 +169,31 @@ int main(int argc, char** argv) {
       std::fputs(kHelp, stdout);
       return 0;
     } else if (argument == "--window" && value(text)) {
-      options.window = std::strtol(text.c_str(), nullptr, 10);
+      if (!ParseWindow(text, options.window)) {
+        return Usage("--window takes a handle from 1 to 2147483647: " + text);
+      }
     } else if (argument == "--program" && value(options.program)) {
     } else if (argument == "--message" && value(options.message)) {
     } else if (argument == "--function" && value(options.function)) {
     } else if (argument == "--path" && value(options.path)) {
     } else if (argument == "--line" && value(options.line)) {
       options.hasLine = true;
+    } else if (IsValueOption(argument) && i + 1 >= argc) {
+      return Usage(argument + " takes a value");
     } else {
-      return Usage();
+      return Usage("unknown argument " + argument);
     }
   }
   if (options.window == 0) options.window = getpid();
   if (options.program.empty()) options.program = DefaultProgram().string();
-  if (options.path.empty()) {
-    options.path = (std::filesystem::current_path() / "quenby-export.xml").string();
+  if (options.path.empty() && !options.hasLine) {
+    std::error_code ec;
+    const std::filesystem::path here = std::filesystem::current_path(ec);
+    if (ec) {
+      return Usage("the current folder cannot be read (" + ec.message() +
+                   "): give the export file with --path");
+    }
+    options.path = (here / "quenby-export.xml").string();
   }
   const std::string line = options.hasLine
                                ? options.line
@@ -215,4 +243,10 @@ int main(int argc, char** argv) {
   close(fd);
   unlink(socketPath.c_str());
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return RunGuarded("quenby-caller", [&] { return Run(argc, argv); });
 }

@@ -1,6 +1,8 @@
 #include "tools/quenby-export/FormPrint.h"
 
+#include <cerrno>
 #include <string>
+#include <vector>
 
 #include "data/JVData.h"
 #include "data/base/JVException.h"
@@ -8,6 +10,7 @@
 #include "export/JVTagExport.h"
 #include "platform/print/CPrnDoc.h"
 #include "platform/sys/SystemInfo.h"
+#include "platform/sys/WriteFailures.h"
 #include "schedules/pages/JVOutPutSet.h"
 #include "schedules/pages/PrintForms.h"
 #include "schedules/settings/JVHoujinzei.h"
@@ -124,7 +127,12 @@ int PrintExportedForms(CJVTagExport& driver, const CJVData& data, const fs::path
     return 1;
   }
   if (written != 1) {
-    err << kTool << ": " << pdf.string() << " could not be written\n";
+    std::vector<WriteFailure> failures = TakeWriteFailures();
+    if (failures.empty()) failures.push_back({pdf, GetSystemErrorText(EIO)});
+    for (const WriteFailure& failure : failures) {
+      err << kTool << ": " << failure.path.string() << " could not be written: " << failure.reason
+          << "\n";
+    }
     return 1;
   }
   return 0;

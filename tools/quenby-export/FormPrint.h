@@ -12,7 +12,8 @@ std::filesystem::path DefaultFormsFolder();
 // for, and that has a definition file <FormNo>.TPT in the forms folder, into one PDF with an
 // outline entry per form, from the page data the check built. A form without a definition
 // file is named on err. 0 when the PDF was written; 1 when a job failed (its message on err,
-// no PDF written) or no form could be printed.
+// no PDF written), no form could be printed or the PDF could not be written (err names it
+// with the system's reason).
 int PrintExportedForms(CJVTagExport& driver, const CJVData& data,
                        const std::filesystem::path& formsFolder, const std::filesystem::path& pdf,
                        std::ostream& err);

@@ -4,12 +4,16 @@
 //
 // runs one print job: StartPcust with the options, the calls of the script read from the
 // standard input (see RunScript.h), EndPcust. A call that answers other than 1 is reported on
-// stderr with its line; the last line on stdout is "EndPcust <status> pages <n>". A print
-// that put no page into its PDF (a job that failed before its first page, a form without
-// data, a page range that leaves out every page) writes no PDF, so a file already at its
-// path stays as it was; stderr says so. The exit status is 0 when EndPcust answered 1, 1
-// otherwise, 2 for a script line that is no call or bad options. Bitmaps are looked up in the
-// definition's folder.
+// stderr with its line; the last line on stdout is "EndPcust <status> pages <n>", n the pages
+// that stand in the written PDF. A print that put no page into its PDF (a job that failed
+// before its first page, a form without data, a page range that leaves out every page)
+// writes no PDF, so a file already at its path stays as it was; stderr says so. Every file
+// that could not be written (the PDF, a page's PNG, the data file) is named on stderr with
+// the system's reason. --png-dir keeps only this run's pages: page files an earlier, longer
+// run left there are removed. The exit status is 0 when EndPcust answered 1 and every file
+// was written, 1 otherwise, 2 for a script line that is no call, bad options or a
+// definition that cannot be read. Bitmaps are looked up in the definition's folder.
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -18,9 +22,11 @@
 #include <vector>
 
 #include "RunScript.h"
+#include "ToolFiles.h"
 #include "platform/print/CPrnDoc.h"
 #include "platform/print/PrnOutput.h"
 #include "platform/ui/MaskMode.h"
+#include "tools/ToolArguments.h"
 #include "vellform/CPCCust.h"
 
 namespace {
@@ -34,23 +40,34 @@ struct RunOptions {
   std::vector<std::string> papers;  // FORMATNAME=CODE[,FIT]
 };
 
-int RunUsage() {
-  std::fprintf(stderr,
-               "usage: vellform run DEFINITION [--type N] [--pdf FILE] [--ini FILE] "
-               "[--png-dir DIR] [--name NAME] [--pages A-B] [--first-page N] [--sample] "
-               "[--paper FORMATNAME=CODE[,FIT]] [--mask] < SCRIPT\n");
+constexpr char kRunUsage[] =
+    "usage: vellform run DEFINITION [--type N] [--pdf FILE] [--ini FILE] [--png-dir DIR] "
+    "[--name NAME] [--pages A-B] [--first-page N] [--sample] [--paper FORMATNAME=CODE[,FIT]] "
+    "[--mask] < SCRIPT\n";
+
+int RunUsage(const std::string& error) {
+  std::fprintf(stderr, "vellform: %s\n\n%s", error.c_str(), kRunUsage);
   return 2;
 }
 
+// A whole number of the int range, nothing around it.
 bool ParseInt(const std::string& text, int& out) {
-  char* end = nullptr;
-  const long v = std::strtol(text.c_str(), &end, 10);
-  if (text.empty() || *end != '\0') return false;
-  out = static_cast<int>(v);
+  long value = 0;
+  if (!ParseWholeNumber(text, INT_MIN, INT_MAX, value)) return false;
+  out = static_cast<int>(value);
   return true;
 }
 
-bool ParseOptions(int argc, char** argv, RunOptions& o) {
+// A-B: the first page from 1, the last from the first on, or -1 for every page after it.
+bool ParsePages(const std::string& value, RunOptions& o) {
+  const size_t dash = value.find('-', 1);
+  return dash != std::string::npos && ParseInt(value.substr(0, dash), o.start) &&
+         ParseInt(value.substr(dash + 1), o.end) && o.start >= 1 &&
+         (o.end == -1 || o.end >= o.start);
+}
+
+// The options; an empty text when they are good, else what is wrong with them.
+std::string ParseOptions(int argc, char** argv, RunOptions& o) {
   for (int i = 2; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--sample") {
@@ -62,14 +79,16 @@ bool ParseOptions(int argc, char** argv, RunOptions& o) {
       continue;
     }
     if (!arg.starts_with("--")) {
-      if (!o.definition.empty()) return false;
+      if (!o.definition.empty()) return "one definition only: " + arg;
       o.definition = arg;
       continue;
     }
-    if (i + 1 >= argc) return false;
+    if (i + 1 >= argc) return arg + " takes a value";
     const std::string value = argv[++i];
     if (arg == "--type") {
-      if (!ParseInt(value, o.type)) return false;
+      if (!ParseInt(value, o.type) || o.type < 1 || o.type > 6) {
+        return "--type takes a print type from 1 to 6: " + value;
+      }
     } else if (arg == "--pdf") {
       o.pdf = value;
     } else if (arg == "--ini") {
@@ -79,21 +98,23 @@ bool ParseOptions(int argc, char** argv, RunOptions& o) {
     } else if (arg == "--name") {
       o.name = value;
     } else if (arg == "--pages") {
-      const size_t dash = value.find('-', 1);
-      if (dash == std::string::npos || !ParseInt(value.substr(0, dash), o.start) ||
-          !ParseInt(value.substr(dash + 1), o.end)) {
-        return false;
+      if (!ParsePages(value, o)) {
+        return "--pages takes A-B, pages from 1, B not before A (or -1 for the rest): " + value;
       }
     } else if (arg == "--first-page") {
-      if (!ParseInt(value, o.firstPage)) return false;
+      if (!ParseInt(value, o.firstPage)) return "--first-page takes a number: " + value;
     } else if (arg == "--paper") {
-      if (value.find('=') == std::string::npos) return false;
+      if (value.find('=') == std::string::npos) {
+        return "--paper takes FORMATNAME=CODE[,FIT]: " + value;
+      }
       o.papers.push_back(value);
     } else {
-      return false;
+      return "unknown option " + arg;
     }
   }
-  return !o.definition.empty();
+  if (o.definition.empty()) return "no definition given";
+  if (o.type == 3 && o.ini.empty()) return "--type 3 writes the data file: give it with --ini FILE";
+  return {};
 }
 
 // FORMATNAME=CODE[,FIT] as a paper entry of the job; fit is on unless given as 0.
@@ -115,18 +136,21 @@ bool PutPaper(CPCCust& job, const std::string& entry) {
 
 int RunCommand(int argc, char** argv) {
   RunOptions o;
-  if (!ParseOptions(argc, argv, o)) return RunUsage();
+  if (const std::string wrong = ParseOptions(argc, argv, o); !wrong.empty()) {
+    return RunUsage(wrong);
+  }
   std::vector<ScriptCall> calls;
   std::string error;
   if (!ParseScript(std::cin, calls, error)) {
     std::fprintf(stderr, "vellform: %s\n", error.c_str());
     return 2;
   }
-  if (!o.pdf.empty()) SetPdfOutputPath(o.pdf);
+  if (!DefinitionReadable(o.definition)) return 2;
   if (!o.pngDir.empty()) {
-    std::filesystem::create_directories(o.pngDir);
+    if (!MakeFolder(o.pngDir)) return 2;
     SetPngPagesFolder(o.pngDir, 100);
   }
+  if (!o.pdf.empty()) SetPdfOutputPath(o.pdf);
   if (o.mask) SetPrintMaskMode(1);
   CPCCust job;
   const std::string folder = std::filesystem::path(o.definition).parent_path().string();
@@ -134,7 +158,7 @@ int RunCommand(int argc, char** argv) {
   job.EnableSamplePrint(o.sample ? 1 : 0);
   if (!o.ini.empty()) job.SetOutFilePath(o.ini.c_str());
   for (const std::string& paper : o.papers) {
-    if (!PutPaper(job, paper)) return RunUsage();
+    if (!PutPaper(job, paper)) return RunUsage("--paper takes FORMATNAME=CODE[,FIT]: " + paper);
   }
   const int started = job.StartPcust(o.definition.c_str(), o.name.c_str(), o.type, o.start, o.end,
                                      o.firstPage, "", -99, 0, nullptr);
@@ -145,15 +169,19 @@ int RunCommand(int argc, char** argv) {
       std::fprintf(stderr, "line %d: %s -> %d\n", call.line, call.call.c_str(), status);
     }
   }
-  int pages = 0;
-  const int ended = job.EndPcust(&pages);
+  const int ended = job.EndPcust(nullptr);
+  // The pages that stand in the written PDF, whatever the job counted.
   const CPrnDoc* doc = job.GetPrnDoc();
-  if (o.type != 3 && doc != nullptr && doc->GetWrittenPageCount() == 0) {
+  const int pages = doc != nullptr ? doc->GetWrittenPageCount() : 0;
+  RemoveLaterPngPages();
+  const int failed = ReportWriteFailures();
+  // A file that could not be written has been named already.
+  if (o.type != 3 && doc != nullptr && pages == 0 && failed == 0) {
     std::string pdf = o.pdf;
     if (pdf.empty()) pdf = doc->GetOutputPath().string();
     std::fprintf(stderr, "vellform: no page was printed; %s was not written\n",
                  pdf.empty() ? "the PDF" : pdf.c_str());
   }
   std::printf("EndPcust %d pages %d\n", ended, pages);
-  return ended == 1 ? 0 : 1;
+  return ended == 1 && failed == 0 ? 0 : 1;
 }

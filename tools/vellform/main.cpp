@@ -22,8 +22,14 @@
 // folder; each picture that cannot be used there is named on stderr, the page printed without
 // it, and the exit status is 1. --mask prints masked fields masked. The proof of a form's
 // fixed part, without a job.
+//
+// A file that cannot be written (a PDF, a PNG) is named on stderr with the system's reason,
+// each file that was written is named as written, and the exit status is 1. A definition
+// that cannot be read is named with the reason, and so is bad usage, with exit status 2.
+// `vellform --help` prints the usage of every command.
 #include <stdlib.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -32,6 +38,7 @@
 #include <string>
 #include <vector>
 
+#include "ToolFiles.h"
 #include "formlib/job/CPCCust.h"
 #include "formlib/proof/DefinitionDump.h"
 #include "formlib/proof/FieldsProof.h"
@@ -41,68 +48,111 @@
 #include "platform/print/CPrnPage.h"
 #include "platform/print/PrnOutput.h"
 #include "platform/print/PrnRender.h"
+#include "platform/sys/SystemInfo.h"
 #include "platform/sys/TempFile.h"
 #include "platform/ui/MaskMode.h"
+#include "tools/ToolArguments.h"
 
 namespace {
+
+constexpr char kTool[] = "vellform";
 
 struct PageFiles {
   std::string pdf, png;
   int dpi = 254;
 };
 
-int Usage() {
-  std::fprintf(stderr,
-               "usage: vellform sheet --pdf FILE [--png FILE] [--dpi N]\n"
-               "       vellform check DEFINITION [--sample]\n"
-               "       vellform fields DEFINITION --form NAME [--member ID[n]=TEXT]... [--mask]\n"
-               "                --pdf FILE [--png FILE] [--dpi N]\n");
+constexpr char kUsage[] =
+    "usage: vellform sheet --pdf FILE [--png FILE] [--dpi N]\n"
+    "       vellform check DEFINITION [--sample]\n"
+    "       vellform run DEFINITION [--type N] [--pdf FILE] [--ini FILE] [--png-dir DIR]\n"
+    "                [--name NAME] [--pages A-B] [--first-page N] [--sample]\n"
+    "                [--paper FORMATNAME=CODE[,FIT]] [--mask] < SCRIPT\n"
+    "       vellform fields DEFINITION --form NAME [--member ID[n]=TEXT]... [--mask]\n"
+    "                --pdf FILE [--png FILE] [--dpi N]\n";
+
+// Bad usage: what is wrong, when there is something to say, and the usage; exit status 2.
+int Usage(const std::string& wrong = "") {
+  if (!wrong.empty()) std::fprintf(stderr, "vellform: %s\n\n", wrong.c_str());
+  std::fputs(kUsage, stderr);
   return 2;
+}
+
+// What is wrong with an option PageOption did not take.
+std::string BadOption(int argc, char** argv, int i) {
+  const std::string arg = argv[i];
+  if (arg == "--dpi" && i + 1 < argc) return "--dpi takes a number from 1 to 2400";
+  if ((arg == "--pdf" || arg == "--png" || arg == "--dpi") && i + 1 >= argc) {
+    return arg + " takes a value";
+  }
+  return "unknown argument " + arg;
 }
 
 // The answer of PrintPage when build makes no page.
 constexpr int kNoPage = -1;
 
-// Prints the page that build makes into the PDF and, with a PNG path, renders it too; PRN_OK,
-// the status, or kNoPage. The page is built once the bitmap folder is set, so that its
-// bitmaps are found.
-int PrintPage(const std::function<std::unique_ptr<CPrnPage>()>& build, const std::string& title,
-              const std::filesystem::path& bitmaps, const PageFiles& files) {
+// What PrintPage did: the PDF's status (PRN_OK, the status, or kNoPage) and whether the PNG
+// asked for was written.
+struct Printed {
+  int pdf = PRN_OK;
+  bool png = false;
+};
+
+// Prints the page that build makes into the PDF and, with a PNG path, renders it too. The
+// page is built once the bitmap folder is set, so that its bitmaps are found.
+Printed PrintPage(const std::function<std::unique_ptr<CPrnPage>()>& build, const std::string& title,
+                  const std::filesystem::path& bitmaps, const PageFiles& files) {
   SetPdfOutputPath(files.pdf);
   CPrnDoc doc(1, title.c_str(), 0, nullptr);
   doc.SetBMPImageFileDir(bitmaps.c_str());
-  int status = doc.Start();
-  if (status != PRN_OK) return status;
+  Printed result;
+  result.pdf = doc.Start();
+  if (result.pdf != PRN_OK) return result;
   std::unique_ptr<CPrnPage> page = build();
   if (page == nullptr) {
     doc.End();
-    return kNoPage;
+    result.pdf = kNoPage;
+    return result;
   }
-  if (!files.png.empty()) status = RenderPagePng(*page, files.dpi, files.png);
+  if (!files.png.empty()) result.png = RenderPagePng(*page, files.dpi, files.png) == PRN_OK;
   const int printed = doc.PrintOutPage(page.release(), 0);
   const int ended = doc.End();
-  if (status == PRN_OK) status = printed != PRN_OK ? printed : ended;
-  return status;
+  result.pdf = printed != PRN_OK ? printed : ended;
+  return result;
+}
+
+// Says how a page command's files came out: each file that could not be written with the
+// system's reason and, when anything failed, each file that was written. True when all were.
+bool SayPrinted(const char* what, const Printed& printed, const PageFiles& files) {
+  const int failures = ReportWriteFailures();
+  const bool pdf = printed.pdf == PRN_OK;
+  const bool png = files.png.empty() || printed.png;
+  if (!pdf && failures == 0) {
+    std::fprintf(stderr, "vellform: %s was not printed (status %d)\n", what, printed.pdf);
+  }
+  if (pdf && png) return true;
+  if (pdf) std::fprintf(stderr, "vellform: %s written\n", files.pdf.c_str());
+  if (!files.png.empty() && printed.png) {
+    std::fprintf(stderr, "vellform: %s written\n", files.png.c_str());
+  }
+  return false;
 }
 
 int Sheet(const PageFiles& files) {
   std::string pattern = (TempFolder() / "vellform-sheet-XXXXXX").string();
   if (mkdtemp(pattern.data()) == nullptr) {
-    std::fprintf(stderr, "vellform: cannot make a temporary folder\n");
+    std::fprintf(stderr, "vellform: cannot make a temporary folder in %s: %s\n",
+                 TempFolder().c_str(), GetSystemErrorText(errno).c_str());
     return 1;
   }
   const std::filesystem::path folder = pattern;
-  int status = 1;
+  Printed printed{PRN_ERR_OUTPUT, false};
   if (WriteProofBitmap(folder / "proof.bmp")) {
-    status = PrintPage(BuildProofSheet, "VellForm proof sheet", folder, files);
+    printed = PrintPage(BuildProofSheet, "VellForm proof sheet", folder, files);
   }
   std::error_code ec;
   std::filesystem::remove_all(folder, ec);
-  if (status != PRN_OK) {
-    std::fprintf(stderr, "vellform: the proof sheet was not printed (status %d)\n", status);
-    return 1;
-  }
-  return 0;
+  return SayPrinted("the proof sheet", printed, files) ? 0 : 1;
 }
 
 // Reads --pdf, --png and --dpi at argv[i] (and its value); false for another argument or a
@@ -115,8 +165,10 @@ bool PageOption(int argc, char** argv, int& i, PageFiles& files) {
   } else if (arg == "--png") {
     files.png = argv[++i];
   } else if (arg == "--dpi") {
-    files.dpi = std::atoi(argv[++i]);
-    return files.dpi > 0 && files.dpi <= 2400;
+    long dpi = 0;
+    if (!ParseWholeNumber(argv[i + 1], 1, 2400, dpi)) return false;
+    files.dpi = static_cast<int>(dpi);
+    ++i;
   } else {
     return false;
   }
@@ -126,9 +178,9 @@ bool PageOption(int argc, char** argv, int& i, PageFiles& files) {
 int SheetCommand(int argc, char** argv) {
   PageFiles files;
   for (int i = 2; i < argc; ++i) {
-    if (!PageOption(argc, argv, i, files)) return Usage();
+    if (!PageOption(argc, argv, i, files)) return Usage(BadOption(argc, argv, i));
   }
-  if (files.pdf.empty()) return Usage();
+  if (files.pdf.empty()) return Usage("no --pdf FILE given");
   return Sheet(files);
 }
 
@@ -162,10 +214,13 @@ int FieldsCommand(int argc, char** argv) {
     } else if (definition.empty() && !arg.starts_with("--")) {
       definition = arg;
     } else if (!PageOption(argc, argv, i, files)) {
-      return Usage();
+      return Usage(BadOption(argc, argv, i));
     }
   }
-  if (definition.empty() || form.empty() || files.pdf.empty()) return Usage();
+  if (definition.empty() || form.empty() || files.pdf.empty()) {
+    return Usage("fields takes a DEFINITION, --form NAME and --pdf FILE");
+  }
+  if (!DefinitionReadable(definition)) return 2;
   CPCCust job;
   job.SetDefinitionPath(definition);
   const int read = job._read();
@@ -175,27 +230,29 @@ int FieldsCommand(int argc, char** argv) {
     return 1;
   }
   for (const std::string& member : members) {
-    if (!PutMember(*job.GetValControl(), member)) return Usage();
+    if (!PutMember(*job.GetValControl(), member)) {
+      return Usage("--member takes ID=TEXT or ID[n]=TEXT: " + member);
+    }
   }
   SetPrintMaskMode(mask ? 1 : 0);
-  const std::filesystem::path folder = std::filesystem::absolute(definition).parent_path();
+  std::error_code ec;
+  std::filesystem::path folder = std::filesystem::absolute(definition, ec).parent_path();
+  if (ec) folder = std::filesystem::path(definition).parent_path();
   std::vector<std::string> leftOut;
-  const int status = PrintPage([&] { return BuildFieldsPage(job, form, &leftOut); },
-                               "VellForm fields", folder, files);
-  if (status == kNoPage) {
+  const Printed printed = PrintPage([&] { return BuildFieldsPage(job, form, &leftOut); },
+                                    "VellForm fields", folder, files);
+  if (printed.pdf == kNoPage) {
     std::fprintf(stderr, "vellform: no form %s with a FIX window\n", form.c_str());
     return 1;
   }
-  if (status != PRN_OK) {
-    std::fprintf(stderr, "vellform: the page was not printed (status %d)\n", status);
-    return 1;
-  }
+  const bool written = SayPrinted("the page", printed, files);
+  if (printed.pdf != PRN_OK) return 1;
   // The page is printed without them, but it is not the page the definition describes.
   for (const std::string& name : leftOut) {
     std::fprintf(stderr, "vellform: picture %s left out: missing, outside %s or no picture\n",
                  name.c_str(), folder.c_str());
   }
-  return leftOut.empty() ? 0 : 1;
+  return written && leftOut.empty() ? 0 : 1;
 }
 
 int CheckCommand(int argc, char** argv) {
@@ -208,10 +265,11 @@ int CheckCommand(int argc, char** argv) {
     } else if (definition.empty() && !arg.starts_with("--")) {
       definition = arg;
     } else {
-      return Usage();
+      return Usage("unknown argument " + arg);
     }
   }
-  if (definition.empty()) return Usage();
+  if (definition.empty()) return Usage("no DEFINITION given");
+  if (!DefinitionReadable(definition)) return 2;
   CPCCust job;
   job.SetDefinitionPath(definition);
   job.EnableSamplePrint(sample ? 1 : 0);
@@ -232,10 +290,22 @@ int CheckCommand(int argc, char** argv) {
 int RunCommand(int argc, char** argv);  // RunCommand.cpp
 
 int main(int argc, char** argv) {
-  if (argc < 2) return Usage();
-  if (std::strcmp(argv[1], "sheet") == 0) return SheetCommand(argc, argv);
-  if (std::strcmp(argv[1], "check") == 0) return CheckCommand(argc, argv);
-  if (std::strcmp(argv[1], "run") == 0) return RunCommand(argc, argv);
-  if (std::strcmp(argv[1], "fields") == 0) return FieldsCommand(argc, argv);
-  return Usage();
+  if (argc < 2) return Usage("no command given");
+  if (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0) {
+    std::fputs(kUsage, stdout);
+    return 0;
+  }
+  const struct {
+    const char* name;
+    int (*body)(int, char**);
+  } commands[] = {{"sheet", SheetCommand},
+                  {"check", CheckCommand},
+                  {"run", RunCommand},
+                  {"fields", FieldsCommand}};
+  for (const auto& command : commands) {
+    if (std::strcmp(argv[1], command.name) == 0) {
+      return RunGuarded(kTool, [&] { return command.body(argc, argv); });
+    }
+  }
+  return Usage(std::string("unknown command ") + argv[1]);
 }

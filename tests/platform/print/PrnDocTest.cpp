@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -14,6 +15,7 @@
 #include "platform/print/CPrnDoc.h"
 #include "platform/print/CPrnStringElement.h"
 #include "platform/print/PrnOutput.h"
+#include "platform/sys/WriteFailures.h"
 #include "support/Command.h"
 #include "support/TestHome.h"
 
@@ -224,6 +226,52 @@ TEST_F(PrnDocTest, ALongCollectedDocumentStreamsAndItsAbortSpoilsTheCollection) 
       EXPECT_EQ(CountOf(ReadAll(together), "(LongDocument)"), 1);
     }
   }
+}
+
+// The collection's pages wait in a scratch file without a name, so that no end of the
+// process, a kill among them, leaves it in the temporary folder.
+TEST_F(PrnDocTest, TheCollectionsScratchFileHasNoName) {
+  const fs::path temporary = FreshTestHome();
+  const char* before = std::getenv("TMPDIR");
+  const std::string kept = before != nullptr ? before : "";
+  setenv("TMPDIR", temporary.c_str(), 1);
+  CPrnDoc::InitializePdfFile(VELLPRNT_PDF_PAGEMODE_OUTLINES, VELLPRNT_PDF_OUTLINE_DOC);
+  if (before != nullptr) {
+    setenv("TMPDIR", kept.c_str(), 1);
+  } else {
+    unsetenv("TMPDIR");
+  }
+  ASSERT_EQ(PrintOnePage("collected", "collected"), PRN_OK);
+  EXPECT_TRUE(fs::is_empty(temporary));
+  const fs::path together = home_ / "collected.pdf";
+  EXPECT_EQ(CPrnDoc::WritePdfFile(together.c_str(), "Collected"), PRN_OK);
+  CPrnDoc::UninitializePdfFile();
+  EXPECT_EQ(PdfPageCount(together), 1);
+  EXPECT_TRUE(fs::is_empty(temporary));
+}
+
+// A PDF that cannot be written is noted with the file and the system's reason, for the
+// program to name: the document's own file and the collection's alike.
+TEST_F(PrnDocTest, AFileThatCannotBeWrittenIsNotedWithItsReason) {
+  TakeWriteFailures();
+  ASSERT_EQ(mkfifo((home_ / "fifo.pdf").c_str(), 0600), 0);
+  SetPdfOutputPath(home_ / "fifo.pdf");
+  CPrnDoc doc(1, "x", 0, nullptr);
+  EXPECT_EQ(doc.Start(), PRN_ERR_OUTPUT);
+
+  CPrnDoc::InitializePdfFile(VELLPRNT_PDF_PAGEMODE_OUTLINES, VELLPRNT_PDF_OUTLINE_DOC);
+  ASSERT_EQ(PrintOnePage("collected", "collected"), PRN_OK);
+  const fs::path missing = home_ / "missing" / "together.pdf";
+  EXPECT_EQ(CPrnDoc::WritePdfFile(missing.c_str(), "Together"), PRN_ERR_OUTPUT);
+  CPrnDoc::UninitializePdfFile();
+
+  const std::vector<WriteFailure> failures = TakeWriteFailures();
+  ASSERT_EQ(failures.size(), 2u);
+  EXPECT_EQ(failures[0].path, home_ / "fifo.pdf");
+  EXPECT_EQ(failures[0].reason, "Invalid argument");
+  EXPECT_EQ(failures[1].path, missing);
+  EXPECT_EQ(failures[1].reason, "No such file or directory");
+  EXPECT_TRUE(TakeWriteFailures().empty());
 }
 
 }  // namespace

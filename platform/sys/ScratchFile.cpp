@@ -1,0 +1,72 @@
+#include "platform/sys/ScratchFile.h"
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+
+#include "platform/sys/TempFile.h"
+
+namespace {
+
+constexpr size_t kBufferBytes = size_t(1) << 16;
+
+// A named file made exclusively and unlinked at once, for file systems without unnamed ones.
+int OpenNamedAndUnlink(const std::string& prefix) {
+  std::string name = prefix;
+  std::replace(name.begin(), name.end(), '/', '_');
+  std::string pattern = (TempFolder() / (name + "XXXXXX")).string();
+  const int file = mkostemp(pattern.data(), O_CLOEXEC);
+  if (file >= 0) unlink(pattern.c_str());
+  return file;
+}
+
+}  // namespace
+
+ScratchFile::ScratchFile(const std::string& prefix) {
+  int file = open(TempFolder().c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+  // File systems without unnamed files answer one of these.
+  if (file < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
+    file = OpenNamedAndUnlink(prefix);
+  }
+  if (file >= 0) file_ = fdopen(file, "w+b");
+  if (file_ == nullptr) {
+    Fail(errno);
+    if (file >= 0) close(file);
+    return;
+  }
+  setvbuf(file_, nullptr, _IOFBF, kBufferBytes);
+}
+
+ScratchFile::~ScratchFile() {
+  if (file_ != nullptr) std::fclose(file_);
+}
+
+bool ScratchFile::Fail(int error) {
+  if (error_ == 0) error_ = error != 0 ? error : EIO;
+  return false;
+}
+
+bool ScratchFile::Write(std::string_view bytes) {
+  if (error_ != 0) return false;
+  if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) return Fail(errno);
+  return true;
+}
+
+bool ScratchFile::CopyTo(ByteSink& sink) {
+  if (error_ != 0) return false;
+  if (std::fflush(file_) != 0) return Fail(errno);
+  std::string chunk(kBufferBytes, '\0');
+  for (off_t at = 0;;) {
+    const ssize_t got = pread(fileno(file_), chunk.data(), chunk.size(), at);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return Fail(errno);
+    }
+    if (got == 0) return true;
+    if (!sink.Write(std::string_view(chunk.data(), static_cast<size_t>(got)))) return false;
+    at += got;
+  }
+}

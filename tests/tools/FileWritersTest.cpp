@@ -1,0 +1,288 @@
+// Every file the programs write, by one rule: each writer, run as its program is run, meets
+// the same targets. A target that exists and is no regular file is refused with the system's
+// reason and stays; a link is written through; the file's mode follows the umask or the file
+// it replaces; a target that cannot be written is named with the system's reason; a write cut
+// short leaves the old file; nothing is left beside the target.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include "support/BuiltTool.h"
+#include "support/Command.h"
+#include "support/FileBytes.h"
+#include "support/SampleHome.h"
+#include "support/TestHome.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Quote(const fs::path& path) { return "'" + path.string() + "'"; }
+
+const fs::path kFormlib = fs::path(QUENBY_FIXTURES) / "formlib";
+
+// The sample home of the export's writers, made once for the test program.
+const fs::path& ExportHome() {
+  static const fs::path home = MakeSampleHome();
+  return home;
+}
+
+// A forms folder whose 16(1) H19 prints five lines a page.
+fs::path FormsFolder() {
+  const fs::path folder = FreshTestHome() / "forms";
+  fs::create_directories(folder);
+  fs::copy_file(fs::path(QUENBY_FIXTURES) / "schedules" / "list5.TPT", folder / "6119.TPT");
+  return folder;
+}
+
+// A job script of seven rows of the fixture's list form: two pages.
+std::string SevenRows() {
+  std::string script = "PutJuncMember KIND int 1\nPutFileMember TITLE 1 text T\n";
+  for (int i = 1; i <= 7; ++i) {
+    script += "StartBlock BL_01\nPutData NAME text R" + std::to_string(i) + "\nEndBlock\n";
+  }
+  return script;
+}
+
+// A data file of some kilobytes, so that a small file-size limit cuts it short.
+std::string ManyMembers() {
+  std::string script;
+  for (int i = 1; i <= 600; ++i) {
+    script += "PutFileMember TITLE " + std::to_string(i) + " text 品目一覧表の見出し\n";
+  }
+  return script;
+}
+
+// A script in a file of its own, for the tool's standard input.
+fs::path Script(const std::string& text) {
+  const fs::path script = FreshTestHome() / "script.txt";
+  std::ofstream(script) << text;
+  return script;
+}
+
+std::string Vellform(const std::string& arguments) {
+  return Quote(BuiltTool("vellform")) + " " + arguments;
+}
+
+// A writer: the command that writes the target, the name of its target in a folder, and the
+// bytes its files start with.
+struct Writer {
+  const char* name;
+  std::function<std::string(const fs::path& target)> command;
+  // The target in its folder; for the pages of a run, the first page in the folder `pages`.
+  std::function<fs::path(const fs::path& folder)> target;
+  std::string magic;
+  // A file-size limit (in the shell's blocks of 512 bytes) that the run's other files fit
+  // under (the data sets it reads, the proof sheet's bitmap) and its target does not.
+  int cutBlocks = 1;
+  // Whether the run makes the target's folder when it is missing.
+  bool makesFolder = false;
+};
+
+void PrintTo(const Writer& writer, std::ostream* out) { *out << writer.name; }
+
+fs::path Named(const fs::path& folder, const char* name) { return folder / name; }
+
+const Writer kWriters[] = {
+    {"ExportFile",
+     [](const fs::path& target) {
+       return Quote(BuiltTool("quenby-export")) + " --home " + Quote(ExportHome()) +
+              " SAMPLE_HOUJIN " + Quote(target);
+     },
+     [](const fs::path& folder) { return Named(folder, "out.xml"); }, "<?xml", 64},
+    {"ExportPdf",
+     [](const fs::path& target) {
+       return Quote(BuiltTool("quenby-export")) + " --home " + Quote(ExportHome()) +
+              " --forms 1 --print-pdf " + Quote(target) + " --print-forms " + Quote(FormsFolder()) +
+              " SAMPLE_HOUJIN";
+     },
+     [](const fs::path& folder) { return Named(folder, "out.pdf"); }, "%PDF-", 64},
+    {"RunPdf",
+     [](const fs::path& target) {
+       return Vellform("run " + Quote(kFormlib / "spread.TPT") + " --pdf " + Quote(target) + " < " +
+                       Quote(Script(SevenRows())));
+     },
+     [](const fs::path& folder) { return Named(folder, "out.pdf"); }, "%PDF-"},
+    {"SheetPdf", [](const fs::path& target) { return Vellform("sheet --pdf " + Quote(target)); },
+     [](const fs::path& folder) { return Named(folder, "out.pdf"); }, "%PDF-", 20},
+    {"FieldsPdf",
+     [](const fs::path& target) {
+       return Vellform("fields " + Quote(kFormlib / "fields.TPT") + " --form FIELDS --pdf " +
+                       Quote(target));
+     },
+     [](const fs::path& folder) { return Named(folder, "out.pdf"); }, "%PDF-"},
+    {"SheetPng",
+     [](const fs::path& target) {
+       return Vellform("sheet --pdf " + Quote(FreshTestHome() / "sheet.pdf") + " --dpi 50 --png " +
+                       Quote(target));
+     },
+     [](const fs::path& folder) { return Named(folder, "out.png"); }, "\x89PNG", 20},
+    {"RunPngPages",
+     [](const fs::path& target) {
+       return Vellform("run " + Quote(kFormlib / "spread.TPT") + " --pdf " +
+                       Quote(FreshTestHome() / "run.pdf") + " --png-dir " +
+                       Quote(target.parent_path()) + " < " + Quote(Script(SevenRows())));
+     },
+     [](const fs::path& folder) { return folder / "pages" / "page-0001.png"; }, "\x89PNG", 1, true},
+    {"DataFile",
+     [](const fs::path& target) {
+       return Vellform("run " + Quote(kFormlib / "spread.TPT") + " --type 3 --ini " +
+                       Quote(target) + " < " + Quote(Script(ManyMembers())));
+     },
+     [](const fs::path& folder) { return Named(folder, "out.ini"); }, "[FixMember]"},
+};
+
+struct WriterRun {
+  int status = -1;
+  std::string err;
+};
+
+// Runs a writer's command after the shell words of a case (umask, limits); never waits for
+// ever on a file that would block it.
+WriterRun RunWriter(const Writer& writer, const fs::path& target, const std::string& before = "") {
+  const fs::path err = FreshTestHome() / "err.txt";
+  const std::string command =
+      before + " timeout -s KILL 120 " + writer.command(target) + " >/dev/null 2>" + Quote(err);
+  const int status = std::system(("exec 2>/dev/null; " + command).c_str());
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, FileBytes(err)};
+}
+
+mode_t ModeOf(const fs::path& path) {
+  struct stat st {};
+  EXPECT_EQ(stat(path.c_str(), &st), 0) << path;
+  return st.st_mode & 07777;
+}
+
+void Put(const fs::path& path, const std::string& bytes, mode_t mode = 0644) {
+  std::ofstream(path, std::ios::binary) << bytes;
+  chmod(path.c_str(), mode);
+}
+
+// Nothing of a temporary file is left in the folder.
+void ExpectNoLeftovers(const fs::path& folder) {
+  if (!fs::is_directory(folder)) return;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    EXPECT_FALSE(entry.path().filename().string().starts_with(".")) << entry.path();
+  }
+}
+
+// The shell words that take the power of root to write any folder away from the writer, so
+// that a folder's permissions hold for it as for any other user; "" for another user.
+std::string WithoutOverride() {
+  if (geteuid() != 0) return "";
+  return "setpriv --bounding-set=-dac_override,-dac_read_search,-fowner";
+}
+
+class FileWriters : public testing::TestWithParam<Writer> {
+ protected:
+  void SetUp() override {
+    folder_ = FreshTestHome() / "out";
+    fs::create_directories(folder_);
+    target_ = GetParam().target(folder_);
+    fs::create_directories(target_.parent_path());
+  }
+
+  // The run refused the target: a status other than 0, and the target named with the reason.
+  void ExpectRefused(const WriterRun& run, const std::string& reason) {
+    EXPECT_NE(run.status, 0) << run.err;
+    EXPECT_NE(run.err.find(target_.string()), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find(reason), std::string::npos) << run.err;
+    ExpectNoLeftovers(target_.parent_path());
+  }
+
+  void ExpectWritten(const WriterRun& run, const fs::path& file) {
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(FileBytes(file).starts_with(GetParam().magic)) << file;
+    ExpectNoLeftovers(file.parent_path());
+  }
+
+  fs::path folder_, target_;
+};
+
+TEST_P(FileWriters, AFifoIsRefusedAndStays) {
+  ASSERT_EQ(mkfifo(target_.c_str(), 0600), 0);
+  ExpectRefused(RunWriter(GetParam(), target_), "Invalid argument");
+  EXPECT_TRUE(fs::is_fifo(target_));
+}
+
+TEST_P(FileWriters, ALinkToARegularFileIsWrittenThrough) {
+  const fs::path real = folder_ / "real";
+  Put(real, "old");
+  fs::create_symlink(real, target_);
+  ExpectWritten(RunWriter(GetParam(), target_), real);
+  EXPECT_TRUE(fs::is_symlink(target_));
+  EXPECT_EQ(fs::read_symlink(target_), real);
+}
+
+TEST_P(FileWriters, ALinkToAFifoIsRefusedAndStays) {
+  const fs::path fifo = folder_ / "fifo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  fs::create_symlink(fifo, target_);
+  ExpectRefused(RunWriter(GetParam(), target_), "Invalid argument");
+  EXPECT_TRUE(fs::is_symlink(target_));
+  EXPECT_TRUE(fs::is_fifo(fifo));
+}
+
+TEST_P(FileWriters, AFolderIsRefusedAndStays) {
+  fs::create_directory(target_);
+  ExpectRefused(RunWriter(GetParam(), target_), "Is a directory");
+  EXPECT_TRUE(fs::is_directory(target_));
+  EXPECT_TRUE(fs::is_empty(target_));
+}
+
+TEST_P(FileWriters, AReadOnlyFolderIsRefused) {
+  if (!WithoutOverride().empty() && std::system((WithoutOverride() + " true").c_str()) != 0) {
+    GTEST_SKIP() << "root cannot give up the power to write any folder here";
+  }
+  const fs::path folder = target_.parent_path();
+  chmod(folder.c_str(), 0555);
+  const WriterRun run = RunWriter(GetParam(), target_, WithoutOverride());
+  chmod(folder.c_str(), 0755);
+  ExpectRefused(run, "Permission denied");
+  EXPECT_FALSE(fs::exists(target_));
+}
+
+TEST_P(FileWriters, AMissingFolderIsRefusedOrMade) {
+  const fs::path missing = folder_ / "missing";
+  target_ = GetParam().target(missing);
+  const WriterRun run = RunWriter(GetParam(), target_);
+  if (GetParam().makesFolder) {
+    ExpectWritten(run, target_);
+  } else {
+    ExpectRefused(run, "No such file or directory");
+    EXPECT_FALSE(fs::exists(missing));
+  }
+}
+
+// The replaced file keeps its mode whatever the umask; a new file takes 0666 less the umask.
+TEST_P(FileWriters, TheModeFollowsTheReplacedFileOrTheUmask) {
+  Put(target_, "old", 0644);
+  ExpectWritten(RunWriter(GetParam(), target_, "umask 077;"), target_);
+  EXPECT_EQ(ModeOf(target_), 0644u);
+
+  fs::remove(target_);
+  ExpectWritten(RunWriter(GetParam(), target_, "umask 027;"), target_);
+  EXPECT_EQ(ModeOf(target_), 0640u);
+}
+
+// A file-size limit cuts the write short; the signal it raises is ignored so that the write
+// fails instead of ending the process.
+TEST_P(FileWriters, AWriteCutShortLeavesTheOldFile) {
+  Put(target_, "old");
+  const std::string limit = "ulimit -f " + std::to_string(GetParam().cutBlocks) + ";";
+  ExpectRefused(RunWriter(GetParam(), target_, "trap '' XFSZ; " + limit), "File too large");
+  EXPECT_EQ(FileBytes(target_), "old");
+}
+
+INSTANTIATE_TEST_SUITE_P(Writers, FileWriters, testing::ValuesIn(kWriters),
+                         [](const testing::TestParamInfo<Writer>& info) {
+                           return std::string(info.param.name);
+                         });
+
+}  // namespace

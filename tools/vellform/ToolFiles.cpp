@@ -1,0 +1,52 @@
+#include "ToolFiles.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <system_error>
+
+#include "formlib/definition/CPCCustFile.h"
+#include "platform/sys/SystemInfo.h"
+#include "platform/sys/WriteFailures.h"
+
+int ReportWriteFailures() {
+  const std::vector<WriteFailure> failures = TakeWriteFailures();
+  for (const WriteFailure& failure : failures) {
+    std::fprintf(stderr, "vellform: %s could not be written: %s\n", failure.path.c_str(),
+                 failure.reason.c_str());
+  }
+  return static_cast<int>(failures.size());
+}
+
+// Opened without waiting: a pipe (a definition given as <(...)) opens at once.
+bool DefinitionReadable(const std::string& definition) {
+  bool encoded = false;
+  const std::string resolved = CPCCustFile::ResolvePath(definition, &encoded);
+  int error = 0;
+  const int file = open(resolved.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  struct stat info {};
+  if (file < 0) {
+    error = errno;
+  } else if (fstat(file, &info) != 0) {
+    error = errno;
+  } else if (S_ISDIR(info.st_mode)) {
+    error = EISDIR;
+  }
+  if (file >= 0) close(file);
+  if (error == 0) return true;
+  std::fprintf(stderr, "vellform: cannot read the definition %s: %s\n", resolved.c_str(),
+               GetSystemErrorText(error).c_str());
+  return false;
+}
+
+bool MakeFolder(const std::filesystem::path& folder) {
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  if (!ec && std::filesystem::is_directory(folder, ec)) return true;
+  std::fprintf(stderr, "vellform: cannot make the folder %s: %s\n", folder.c_str(),
+               GetSystemErrorText(ec ? ec.value() : ENOTDIR).c_str());
+  return false;
+}

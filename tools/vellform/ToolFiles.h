@@ -1,0 +1,16 @@
+#pragma once
+#include <filesystem>
+#include <string>
+
+// What the vellform commands say about the files they read and write.
+
+// Names on stderr every file the print layer or the job could not write since the last call,
+// each with the system's reason; answers how many.
+int ReportWriteFailures();
+
+// Whether the definition (or the .TPTX it is read from) can be opened for reading; when not,
+// stderr names it with the system's reason.
+bool DefinitionReadable(const std::string& definition);
+
+// Makes the folder and its parents; when that fails, stderr names it with the reason.
+bool MakeFolder(const std::filesystem::path& folder);
