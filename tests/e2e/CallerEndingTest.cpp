@@ -20,7 +20,7 @@ using Clock = std::chrono::steady_clock;
 
 enum class Moment {
   kNone,     // nothing is done to the run
-  kStartUp,  // the program runs its own code, before its window layer is made
+  kStartUp,  // the program runs its own code (it catches SIGTERM), before Qt is started
   kPage,     // the wizard shows
   kWrite,    // the export file is being written
   kPlaced,   // the export file has taken its target's place; its folder is not synced yet
@@ -50,6 +50,19 @@ std::vector<std::string> OpenFiles(pid_t pid) {
     if (!unreadable) links.push_back(link.string());
   }
   return links;
+}
+
+// Whether the process has a handler of SIGTERM: the program's own code has begun, and its
+// window layer is made only afterwards.
+bool CatchesTerm(pid_t pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("SigCgt:", 0) == 0) {
+      return (std::stoull(line.substr(7), nullptr, 16) >> (SIGTERM - 1) & 1) != 0;
+    }
+  }
+  return false;
 }
 
 // A virtual X server of the test's own, ended when the test wants.
@@ -95,10 +108,7 @@ struct CallerEnding : E2eRun, ::testing::WithParamInterface<EndingRow> {
   bool Reached(Moment moment, pid_t pid) const {
     switch (moment) {
       case Moment::kStartUp:
-        for (const std::string& link : OpenFiles(pid)) {
-          if (link.rfind("socket:", 0) == 0) return true;
-        }
-        return false;
+        return CatchesTerm(pid);
       case Moment::kPage:
         return disabled;
       case Moment::kWrite:

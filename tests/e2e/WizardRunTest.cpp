@@ -250,4 +250,20 @@ TEST_F(FinishRun, LinkedWritesTheCallersPathAndReportsZero) {
   EXPECT_TRUE(Shot("file").empty());
 }
 
+// A file-size limit below the export file: the write fails with its reason in the box, and the
+// wizard stays open, so the pilot's Finish fails and the run ends by its Cancel.
+TEST_F(FinishRun, LinkedWriteBeyondTheFileSizeLimitSaysSoInTheBox) {
+  std::filesystem::create_directories(root / "to");
+  const std::string path = (root / "to" / "out.xml").string();
+  const Result result =
+      Run("bash -c " + Quote("ulimit -f 150; exec " +
+                             Caller(QUENBY_PILOT_PROGRAM, "--path " + Quote(path))),
+          Environment("QUENBY_PILOT=finish"));
+  EXPECT_EQ(result.out, "ENABLE 0\nPOST 200 2 1\nFOREGROUND\nENABLE 1\nexit 1\n") << Errors();
+  EXPECT_NE(Boxes().find("ファイルの書き込みに失敗しました。\\n" + path + "\\nFile too large"),
+            std::string::npos)
+      << Boxes();
+  EXPECT_TRUE(std::filesystem::is_empty(root / "to"));
+}
+
 }  // namespace
