@@ -36,6 +36,7 @@ struct EndingRow {
   bool loseDisplay = false;   // the X server ends at the moment
   int result = 2;             // the result posted
   std::vector<int> statuses;  // the exit statuses the caller may see
+  bool namedTemporary = false;  // the export's folder has no unnamed files
 };
 
 void PrintTo(const EndingRow& row, std::ostream* out) { *out << row.name; }
@@ -179,8 +180,13 @@ TEST_P(CallerEnding, EnablesTheCallerOnceAsTheLastLine) {
   fs::create_directories(root / "to");
   const fs::path pidFile = root / "quenby.pid";
   const fs::path wrapper = root / "quenby-with-pid";
-  std::ofstream(wrapper) << "#!/bin/sh\necho $$ > " << Quote(pidFile.string()) << "\nexec "
-                         << program << " \"$@\"\n";
+  const std::string preload =
+      row.namedTemporary ? std::string("ASAN_OPTIONS=\"$ASAN_OPTIONS:verify_asan_link_order=0\" "
+                                       "LD_PRELOAD=") +
+                               QUENBY_NO_UNNAMED_FILES + " "
+                         : "";
+  std::ofstream(wrapper) << "#!/bin/sh\necho $$ > " << Quote(pidFile.string()) << "\n"
+                         << preload << "exec " << program << " \"$@\"\n";
   fs::permissions(wrapper, fs::perms::owner_all);
 
   std::thread actor([&] { Act(row, pidFile, display); });
@@ -251,6 +257,13 @@ std::vector<EndingRow> Rows() {
   for (int signal : {SIGTERM, SIGQUIT}) {
     rows.push_back({"Write" + SignalName(signal), "finish", Moment::kWrite, {signal}, 0, false, 2,
                     {128 + signal}});
+  }
+  // Where the folder has no unnamed files the temporary file has a name: the ending removes it.
+  for (int signal : {SIGHUP, SIGINT}) {
+    EndingRow row{"WriteNamed" + SignalName(signal), "finish", Moment::kWrite, {signal}, 0, false,
+                  2, {128 + signal}};
+    row.namedTemporary = true;
+    rows.push_back(row);
   }
   for (int signal : {SIGHUP, SIGINT}) {
     rows.push_back({"Placed" + SignalName(signal), "finish", Moment::kPlaced, {signal}, 0, false,
