@@ -2,8 +2,10 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdlib>
 
 #include "app/QuenbyApp.h"
+#include "platform/sys/AtomicFile.h"
 
 namespace {
 
@@ -11,27 +13,49 @@ std::atomic<CQuenbyApp*> application{nullptr};
 
 void OnEndingSignal(int signal) {
   const int saved = errno;
-  if (CQuenbyApp* app = application.load()) app->ReportCutShort();
+  EndCutShort();
   errno = saved;
-  // SA_RESETHAND has put back the default action: raised again, the signal ends the program.
+  // The default action put back, the signal raised again waits until the handler returns
+  // and then ends the program. The handler stays for the others meanwhile, so that a second
+  // signal waits for the ending too rather than ending the program in the middle of it.
+  struct sigaction fallback {};
+  fallback.sa_handler = SIG_DFL;
+  sigemptyset(&fallback.sa_mask);
+  sigaction(signal, &fallback, nullptr);
   raise(signal);
 }
 
+void OnExit() { EndCutShort(); }
+
 }  // namespace
+
+void EndCutShort() {
+  if (application.load() == nullptr) return;
+  const BlockedEndingSignals blocked;
+  BeginEnding();
+  AtomicFile::RemovePendingTemporaries();
+  if (CQuenbyApp* app = application.load()) app->ReportCutShort();
+}
 
 ScopedEndingSignals::ScopedEndingSignals(CQuenbyApp& app) {
   application = &app;
+  static const bool exitTold = std::atexit(OnExit) == 0;
+  (void)exitTold;
   struct sigaction action {};
   action.sa_handler = OnEndingSignal;
+  // One ending at a time on a thread: the others wait while a handler runs.
   sigemptyset(&action.sa_mask);
-  action.sa_flags = SA_RESETHAND | SA_RESTART;
-  for (size_t i = 0; i < kSignals.size(); ++i) {
-    sigaction(kSignals[i], nullptr, &previous_[i]);
-    if (previous_[i].sa_handler != SIG_IGN) sigaction(kSignals[i], &action, nullptr);
+  for (int signal : kEndingSignals) sigaddset(&action.sa_mask, signal);
+  action.sa_flags = SA_RESTART;
+  for (size_t i = 0; i < kEndingSignals.size(); ++i) {
+    sigaction(kEndingSignals[i], nullptr, &previous_[i]);
+    if (previous_[i].sa_handler != SIG_IGN) sigaction(kEndingSignals[i], &action, nullptr);
   }
 }
 
 ScopedEndingSignals::~ScopedEndingSignals() {
-  for (size_t i = 0; i < kSignals.size(); ++i) sigaction(kSignals[i], &previous_[i], nullptr);
+  for (size_t i = 0; i < kEndingSignals.size(); ++i) {
+    sigaction(kEndingSignals[i], &previous_[i], nullptr);
+  }
   application = nullptr;
 }

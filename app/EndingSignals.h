@@ -3,11 +3,16 @@
 
 #include <array>
 
+#include "platform/sys/EndingHold.h"
+
 class CQuenbyApp;
 
-// While it lives, SIGTERM, SIGHUP and SIGINT first tell a linked caller what a failed run
-// tells it (CQuenbyApp::ReportCutShort), then end the program as the signal would have. A
-// signal that the program was started with ignored stays ignored. One at a time.
+// While it lives, the ends of the program that it can see first end the run cut short
+// (EndCutShort): the ending signals (kEndingSignals; the program then ends as the signal
+// would have, and a signal that the program was started with ignored stays ignored) and
+// exit() from anywhere (Qt's own when its display goes away). Qt's fatal messages and
+// exceptions that escape an event handler call EndCutShort themselves. What no program can
+// see, SIGKILL or a crash, ends it untold.
 class ScopedEndingSignals {
  public:
   explicit ScopedEndingSignals(CQuenbyApp& application);
@@ -15,8 +20,12 @@ class ScopedEndingSignals {
   ScopedEndingSignals(const ScopedEndingSignals&) = delete;
   ScopedEndingSignals& operator=(const ScopedEndingSignals&) = delete;
 
-  static constexpr std::array<int, 3> kSignals = {SIGTERM, SIGHUP, SIGINT};
-
  private:
-  std::array<struct sigaction, kSignals.size()> previous_{};
+  std::array<struct sigaction, kEndingSignals.size()> previous_{};
 };
+
+// The end of a run cut short: no file is made or put in place any more, the named temporary
+// file of a write under way is removed, and a linked caller hears the ending once and whole
+// (CQuenbyApp::ReportCutShort), also when several ends come together. Safe in a signal
+// handler; outside a ScopedEndingSignals it does nothing.
+void EndCutShort();

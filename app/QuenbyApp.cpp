@@ -6,6 +6,8 @@
 #include "data/store/DorvoLogin.h"
 #include "platform/registry/RegistryRoots.h"
 #include "platform/registry/RegistryStore.h"
+#include "platform/sys/AtomicFile.h"
+#include "platform/sys/EndingHold.h"
 #include "platform/ui/MessageBox.h"
 
 namespace {
@@ -28,19 +30,24 @@ int CQuenbyApp::ParseLinkCommandLine() {
   return 1;
 }
 
-void CQuenbyApp::OpenChannel() {
+void CQuenbyApp::OpenLink() {
+  if (channel_) return;
   linked_ = ParseLinkCommandLine() == 1;
   if (!linked_) {
     channel_ = std::make_unique<NullCallerChannel>();
-  } else if (MakeChannel) {
-    channel_ = MakeChannel(CallerWindow);
-  } else {
-    channel_ = std::make_unique<SocketCallerChannel>(CallerWindow);
+    return;
   }
-  if (linked_) {
-    channel_->PrepareEnding(FunctionId == 2, CallerMessage, 2);
-    endingReady_ = true;
-  }
+  channel_ = MakeChannel ? MakeChannel(CallerWindow)
+                         : std::make_unique<SocketCallerChannel>(CallerWindow);
+  channel_->PrepareEnding(FunctionId == 2, CallerMessage);
+  placedAtLink_ = AtomicFile::PlacedCount();
+  endingReady_ = true;
+}
+
+void CQuenbyApp::DisableCaller() {
+  // Never after the ending: once a signal's ending has begun, the caller stays as it is told.
+  const EndingHold hold;
+  if (!hold.Refused()) channel_->Disable();
 }
 
 void CQuenbyApp::BindRegistryRoots() {
@@ -53,7 +60,7 @@ void CQuenbyApp::BindRegistryRoots() {
 }
 
 int CQuenbyApp::InitInstance() {
-  OpenChannel();
+  OpenLink();
   LinkResult = 2;
   try {
     Traced("InitInstance()", [&] {
@@ -63,7 +70,7 @@ int CQuenbyApp::InitInstance() {
       sheet.SetupDataSource();
       if (linked_) {
         sheet.SetupPages(2, LinkPath, FunctionId);
-        channel_->Disable();
+        DisableCaller();
       } else {
         sheet.SetupPages(1, "", FunctionId);
       }
@@ -77,11 +84,11 @@ int CQuenbyApp::InitInstance() {
     });
   } catch (CJVException& e) {
     e.ShowMessage();
-    LinkResult = 2;
+    LinkResult = CutShortResult();
     ReportToCaller();
     return 1;
   } catch (...) {
-    LinkResult = 2;
+    LinkResult = CutShortResult();
     ReportToCaller();
     throw;
   }
@@ -89,18 +96,32 @@ int CQuenbyApp::InitInstance() {
 }
 
 void CQuenbyApp::ReportNoDisplay() {
-  OpenChannel();
+  OpenLink();
   LinkResult = 2;
   ReportToCaller();
 }
 
 void CQuenbyApp::ReportToCaller() {
-  if (!linked_ || reported_.exchange(true)) return;
-  channel_->PrepareEnding(FunctionId == 2, CallerMessage, LinkResult);
-  channel_->SendEnding();
+  if (linked_) SendEndingOnce(LinkResult);
 }
 
 void CQuenbyApp::ReportCutShort() {
-  if (!endingReady_ || reported_.exchange(true)) return;
-  channel_->SendEnding();
+  if (endingReady_) SendEndingOnce(CutShortResult());
+}
+
+int CQuenbyApp::CutShortResult() const {
+  return AtomicFile::PlacedCount() != placedAtLink_ ? 0 : 2;
+}
+
+void CQuenbyApp::SendEndingOnce(int result) {
+  // No handler of an ending signal runs on this thread meanwhile: it would wait for itself.
+  const BlockedEndingSignals blocked;
+  int expected = kNotSent;
+  if (ending_.compare_exchange_strong(expected, kSending)) {
+    channel_->SendEnding(result);
+    ending_ = kSent;
+    return;
+  }
+  // Another thread is sending it: the program may end only once the caller has it all.
+  while (ending_.load() != kSent) PauseForAnotherThread();
 }

@@ -9,6 +9,7 @@
 #include "export/OutputGuard.h"
 #include "export/TagExportDriver.h"
 #include "platform/datamanager/DataManager.h"
+#include "platform/sys/SystemInfo.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/WaitCursor.h"
 #include "schedules/BeppyouOrder.h"
@@ -159,5 +160,9 @@ FinishResult CExportRun::Finish(
   }
   result.Outcome = FinishOutcome::kExported;
   result.Text = kExportedText;
+  if (const int error = m_Driver.GetFolderSyncError(); error != 0) {
+    result.Text += std::string("\n\n") + kFolderNotSyncedText + "\n" + m_ExportPath + "\n" +
+                   GetSystemErrorText(error);
+  }
   return result;
 }

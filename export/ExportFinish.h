@@ -34,6 +34,10 @@ inline constexpr char kExportLogSecond[] =
 inline constexpr char kNotesQuestion[] =
     "次の内容を確認し、続行する場合は[OK]をクリックしてください。\n";
 inline constexpr char kExportedText[] = "エクスポートは正常に完了しました。";
+// Below kExportedText when the file's folder could not be synced, with the path and the
+// system's reason.
+inline constexpr char kFolderNotSyncedText[] =
+    "ただし、保存先フォルダーの同期に失敗したため、停電などの際にファイルが失われるおそれがあります。";
 // The reason shown for a failed export whose driver gave none.
 inline constexpr char kExportFailedText[] = "ファイルの書き込みに失敗しました。";
 
@@ -44,7 +48,7 @@ enum class FinishOutcome {
   kCancelled,         // the notes were declined
   kExportFailed,      // Text: why the file was refused, the driver's error text, else
                       // kExportFailedText
-  kExported,          // Text: kExportedText
+  kExported,          // Text: kExportedText, and kFolderNotSyncedText when it applies
 };
 
 struct FinishResult {

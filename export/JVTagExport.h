@@ -42,7 +42,7 @@ class CJVTagExport : public CComObject, public ITagExportDriver {
   int MakeTagData(std::string path) override;
   // After MakeTagData wrote the file: the errno of its folder's sync, 0 when the folder was
   // synced. The file is in place either way, but may not outlast a power cut.
-  int GetFolderSyncError() const { return m_FolderSyncError; }
+  int GetFolderSyncError() const override { return m_FolderSyncError; }
   // Lets the next MakeTagData run its check on the page data the last CheckTagData built
   // instead of building all forms again. The caller vouches that the client data, its
   // settings and the calculation date are those of that check. MakeTagData uses it up;

@@ -21,4 +21,7 @@ class ITagExportDriver {
   // Lets the next MakeTagData count the page data the last check built.
   virtual void ReuseCheckedBuild() = 0;
   virtual std::string GetErrorDescription() const = 0;
+  // The errno of the folder's sync after the last file written, 0 when it was synced: the
+  // file may then not survive a power cut.
+  virtual int GetFolderSyncError() const = 0;
 };

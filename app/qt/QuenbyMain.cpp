@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <csignal>
 #include <exception>
+#include <optional>
 
 #include "app/EndingSignals.h"
 #include "app/LinkCommandLine.h"
@@ -31,37 +33,40 @@ int NoDisplay(CQuenbyApp& application, const char* why) {
 CQuenbyApp* starting = nullptr;
 QtMessageHandler qtHandler = nullptr;
 
-// Qt ends the program when it cannot open the display it is given: that run is a run without
-// a display. Other messages go on as before.
-void OnStartMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-  if (type != QtFatalMsg) {
-    qtHandler(type, context, text);
-    return;
+// Qt ends the program after a fatal message. While the QApplication is being made, that is a
+// display it cannot open: that run is a run without a display. Later the run is cut short: a
+// linked caller hears it before Qt ends the program. Other messages go on as before.
+void OnQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (type == QtFatalMsg && starting != nullptr) {
+    const int status = NoDisplay(*starting, kNoDisplayOpened);
+    std::fflush(nullptr);
+    // Qt is half made: nothing of it may be torn down.
+    _exit(status);
   }
-  const int status = NoDisplay(*starting, kNoDisplayOpened);
-  std::fflush(nullptr);
-  // Qt is half made: nothing of it may be torn down.
-  _exit(status);
+  if (type == QtFatalMsg) EndCutShort();
+  qtHandler(type, context, text);
 }
+
+// Qt's messages go through OnQtMessage while it lives.
+struct ScopedQtMessages {
+  ScopedQtMessages() { qtHandler = qInstallMessageHandler(OnQtMessage); }
+  ~ScopedQtMessages() { qInstallMessageHandler(qtHandler); }
+};
 
 // Qt cannot carry an exception out of an event handler: one that escapes ends the program
 // here, as an uncaught exception does, once a linked caller has been told.
 class QuenbyQtApplication : public QApplication {
  public:
-  QuenbyQtApplication(int& argc, char** argv, CQuenbyApp& application)
-      : QApplication(argc, argv), application_(application) {}
+  QuenbyQtApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
   bool notify(QObject* receiver, QEvent* event) override {
     try {
       return QApplication::notify(receiver, event);
     } catch (...) {
-      application_.ReportCutShort();
+      EndCutShort();
       std::terminate();  // inside the handler: the exception is named on standard error
     }
   }
-
- private:
-  CQuenbyApp& application_;
 };
 
 }  // namespace
@@ -75,13 +80,21 @@ bool HasDisplay() {
 }
 
 int QuenbyMain(int argc, char** argv, const std::function<void()>& beforeRun) {
+  // A write beyond the file-size limit fails with its reason in the box instead of ending the
+  // program.
+  signal(SIGXFSZ, SIG_IGN);
   CQuenbyApp application(CommandLineText(argc, argv));
+  std::optional<ScopedEndingSignals> endings;
+  {
+    // A signal waits until the caller's ending is ready and the handlers are in place.
+    const BlockedEndingSignals waiting;
+    application.OpenLink();
+    endings.emplace(application);
+  }
   if (!HasDisplay()) return NoDisplay(application, kNoDisplayNamed);
-  ScopedEndingSignals endings(application);
+  const ScopedQtMessages messages;
   starting = &application;
-  qtHandler = qInstallMessageHandler(OnStartMessage);
-  QuenbyQtApplication qt(argc, argv, application);
-  qInstallMessageHandler(qtHandler);
+  QuenbyQtApplication qt(argc, argv);
   starting = nullptr;
   InstallQtUi();
   if (beforeRun) beforeRun();

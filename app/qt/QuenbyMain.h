@@ -10,6 +10,9 @@ bool HasDisplay();
 // Otherwise it runs the application object in a QApplication with the window layer
 // installed (and Qt's Japanese texts when they are present); beforeRun runs just before the
 // wizard starts. Answers the exit status: 0 after the wizard ran, 1 when the start-up ended
-// by the program's exception. SIGTERM, SIGHUP and SIGINT, and an exception that escapes an
-// event handler, tell a linked caller before they end the program.
+// by the program's exception. The link line is read and the caller's ending made ready
+// before Qt starts; from then on every end that the program can see tells a linked caller
+// once before it ends the program: SIGTERM, SIGHUP, SIGINT and SIGQUIT, exit() (Qt's own
+// when the display goes away), a fatal message of Qt, an exception that escapes an event
+// handler. SIGXFSZ is ignored, so a write beyond the file-size limit fails with its reason.
 int QuenbyMain(int argc, char** argv, const std::function<void()>& beforeRun = {});

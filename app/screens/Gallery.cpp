@@ -13,8 +13,10 @@
 #include "app/screens/GalleryShots.h"
 #include "app/select/DJV9010.h"
 #include "app/wizard/JvHjPropSheet.h"
+#include "app/wizard/PageConfirm.h"
 #include "data/base/AppMessageBox.h"
 #include "data/base/ProgramTitle.h"
+#include "export/ExportFinish.h"
 #include "platform/datamanager/Catalog.h"
 #include "platform/ui/FuncBar.h"
 #include "platform/ui/qt/KdDialogView.h"
@@ -225,5 +227,13 @@ QStringList WriteGallery(const QString& folder) {
               MB_ICONINFORMATION | MB_OKCANCEL, "box-65");
   gallery.Box("エクスポートするファイルを指定してください。", kApplicationTitle, MB_OK, "box-ok");
   gallery.Box("プログラムのエラーが発生しました。", title, MB_ICONSTOP, "box-stop");
+  // Finish's boxes: a path too long for a line, a caller that named no file, a folder not synced.
+  gallery.Box(std::string(kExportFailedText) + "\n/nonexistent/" + std::string(146, 'a') +
+                  ".xml\nNo such file or directory",
+              kApplicationTitle, MB_OK | MB_ICONEXCLAMATION, "box-write-failed-long-path");
+  gallery.Box(kNoLinkPathText, kApplicationTitle, MB_OK | MB_ICONEXCLAMATION, "box-no-link-path");
+  gallery.Box(std::string(kExportedText) + "\n\n" + kFolderNotSyncedText +
+                  "\n/home/user/export/SAMPLE_HOUJIN.xml\nInput/output error",
+              kExportedCaption, MB_OK | MB_ICONINFORMATION, "box-exported-folder-not-synced");
   return gallery.Result();
 }

@@ -80,8 +80,12 @@ int CPageConfirm::OnWizardFinish() {
     case FinishOutcome::kCancelled:
       return 0;
     case FinishOutcome::kNothingToExport:
-    case FinishOutcome::kExportFailed:
       AfxMessageBox(result.Text, MB_OK | MB_ICONEXCLAMATION);
+      return 0;
+    case FinishOutcome::kExportFailed:
+      // Only a calling program can name no file: the file page asks for one.
+      AfxMessageBox(sheet.ExportPath.empty() ? kNoLinkPathText : result.Text,
+                    MB_OK | MB_ICONEXCLAMATION);
       return 0;
     case FinishOutcome::kExported:
       if (sheet.LaunchMode == 1) {

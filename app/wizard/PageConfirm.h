@@ -23,3 +23,7 @@ class CPageConfirm : public CJvHjPage {
 // The caption of the box that tells a user who started the wizard by hand that the file
 // was written.
 inline constexpr char kExportedCaption[] = "連結納税のベルモfrom減価償却のベルモ";
+
+// The failure box of a linked run whose caller named no export file (an empty link path).
+inline constexpr char kNoLinkPathText[] =
+    "ファイルの書き込みに失敗しました。\n呼び出し元のプログラムからファイル名が渡されていません。";

@@ -18,13 +18,16 @@ void CallerChannel::PostResult(int32_t message, int32_t wParam, int32_t lParam) 
   Send(PostLine(message, wParam, lParam));
 }
 
-void CallerChannel::PrepareEnding(bool post, int32_t message, int32_t result) {
-  ending_.clear();
-  if (post) {
-    ending_.push_back(PostLine(message, 2, result));
-    ending_.push_back(kForeground);
+void CallerChannel::PrepareEnding(bool post, int32_t message) {
+  for (size_t result = 0; result < endings_.size(); ++result) {
+    std::vector<std::string>& ending = endings_[result];
+    ending.clear();
+    if (post) {
+      ending.push_back(PostLine(message, 2, static_cast<int32_t>(result)));
+      ending.push_back(kForeground);
+    }
+    ending.push_back(kEnabled);
   }
-  ending_.push_back(kEnabled);
 }
 
 std::filesystem::path CallerSocketFolder() {

@@ -1,6 +1,7 @@
 #pragma once
 #include <sys/un.h>
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -22,13 +23,16 @@ class CallerChannel {
   // EnableWindow(TRUE) on the calling window.
   void Enable() { Send(kEnabled); }
 
-  // Makes ready the lines that end a linked run with the result: for a caller that is posted
-  // its result, the message and FOREGROUND; then ENABLE 1. SendEnding sends them; made
-  // beforehand, so that a signal handler can send them.
-  void PrepareEnding(bool post, int32_t message, int32_t result);
-  // Sends the lines made ready; on the socket link that is only what a signal handler may do.
-  void SendEnding() {
-    for (const std::string& line : ending_) Send(line);
+  // Makes ready the lines that end a linked run, for each result (0 exported, 1 cancelled,
+  // 2 anything else): for a caller that is posted its result, the message and FOREGROUND;
+  // then ENABLE 1. SendEnding sends those of one result; made beforehand, so that a signal
+  // handler can send them whatever the result turns out to be.
+  void PrepareEnding(bool post, int32_t message);
+  // Sends the lines made ready for the result (0 to 2); on the socket link that is only what a
+  // signal handler may do. Nothing before PrepareEnding.
+  void SendEnding(int result) {
+    if (result < 0 || result >= static_cast<int>(endings_.size())) return;
+    for (const std::string& line : endings_[result]) Send(line);
   }
 
  protected:
@@ -39,7 +43,7 @@ class CallerChannel {
   static constexpr char kEnabled[] = "ENABLE 1";
   static std::string PostLine(int32_t message, int32_t wParam, int32_t lParam);
 
-  std::vector<std::string> ending_;
+  std::array<std::vector<std::string>, 3> endings_;
 };
 
 // A run without a caller: every effect is dropped.

@@ -1,14 +1,19 @@
 #include "platform/sys/AtomicFile.h"
 
 #include <fcntl.h>
+#include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
+#include <iterator>
 #include <random>
+
+#include "platform/sys/EndingHold.h"
 
 namespace {
 
@@ -48,6 +53,17 @@ std::filesystem::path FollowLinks(std::filesystem::path path, int& error) {
 }
 
 std::atomic<AtomicFile::FolderSync> g_folderSync{nullptr};
+
+// The named temporary files of the process, where a signal handler can read them: a fixed
+// table of plain bytes. A slot is claimed, filled and emptied only under an EndingHold, so a
+// handler that has begun the ending reads whole entries.
+struct PendingName {
+  std::atomic<bool> claimed{false};
+  std::atomic<int> folder{-1};
+  char name[NAME_MAX + 1] = {};
+};
+PendingName g_pending[8];
+std::atomic<unsigned> g_placed{0};
 
 std::string UniqueName(const std::string& name) {
   thread_local std::mt19937_64 random{std::random_device{}()};
@@ -122,9 +138,16 @@ bool AtomicFile::Commit() {
   if (fsync(file_) != 0) return Fail(errno);
   if (fchmod(file_, mode_) != 0) return Fail(errno);
   if (temporaryName_.empty() && !LinkUnnamed()) return false;
-  if (renameat(folder_, temporaryName_.c_str(), folder_, name_.c_str()) != 0) return Fail(errno);
-  temporaryName_.clear();
-  committed_ = true;
+  {
+    // The target replaced and the count of files placed go together for a signal's ending.
+    const EndingHold hold;
+    if (hold.Refused()) return Fail(EINTR);
+    if (renameat(folder_, temporaryName_.c_str(), folder_, name_.c_str()) != 0) return Fail(errno);
+    ForgetPending();
+    temporaryName_.clear();
+    committed_ = true;
+    g_placed.fetch_add(1);
+  }
   close(file_);
   file_ = -1;
   // The target is replaced now, so the file counts as written whatever the folder's sync
@@ -137,6 +160,36 @@ bool AtomicFile::Commit() {
 
 AtomicFile::FolderSync AtomicFile::SetFolderSync(FolderSync sync) {
   return g_folderSync.exchange(sync);
+}
+
+void AtomicFile::RemovePendingTemporaries() {
+  for (PendingName& pending : g_pending) {
+    const int folder = pending.folder.load();
+    if (folder >= 0) unlinkat(folder, pending.name, 0);
+  }
+}
+
+unsigned AtomicFile::PlacedCount() { return g_placed.load(); }
+
+void AtomicFile::NotePending() {
+  if (temporaryName_.size() > NAME_MAX) return;
+  for (int slot = 0; slot < static_cast<int>(std::size(g_pending)); ++slot) {
+    PendingName& pending = g_pending[slot];
+    if (pending.claimed.exchange(true)) continue;
+    std::memcpy(pending.name, temporaryName_.c_str(), temporaryName_.size() + 1);
+    pending.folder.store(folder_);
+    pendingSlot_ = slot;
+    return;
+  }
+  // More files at once than the table holds: this one is removed on the program's own paths
+  // only.
+}
+
+void AtomicFile::ForgetPending() {
+  if (pendingSlot_ < 0) return;
+  g_pending[pendingSlot_].folder.store(-1);
+  g_pending[pendingSlot_].claimed.store(false);
+  pendingSlot_ = -1;
 }
 
 int TargetKindError(mode_t mode) {
@@ -162,9 +215,13 @@ bool AtomicFile::OpenTemporary(Temporary temporary) {
 bool AtomicFile::OpenNamed() {
   for (int attempt = 0; attempt < 100; ++attempt) {
     std::string name = UniqueName(name_);
+    // The file made and its name noted go together for a signal's ending.
+    const EndingHold hold;
+    if (hold.Refused()) return Fail(EINTR);
     file_ = openat(folder_, name.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
     if (file_ >= 0) {
       temporaryName_ = std::move(name);
+      NotePending();
       return true;
     }
     if (errno != EEXIST) return Fail(errno);
@@ -195,8 +252,11 @@ bool AtomicFile::LinkUnnamed() {
   const std::string self = "/proc/self/fd/" + std::to_string(file_);
   for (int attempt = 0; attempt < 100; ++attempt) {
     std::string name = UniqueName(name_);
+    const EndingHold hold;
+    if (hold.Refused()) return Fail(EINTR);
     if (linkat(AT_FDCWD, self.c_str(), folder_, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
       temporaryName_ = std::move(name);
+      NotePending();
       return true;
     }
     if (errno != EEXIST) return Fail(errno);
@@ -205,6 +265,8 @@ bool AtomicFile::LinkUnnamed() {
 }
 
 void AtomicFile::RemoveTemporary() {
+  const EndingHold hold;
   if (!temporaryName_.empty() && folder_ >= 0) unlinkat(folder_, temporaryName_.c_str(), 0);
+  ForgetPending();
   temporaryName_.clear();
 }

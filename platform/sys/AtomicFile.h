@@ -13,7 +13,9 @@
 //
 // The temporary file has no name (O_TMPFILE), so even a killed process leaves nothing. Where
 // the file system refuses that, it is a named file, made exclusively, whose name starts with
-// "." and the target's name; it is removed on every path the program runs.
+// "." and the target's name; it is removed on every path the program runs, and by a program
+// that ends on a signal it catches (RemovePendingTemporaries). The unnamed file gets such a
+// name too, just before it takes the target's place.
 //
 // A target that is a symbolic link: the file the link points to is replaced, and the link
 // stays. Refused before anything is written: a target that exists and may not be written
@@ -48,6 +50,15 @@ class AtomicFile : public ByteSink {
   // Installs the folder sync of every later Commit (nullptr: fsync); answers the one before.
   static FolderSync SetFolderSync(FolderSync sync);
 
+  // For a program ending on a signal it caught, after BeginEnding (EndingHold.h): removes the
+  // named temporary file of every AtomicFile of the process that has one. Safe in a signal
+  // handler.
+  static void RemovePendingTemporaries();
+  // How many files the process has put in their targets' places so far. Safe in a signal
+  // handler: an ending there, after BeginEnding, tells from it whether a write it cut short
+  // had already replaced its target.
+  static unsigned PlacedCount();
+
  private:
   bool Fail(int error);
   bool OpenTemporary(Temporary temporary);
@@ -57,6 +68,9 @@ class AtomicFile : public ByteSink {
   // Links the unnamed file in under a new name beside the target.
   bool LinkUnnamed();
   void RemoveTemporary();
+  // Records temporaryName_ where a signal handler finds it; forgets it again.
+  void NotePending();
+  void ForgetPending();
 
   int error_ = 0;
   int folderSyncError_ = 0;
@@ -64,6 +78,7 @@ class AtomicFile : public ByteSink {
   int file_ = -1;              // the temporary file
   std::string name_;           // the target's name in that folder
   std::string temporaryName_;  // the temporary file's name there, "" while it has none
+  int pendingSlot_ = -1;       // where NotePending recorded that name
   mode_t mode_ = 0;            // the mode the file gets
   std::string buffer_;
   bool committed_ = false;

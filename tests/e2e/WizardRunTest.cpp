@@ -12,69 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "E2eRun.h"
 #include "platform/datamanager/Catalog.h"
 #include "platform/text/Cp932.h"
-#include "support/TestHome.h"
 
 namespace {
-
-struct Result {
-  std::string out;
-  int status = -1;
-};
-
-std::string Quote(const std::string& text) {
-  std::string quoted = "'";
-  for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return quoted + "'";
-}
-
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-// A scratch home, runtime folder and shots folder for one run.
-struct E2eRun : ::testing::Test {
-  E2eRun() {
-    root = FreshTestHome();
-    std::filesystem::create_directories(root / "run");
-    std::filesystem::permissions(root / "run", std::filesystem::perms::owner_all);
-  }
-  Result Run(const std::string& command, const std::string& environment = "") {
-    const std::string line = "env " + environment +
-                             " XDG_RUNTIME_DIR=" + Quote((root / "run").string()) +
-                             " QUENBY_HOME=" + Quote((root / "home").string()) +
-                             " QUENBY_PILOT_SHOTS=" + Quote((root / "shots").string()) + " " +
-                             command + " 2>" + Quote((root / "err").string());
-    Result result;
-    FILE* pipe = popen(line.c_str(), "r");
-    if (pipe == nullptr) return result;
-    char buffer[256];
-    while (fgets(buffer, sizeof(buffer), pipe) != nullptr) result.out += buffer;
-    const int status = pclose(pipe);
-    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
-  }
-  std::string Caller(const std::string& program, const std::string& options) {
-    return std::string(QUENBY_CALLER_PROGRAM) + " --program " + program + " " + options;
-  }
-  std::string Errors() { return ReadFile(root / "err"); }
-  std::string Shot(const char* name) {
-    return ReadFile(root / "shots" / (std::string(name) + ".txt"));
-  }
-
-  std::filesystem::path root;
-};
-
-// The tools beside the test programs.
-std::string Tool(const char* name) {
-  return (std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "tools" /
-          name)
-      .string();
-}
 
 constexpr char kExportHeading[] = "エクスポートは次の手順で行われます。";
 constexpr char kImportHeading[] = "インポートは次の手順で行われます。";
@@ -306,6 +248,22 @@ TEST_F(FinishRun, LinkedWritesTheCallersPathAndReportsZero) {
   EXPECT_EQ(confirm.find("[ファイル]"), std::string::npos) << confirm;
   EXPECT_EQ(Boxes().find(kExported), std::string::npos) << Boxes();
   EXPECT_TRUE(Shot("file").empty());
+}
+
+// A file-size limit below the export file: the write fails with its reason in the box, and the
+// wizard stays open, so the pilot's Finish fails and the run ends by its Cancel.
+TEST_F(FinishRun, LinkedWriteBeyondTheFileSizeLimitSaysSoInTheBox) {
+  std::filesystem::create_directories(root / "to");
+  const std::string path = (root / "to" / "out.xml").string();
+  const Result result =
+      Run("bash -c " + Quote("ulimit -f 150; exec " +
+                             Caller(QUENBY_PILOT_PROGRAM, "--path " + Quote(path))),
+          Environment("QUENBY_PILOT=finish"));
+  EXPECT_EQ(result.out, "ENABLE 0\nPOST 200 2 1\nFOREGROUND\nENABLE 1\nexit 1\n") << Errors();
+  EXPECT_NE(Boxes().find("ファイルの書き込みに失敗しました。\\n" + path + "\\nFile too large"),
+            std::string::npos)
+      << Boxes();
+  EXPECT_TRUE(std::filesystem::is_empty(root / "to"));
 }
 
 }  // namespace

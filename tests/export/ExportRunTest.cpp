@@ -5,6 +5,7 @@
 #include "export/JVTagExport.h"
 #include "platform/ui/MessageBox.h"
 #include "schedules/ScheduleDataSet.h"
+#include "support/FailingFolderSync.h"
 #include "support/TestHome.h"
 
 namespace {
@@ -76,6 +77,16 @@ TEST_F(ExportRun, OutcomesThatWriteNothing) {
   data_->GetDB()->SetDBInfo("ELSEWHERE", "DB", "data1");
   EXPECT_EQ(Finish(true).Outcome, FinishOutcome::kAccessLogRefused);
   EXPECT_EQ(Catalog::ReadAccessLog(set_.set_.Server()).size(), 2u);
+}
+
+// The file is in place, so the run is a success; the folder's failed sync is said below it.
+TEST_F(ExportRun, AFolderThatCannotBeSyncedIsSaidBelowTheSuccess) {
+  const FailingFolderSync failing;
+  const FinishResult exported = Finish(true);
+  EXPECT_EQ(exported.Outcome, FinishOutcome::kExported);
+  EXPECT_EQ(exported.Text, std::string(kExportedText) + "\n\n" + kFolderNotSyncedText + "\n" +
+                               target_.string() + "\nInput/output error");
+  EXPECT_TRUE(std::filesystem::exists(target_));
 }
 
 // The edition year: the Heisei year of the year end (or of the interim date with kind 2),

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QPushButton>
 #include <vector>
 
@@ -58,6 +59,49 @@ QWidget* ActiveOwner() {
 
 constexpr char kAnswerProperty[] = "quenbyAnswer";
 
+// A box wraps its text only where a line may break: between words, and anywhere in Japanese
+// text. A run without such a place, a file path above all, would be cut at the box's edge.
+constexpr QChar kBreakAnywhere = QChar(0x200B);  // zero width space
+constexpr qsizetype kLongestUnbrokenRun = 24;
+
+bool UnbrokenLetter(QChar c) { return !c.isSpace() && c.unicode() < 0x1100; }
+
+// The text with a zero width space after each letter of every run of more than
+// kLongestUnbrokenRun letters of the scripts that break only between words.
+QString BreakableAnywhere(const QString& text) {
+  QString result;
+  result.reserve(text.size() * 2);
+  qsizetype start = 0;
+  while (start < text.size()) {
+    qsizetype end = start;
+    while (end < text.size() && UnbrokenLetter(text[end])) ++end;
+    if (end == start) {
+      result += text[start++];
+      continue;
+    }
+    const bool breakable = end - start > kLongestUnbrokenRun;
+    for (qsizetype i = start; i < end; ++i) {
+      result += text[i];
+      if (breakable && i + 1 < end && !text[i].isHighSurrogate()) result += kBreakAnywhere;
+    }
+    start = end;
+  }
+  return result;
+}
+
+// The box whose text, selected and copied, reaches the clipboard as it was given, without the
+// breaks BreakableAnywhere added.
+class BreakingMessageBox : public QMessageBox {
+ public:
+  explicit BreakingMessageBox(QWidget* parent) : QMessageBox(parent) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    connect(clipboard, &QClipboard::dataChanged, this, [clipboard] {
+      const QString text = clipboard->text();
+      if (text.contains(kBreakAnywhere)) clipboard->setText(QString(text).remove(kBreakAnywhere));
+    });
+  }
+};
+
 int Run(const std::string& text, const std::string& caption, unsigned type, QWidget* owner) {
   std::unique_ptr<QMessageBox> box = MakeMessageBox(text, caption, type, owner);
   box->exec();
@@ -69,9 +113,9 @@ int Run(const std::string& text, const std::string& caption, unsigned type, QWid
 
 std::unique_ptr<QMessageBox> MakeMessageBox(const std::string& text, const std::string& caption,
                                             unsigned type, QWidget* parent) {
-  auto box = std::make_unique<QMessageBox>(parent);
+  auto box = std::make_unique<BreakingMessageBox>(parent);
   box->setWindowTitle(QString::fromStdString(caption));
-  box->setText(QString::fromStdString(text));
+  box->setText(BreakableAnywhere(QString::fromStdString(text)));
   box->setTextFormat(Qt::PlainText);
   box->setIcon(IconOf(type));
   const std::vector<BoxButton> buttons = ButtonsOf(type);

@@ -31,12 +31,14 @@ class FakeTagExportDriver : public ITagExportDriver {
   }
   void ReuseCheckedBuild() override {}
   std::string GetErrorDescription() const override { return error; }
+  int GetFolderSyncError() const override { return folderSyncError; }
 
   std::vector<std::string> calls;
   ExportSelection selection;
   int checkAnswer = 0;
   int exportAnswer = 0;
   std::string error;
+  int folderSyncError = 0;
   // Run inside the check and the export, such as to throw the program's exception.
   std::function<void()> onCheck;
   std::function<void()> onExport;

@@ -1,5 +1,7 @@
 #include "app/wizard/PageConfirm.h"
 
+#include <cerrno>
+
 #include "ClientWizard.h"
 #include "data/base/AppMessageBox.h"
 #include "data/store/JVDB.h"
@@ -106,6 +108,8 @@ TEST_F(ConfirmPage, FinishInEachOutcome) {
     std::vector<std::string> texts;
     bool finished;
     int exportResult;
+    int folderSyncError = 0;         // the driver's, after a file written
+    const char* linkPath = nullptr;  // the caller's path when not the usual one
   };
   const std::string noData =
       "・十六(一)は、データが存在しないためエクスポートされません。\n"
@@ -168,6 +172,36 @@ TEST_F(ConfirmPage, FinishInEachOutcome) {
        {"ファイルの書き込みに失敗しました。"},
        false,
        2},
+      // The file is written, but may not survive a power cut: the box says so below.
+      {"exported by hand to a folder that was not synced",
+       1,
+       1,
+       true,
+       IDOK,
+       1,
+       "",
+       {"エクスポートは正常に完了しました。\n\n"
+        "ただし、保存先フォルダーの同期に失敗したため、停電などの際にファイルが失われるおそれがあり"
+        "ます。\n/out/a.xml\nInput/output error"},
+       true,
+       1,
+       EIO},
+      {"exported for a caller to a folder that was not synced", 2, 1, true, IDOK, 1, "", {},
+       true, 1, EIO},
+      // The driver's reason for an empty path names no file and means nothing to the user.
+      {"the caller named no file",
+       2,
+       1,
+       true,
+       IDOK,
+       0,
+       "ファイルの書き込みに失敗しました。\n\nIs a directory",
+       {"ファイルの書き込みに失敗しました。\n呼び出し元のプログラムからファイル名が渡されていま"
+        "せん。"},
+       false,
+       2,
+       0,
+       ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -180,6 +214,8 @@ TEST_F(ConfirmPage, FinishInEachOutcome) {
     if (c.lines) LinesOnEveryForm();
     driver->exportAnswer = c.exported;
     driver->error = c.error;
+    driver->folderSyncError = c.folderSyncError;
+    if (c.linkPath != nullptr) sheet->ExportPath = c.linkPath;
     boxes.answers.push_back(c.notesAnswer);
     sheet->PressFinish();
     SetWaitCursor(nullptr);
@@ -190,15 +226,17 @@ TEST_F(ConfirmPage, FinishInEachOutcome) {
     EXPECT_EQ(driver->calls.front(), "SetDataSource(data)");
     EXPECT_EQ(cursor.depth, 0);
     EXPECT_EQ(cursor.begins, c.check == 0 || c.notesAnswer == IDCANCEL ? 1 : 2);
-    if (!c.texts.empty() && c.texts.back() == "エクスポートは正常に完了しました。") {
+    if (!c.texts.empty() && c.texts.back().rfind("エクスポートは正常に完了しました。", 0) == 0) {
       EXPECT_EQ(boxes.boxes.back().caption, "連結納税のベルモfrom減価償却のベルモ");
       EXPECT_EQ(boxes.boxes.back().type, MB_OK | MB_ICONINFORMATION);
     } else if (!c.texts.empty()) {
       EXPECT_EQ(boxes.boxes.back().caption, kApplicationTitle);
     }
     if (c.exportResult != 0) {
-      EXPECT_EQ(driver->calls.back(),
-                c.mode == 1 ? "MakeTagData(/out/a.xml)" : "MakeTagData(/tmp/linked.xml)");
+      const std::string path = c.linkPath != nullptr ? c.linkPath
+                               : c.mode == 1         ? "/out/a.xml"
+                                                     : "/tmp/linked.xml";
+      EXPECT_EQ(driver->calls.back(), "MakeTagData(" + path + ")");
     }
     boxes.boxes.clear();
   }

@@ -11,10 +11,13 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTest>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
 
+#include "platform/sys/AtomicFile.h"
 #include "platform/ui/FuncBar.h"
 #include "platform/ui/qt/KdDialogView.h"
 #include "platform/ui/qt/QtDataListDialog.h"
@@ -116,13 +119,29 @@ QFileDialog* VisibleFileDialog() {
   return nullptr;
 }
 
-QString Escaped(QString text) { return text.replace('\n', "\\n").replace('\t', ' '); }
+// A box's text as given: the zero width spaces that let a long path wrap are left out.
+QString Escaped(QString text) {
+  return text.remove(QChar(0x200B)).replace('\n', "\\n").replace('\t', ' ');
+}
+
+}  // namespace
+
+namespace {
+
+int syncPauseSeconds = 0;
+
+int SlowFolderSync(int folder) {
+  sleep(static_cast<unsigned>(syncPauseSeconds));
+  return fsync(folder);
+}
 
 }  // namespace
 
 Pilot::Pilot() {
   shots_ = QString::fromLocal8Bit(qgetenv("QUENBY_PILOT_SHOTS"));
   pauseSeconds_ = std::atoi(qgetenv("QUENBY_PILOT_PAUSE").constData());
+  syncPauseSeconds = std::atoi(qgetenv("QUENBY_PILOT_SYNC_PAUSE").constData());
+  if (syncPauseSeconds > 0) AtomicFile::SetFolderSync(SlowFolderSync);
 }
 
 bool Pilot::Load(const std::string& scenario) {
@@ -143,6 +162,16 @@ bool Pilot::Load(const std::string& scenario) {
   }
   if (scenario == "finish") {
     AddFinish();
+    return true;
+  }
+  if (scenario == "exit") {
+    steps_.push_back({"exit", Sheet, [](QWidget*) -> bool { std::exit(3); }});
+    return true;
+  }
+  if (scenario == "fatal") {
+    steps_.push_back({"fatal", Sheet, [](QWidget*) -> bool {
+                        qFatal("a fatal message from a window's event");
+                      }});
     return true;
   }
   if (scenario == "throw") {

@@ -24,11 +24,15 @@ class QWidget;
 //                       Enter: the list grabbed as "list-none"; F5, F9, OK, Enter: the list
 //                       grabbed as "list-all"; Esc, Cancel)
 //                       "throw" (once the wizard shows, an exception escapes the event)
+//                       "exit" (once the wizard shows, the program calls exit(3))
+//                       "fatal" (once the wizard shows, Qt is given a fatal message)
 //   QUENBY_PILOT_SHOTS  a folder: each window acted on is grabbed into it as NAME.png and
 //                       NAME.txt, and boxes.txt lists the message boxes met (caption, text
 //                       with line breaks as \n, the button pressed; separated by tabs)
 //   QUENBY_PILOT_OUT    the file the pilot names on the file page
 //   QUENBY_PILOT_PAUSE  seconds to wait after the scenario's last grab, before its last step
+//   QUENBY_PILOT_SYNC_PAUSE  seconds the export waits once its file has taken the target's
+//                       place, before the folder is synced
 class Pilot : public QObject {
  public:
   // A step runs once its window is there; it answers false when it failed.

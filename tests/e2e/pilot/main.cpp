@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
   Pilot pilot;
   if (scenario == nullptr || !pilot.Load(scenario)) {
     std::fprintf(stderr,
-                 "quenby-pilot: QUENBY_PILOT names no scenario (known: cancel, choose-client, finish)\n");
+                 "quenby-pilot: QUENBY_PILOT names no scenario (known: cancel, choose-client, filter, finish, throw, exit, fatal)\n");
     return 1;
   }
   const int status = QuenbyMain(argc, argv, [&pilot] { pilot.Start(); });
