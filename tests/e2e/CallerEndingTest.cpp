@@ -82,10 +82,13 @@ class XServer {
       _exit(127);
     }
     close(display[1]);
-    char number[32] = {};
-    const ssize_t got = read(display[0], number, sizeof(number) - 1);
+    // The server writes the number and its line end in two writes, and dies when the second
+    // finds the pipe closed: read up to the line end.
+    std::string number;
+    char c = 0;
+    while (read(display[0], &c, 1) == 1 && c != '\n') number += c;
     close(display[0]);
-    if (got > 0) name_ = ":" + std::string(number, strcspn(number, "\n"));
+    if (c == '\n' && !number.empty()) name_ = ":" + number;
     return !name_.empty();
   }
   ~XServer() { End(); }
