@@ -14,12 +14,11 @@
 #include <random>
 
 #include "platform/sys/EndingHold.h"
+#include "platform/sys/FollowLinks.h"
 
 namespace {
 
 constexpr size_t kBufferBytes = size_t(1) << 20;
-// Symbolic links followed before the target counts as a loop, as the system counts.
-constexpr int kMaxLinks = 40;
 
 // The process's umask, read without changing it where the system shows it.
 mode_t CurrentUmask() {
@@ -33,23 +32,6 @@ mode_t CurrentUmask() {
   const mode_t mask = umask(022);
   umask(mask);
   return mask;
-}
-
-// The file a chain of symbolic links ends at; the path itself when it is none.
-std::filesystem::path FollowLinks(std::filesystem::path path, int& error) {
-  for (int hops = 0; hops <= kMaxLinks; ++hops) {
-    struct stat st {};
-    if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
-    std::error_code ec;
-    std::filesystem::path next = std::filesystem::read_symlink(path, ec);
-    if (ec) {
-      error = ec.value();
-      return path;
-    }
-    path = next.is_absolute() ? next : path.parent_path() / next;
-  }
-  error = ELOOP;
-  return path;
 }
 
 std::atomic<AtomicFile::FolderSync> g_folderSync{nullptr};
@@ -78,7 +60,7 @@ std::string UniqueName(const std::string& name) {
 
 AtomicFile::AtomicFile(const std::filesystem::path& target, Temporary temporary) {
   int error = 0;
-  const std::filesystem::path file = FollowLinks(target, error);
+  const std::filesystem::path file = FollowSymbolicLinks(target, &error);
   if (error != 0) {
     Fail(error);
     return;
