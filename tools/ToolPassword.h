@@ -13,6 +13,7 @@
 
 #include "platform/datamanager/Catalog.h"
 #include "platform/datamanager/DataPassword.h"
+#include "platform/sys/EndingHold.h"
 #include "platform/ui/PasswordConfirmDialog.h"
 
 // The longest password line read; a longer one is not a password of the data manager.
@@ -28,8 +29,7 @@ class TerminalEchoOff {
     struct sigaction restore {};
     restore.sa_handler = [](int signal) {
       tcsetattr(STDIN_FILENO, TCSAFLUSH, &Saved());
-      ::signal(signal, SIG_DFL);
-      raise(signal);
+      RaiseByDefault(signal);
     };
     for (std::size_t i = 0; i < std::size(kSignals); ++i) {
       sigaction(kSignals[i], &restore, &previous_[i]);
