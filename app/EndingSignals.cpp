@@ -18,11 +18,7 @@ void OnEndingSignal(int signal) {
   // The default action put back, the signal raised again waits until the handler returns
   // and then ends the program. The handler stays for the others meanwhile, so that a second
   // signal waits for the ending too rather than ending the program in the middle of it.
-  struct sigaction fallback {};
-  fallback.sa_handler = SIG_DFL;
-  sigemptyset(&fallback.sa_mask);
-  sigaction(signal, &fallback, nullptr);
-  raise(signal);
+  RaiseByDefault(signal);
 }
 
 void OnExit() { EndCutShort(); }

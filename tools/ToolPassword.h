@@ -6,13 +6,14 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <iostream>
-#include <iterator>
 #include <string>
 
 #include "platform/datamanager/Catalog.h"
 #include "platform/datamanager/DataPassword.h"
+#include "platform/sys/EndingHold.h"
 #include "platform/ui/PasswordConfirmDialog.h"
 
 // The longest password line read; a longer one is not a password of the data manager.
@@ -28,11 +29,10 @@ class TerminalEchoOff {
     struct sigaction restore {};
     restore.sa_handler = [](int signal) {
       tcsetattr(STDIN_FILENO, TCSAFLUSH, &Saved());
-      ::signal(signal, SIG_DFL);
-      raise(signal);
+      RaiseByDefault(signal);
     };
-    for (std::size_t i = 0; i < std::size(kSignals); ++i) {
-      sigaction(kSignals[i], &restore, &previous_[i]);
+    for (std::size_t i = 0; i < kEndingSignals.size(); ++i) {
+      sigaction(kEndingSignals[i], &restore, &previous_[i]);
     }
     termios quiet = saved_;
     quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
@@ -43,22 +43,21 @@ class TerminalEchoOff {
   ~TerminalEchoOff() {
     if (!active_) return;
     tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved_);
-    for (std::size_t i = 0; i < std::size(kSignals); ++i) {
-      sigaction(kSignals[i], &previous_[i], nullptr);
+    for (std::size_t i = 0; i < kEndingSignals.size(); ++i) {
+      sigaction(kEndingSignals[i], &previous_[i], nullptr);
     }
   }
   TerminalEchoOff(const TerminalEchoOff&) = delete;
   TerminalEchoOff& operator=(const TerminalEchoOff&) = delete;
 
  private:
-  static constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
   // The settings a signal handler restores.
   static termios& Saved() {
     static termios saved{};
     return saved;
   }
   termios saved_{};
-  struct sigaction previous_[std::size(kSignals)] {};
+  std::array<struct sigaction, kEndingSignals.size()> previous_{};
   bool active_ = false;
 };
 

@@ -46,6 +46,14 @@ void BeginEnding() {
   while (holds.load() > 0) PauseForAnotherThread();
 }
 
+void RaiseByDefault(int signal) {
+  struct sigaction byDefault {};
+  byDefault.sa_handler = SIG_DFL;
+  sigemptyset(&byDefault.sa_mask);
+  sigaction(signal, &byDefault, nullptr);
+  raise(signal);
+}
+
 void PauseForAnotherThread() {
   const timespec pause{0, 200 * 1000};
   nanosleep(&pause, nullptr);

@@ -44,6 +44,11 @@ class EndingHold {
 // BlockedEndingSignals). Safe in a signal handler.
 void BeginEnding();
 
+// The signal's default action put back and the signal raised: the program ends as it would
+// have without a handler. In the signal's own handler it waits until the handler returns.
+// Safe in a signal handler.
+void RaiseByDefault(int signal);
+
 // A short sleep while another thread finishes what a handler waits for. Safe in a signal
 // handler.
 void PauseForAnotherThread();

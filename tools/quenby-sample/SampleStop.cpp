@@ -3,6 +3,8 @@
 #include <signal.h>
 #include <stdlib.h>
 
+#include "platform/sys/EndingHold.h"
+
 namespace {
 
 volatile sig_atomic_t g_stopSignal = 0;
@@ -23,9 +25,6 @@ void ThrowIfStopped() {
 }
 
 void EndBySignal(int signal) {
-  struct sigaction byDefault {};
-  byDefault.sa_handler = SIG_DFL;
-  sigaction(signal, &byDefault, nullptr);
-  raise(signal);
+  RaiseByDefault(signal);
   _Exit(128 + signal);
 }
