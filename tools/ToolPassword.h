@@ -34,6 +34,7 @@ class TerminalEchoOff {
     for (std::size_t i = 0; i < kEndingSignals.size(); ++i) {
       sigaction(kEndingSignals[i], &restore, &previous_[i]);
     }
+    installed_ = true;
     termios quiet = saved_;
     quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
     quiet.c_lflag |= ECHONL;
@@ -41,8 +42,8 @@ class TerminalEchoOff {
     if (active_) (void)!write(STDERR_FILENO, prompt.data(), prompt.size());
   }
   ~TerminalEchoOff() {
-    if (!active_) return;
-    tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved_);
+    if (!installed_) return;
+    if (active_) tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved_);
     for (std::size_t i = 0; i < kEndingSignals.size(); ++i) {
       sigaction(kEndingSignals[i], &previous_[i], nullptr);
     }
@@ -58,7 +59,8 @@ class TerminalEchoOff {
   }
   termios saved_{};
   std::array<struct sigaction, kEndingSignals.size()> previous_{};
-  bool active_ = false;
+  bool installed_ = false;  // the handlers are ours until the destructor gives them back
+  bool active_ = false;     // echo is off
 };
 
 // The first line of standard input without its line end. The bytes go one by one into room
