@@ -1,10 +1,8 @@
 #include "platform/sys/ScratchFile.h"
 
 #include <fcntl.h>
-#include <stdlib.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 
 #include "platform/sys/TempFile.h"
@@ -15,11 +13,12 @@ constexpr size_t kBufferBytes = size_t(1) << 16;
 
 // A named file made exclusively and unlinked at once, for file systems without unnamed ones.
 int OpenNamedAndUnlink(const std::string& prefix) {
-  std::string name = prefix;
-  std::replace(name.begin(), name.end(), '/', '_');
-  std::string pattern = (TempFolder() / (name + "XXXXXX")).string();
-  const int file = mkostemp(pattern.data(), O_CLOEXEC);
-  if (file >= 0) unlink(pattern.c_str());
+  const std::filesystem::path made = CreateTempFile(prefix);
+  if (made.empty()) return -1;
+  const int file = open(made.c_str(), O_RDWR | O_CLOEXEC);
+  const int opened = errno;
+  unlink(made.c_str());
+  errno = opened;
   return file;
 }
 

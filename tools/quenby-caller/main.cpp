@@ -65,14 +65,6 @@ bool ParseWindow(const std::string& text, long& window) {
   return ParseWholeNumber(text, 1, INT32_MAX, window);
 }
 
-bool IsValueOption(const std::string& argument) {
-  for (const char* option :
-       {"--window", "--program", "--message", "--function", "--path", "--line"}) {
-    if (argument == option) return true;
-  }
-  return false;
-}
-
 std::string Quoted(const std::string& text) {
   std::string result = "\"";
   for (char c : text) result += c == '"' ? std::string("\"\"") : std::string(1, c);
@@ -159,8 +151,11 @@ int Run(int argc, char** argv) {
   Options options;
   for (int i = 1; i < argc; ++i) {
     const std::string argument = argv[i];
+    // Set when the argument is an option whose value is missing.
+    bool noValue = false;
     auto value = [&](std::string& into) {
-      if (i + 1 >= argc) return false;
+      noValue = i + 1 >= argc;
+      if (noValue) return false;
       into = argv[++i];
       return true;
     };
@@ -178,7 +173,7 @@ int Run(int argc, char** argv) {
     } else if (argument == "--path" && value(options.path)) {
     } else if (argument == "--line" && value(options.line)) {
       options.hasLine = true;
-    } else if (IsValueOption(argument) && i + 1 >= argc) {
+    } else if (noValue) {
       return Usage(argument + " takes a value");
     } else {
       return Usage("unknown argument " + argument);

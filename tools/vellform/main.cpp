@@ -78,16 +78,6 @@ int Usage(const std::string& wrong = "") {
   return 2;
 }
 
-// What is wrong with an option PageOption did not take.
-std::string BadOption(int argc, char** argv, int i) {
-  const std::string arg = argv[i];
-  if (arg == "--dpi" && i + 1 < argc) return "--dpi takes a number from 1 to 2400";
-  if ((arg == "--pdf" || arg == "--png" || arg == "--dpi") && i + 1 >= argc) {
-    return arg + " takes a value";
-  }
-  return "unknown argument " + arg;
-}
-
 // The answer of PrintPage when build makes no page.
 constexpr int kNoPage = -1;
 
@@ -155,30 +145,31 @@ int Sheet(const PageFiles& files) {
   return SayPrinted("the proof sheet", printed, files) ? 0 : 1;
 }
 
-// Reads --pdf, --png and --dpi at argv[i] (and its value); false for another argument or a
-// bad value.
-bool PageOption(int argc, char** argv, int& i, PageFiles& files) {
+// Reads --pdf, --png and --dpi at argv[i] (and its value); empty when it did, else what is
+// wrong with the argument.
+std::string PageOption(int argc, char** argv, int& i, PageFiles& files) {
   const std::string arg = argv[i];
-  if (i + 1 >= argc) return false;
+  if (arg != "--pdf" && arg != "--png" && arg != "--dpi") return "unknown argument " + arg;
+  if (i + 1 >= argc) return arg + " takes a value";
   if (arg == "--pdf") {
     files.pdf = argv[++i];
   } else if (arg == "--png") {
     files.png = argv[++i];
-  } else if (arg == "--dpi") {
+  } else {
     long dpi = 0;
-    if (!ParseWholeNumber(argv[i + 1], 1, 2400, dpi)) return false;
+    if (!ParseWholeNumber(argv[i + 1], 1, 2400, dpi)) return "--dpi takes a number from 1 to 2400";
     files.dpi = static_cast<int>(dpi);
     ++i;
-  } else {
-    return false;
   }
-  return true;
+  return {};
 }
 
 int SheetCommand(int argc, char** argv) {
   PageFiles files;
   for (int i = 2; i < argc; ++i) {
-    if (!PageOption(argc, argv, i, files)) return Usage(BadOption(argc, argv, i));
+    if (const std::string wrong = PageOption(argc, argv, i, files); !wrong.empty()) {
+      return Usage(wrong);
+    }
   }
   if (files.pdf.empty()) return Usage("no --pdf FILE given");
   return Sheet(files);
@@ -213,8 +204,8 @@ int FieldsCommand(int argc, char** argv) {
       (arg == "--form" ? form : members.emplace_back()) = argv[++i];
     } else if (definition.empty() && !arg.starts_with("--")) {
       definition = arg;
-    } else if (!PageOption(argc, argv, i, files)) {
-      return Usage(BadOption(argc, argv, i));
+    } else if (const std::string wrong = PageOption(argc, argv, i, files); !wrong.empty()) {
+      return Usage(wrong);
     }
   }
   if (definition.empty() || form.empty() || files.pdf.empty()) {
