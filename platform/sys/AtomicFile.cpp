@@ -15,6 +15,7 @@
 
 #include "platform/sys/EndingHold.h"
 #include "platform/sys/FollowLinks.h"
+#include "platform/sys/TempFile.h"
 
 namespace {
 
@@ -186,10 +187,10 @@ bool AtomicFile::Fail(int error) {
 
 bool AtomicFile::OpenTemporary(Temporary temporary) {
   if (temporary == Temporary::kUnnamed) {
-    file_ = openat(folder_, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    bool unsupported = false;
+    file_ = OpenUnnamedFile(folder_, ".", O_WRONLY, &unsupported);
     if (file_ >= 0) return true;
-    // File systems without unnamed files answer one of these.
-    if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return Fail(errno);
+    if (!unsupported) return Fail(errno);
   }
   return OpenNamed();
 }

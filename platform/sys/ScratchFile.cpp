@@ -25,11 +25,9 @@ int OpenNamedAndUnlink(const std::string& prefix) {
 }  // namespace
 
 ScratchFile::ScratchFile(const std::string& prefix) {
-  int file = open(TempFolder().c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
-  // File systems without unnamed files answer one of these.
-  if (file < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
-    file = OpenNamedAndUnlink(prefix);
-  }
+  bool unsupported = false;
+  int file = OpenUnnamedFile(AT_FDCWD, TempFolder().c_str(), O_RDWR, &unsupported);
+  if (unsupported) file = OpenNamedAndUnlink(prefix);
   if (file >= 0) file_ = fdopen(file, "w+b");
   if (file_ == nullptr) {
     Fail(errno);

@@ -1,9 +1,11 @@
 #include "platform/sys/TempFile.h"
 
+#include <fcntl.h>
 #include <stdlib.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 
 std::filesystem::path TempFolder() {
@@ -20,4 +22,11 @@ std::filesystem::path CreateTempFile(const std::string& prefix) {
   if (fd < 0) return {};
   close(fd);
   return pattern;
+}
+
+int OpenUnnamedFile(int folder, const char* name, int access, bool* unsupported) {
+  const int file = openat(folder, name, O_TMPFILE | access | O_CLOEXEC, 0600);
+  // File systems without unnamed files answer one of these.
+  *unsupported = file < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL);
+  return file;
 }
