@@ -392,7 +392,7 @@ int CPCCustFile::_readLevel() {
     for (const auto& k : kIntegers) {
       if (key != k.key) continue;
       if (n < 1) return 15;
-      if (!ReadAllWithin(tokens, 1, k.bound, &((*level).*(k.field)), 1)) return 14;
+      if (!ReadWithin(tokens[1], k.bound, (*level).*(k.field))) return 14;
       handled = true;
     }
     if (handled) continue;

@@ -112,7 +112,6 @@ class CPCNest : public CPCCustWindow {
     linesUsed_ = 0;
     return 1;
   }
-  long long GetLinesUsed() const { return linesUsed_; }
   bool HasCurrentLevel() const { return currentLevel_ != nullptr; }
   const CPCDataControl& GetRecords() const { return records_; }
 

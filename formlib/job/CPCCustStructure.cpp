@@ -94,11 +94,10 @@ int CPCCust::NextForm() {
     // What was put on the open page prints before the next form starts. A block, record or
     // level still open holds values not yet on the page: the move is refused and they stay,
     // so the caller may close it and move on.
-    const CPCNest* nest = current_->GetNest();
-    const bool levelOpen =
-        current_->GetFormatKind() == PC_FORM_NEST && nest != nullptr && nest->HasCurrentLevel();
-    if (inBlock_ || inRecord_ || levelOpen) return 13;
     const unsigned kind = current_->GetFormatKind();
+    const CPCNest* nest = current_->GetNest();
+    const bool levelOpen = kind == PC_FORM_NEST && nest != nullptr && nest->HasCurrentLevel();
+    if (inBlock_ || inRecord_ || levelOpen) return 13;
     if (printType_ != 3 && (kind == PC_FORM_SPREAD || kind == PC_FORM_NEST)) {
       const int printed = current_->BreakEndPcust();
       if (printed != 1) {

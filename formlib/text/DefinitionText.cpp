@@ -15,16 +15,24 @@ std::vector<std::string> SplitTokens(std::string_view text, std::string_view del
   return tokens;
 }
 
-long long ReadLong(std::string_view text) {
+LeadingWhole ScanLeadingWhole(std::string_view text) {
   size_t i = 0;
   while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+  LeadingWhole whole;
+  if (i < text.size() && (text[i] == '-' || text[i] == '+')) whole.negative = text[i++] == '-';
+  size_t end = i;
+  while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
+  whole.digits = text.substr(i, end - i);
+  return whole;
+}
+
+long long ReadLong(std::string_view text) {
+  const auto [negative, digits] = ScanLeadingWhole(text);
   // Gathered as a magnitude that stops one past the largest: the sign then clamps it.
   constexpr unsigned long long kLimit = 1ULL << 63;
   unsigned long long value = 0;
-  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-    const unsigned digit = static_cast<unsigned>(text[i] - '0');
+  for (const char c : digits) {
+    const unsigned digit = static_cast<unsigned>(c - '0');
     value = value > (kLimit - digit) / 10 ? kLimit : value * 10 + digit;
   }
   if (negative) {

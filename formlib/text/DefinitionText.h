@@ -9,8 +9,16 @@
 // no token is empty, tokens are not trimmed.
 std::vector<std::string> SplitTokens(std::string_view text, std::string_view delimiters);
 
-// The integer reading of a value: optional blanks, an optional sign and the leading digits;
-// 0 when the value does not begin with a number; clamped to the 32-bit range.
+// The whole number at the start of a value: optional blanks, an optional sign and the
+// leading digits (none when the value does not begin with a number).
+struct LeadingWhole {
+  bool negative = false;
+  std::string_view digits;
+};
+LeadingWhole ScanLeadingWhole(std::string_view text);
+
+// The integer reading of a value: its leading whole number; 0 when the value does not begin
+// with a number; clamped to the 32-bit range.
 int ReadInt(std::string_view text);
 // The same reading in 64 bits, clamped to their range.
 long long ReadLong(std::string_view text);

@@ -48,14 +48,8 @@ int Compare(T left, T right, const std::string& op) {
 // definition (blanks, an optional sign, the leading digits; 0 when none), but exactly: it is
 // never cut or clamped to the stored value's type.
 Decimal WrittenWhole(std::string_view text) {
-  size_t at = 0;
-  while (at < text.size() && IsBlank(text[at])) ++at;
-  bool negative = false;
-  if (at < text.size() && (text[at] == '-' || text[at] == '+')) negative = text[at++] == '-';
-  size_t end = at;
-  while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
-  if (end == at) return Decimal();
-  const Decimal magnitude = Decimal::Parse(text.substr(at, end - at)).value_or(Decimal());
+  const auto [negative, digits] = ScanLeadingWhole(text);
+  const Decimal magnitude = Decimal::FromText(digits);
   return negative ? -magnitude : magnitude;
 }
 
