@@ -16,6 +16,7 @@
 #include "support/BuiltTool.h"
 #include "support/Command.h"
 #include "support/FileBytes.h"
+#include "support/OtherUser.h"
 #include "support/SampleHome.h"
 #include "support/TestHome.h"
 
@@ -172,13 +173,6 @@ void ExpectNoLeftovers(const fs::path& folder) {
   }
 }
 
-// The shell words that take the power of root to write any folder away from the writer, so
-// that a folder's permissions hold for it as for any other user; "" for another user.
-std::string WithoutOverride() {
-  if (geteuid() != 0) return "";
-  return "setpriv --bounding-set=-dac_override,-dac_read_search,-fowner";
-}
-
 class FileWriters : public testing::TestWithParam<Writer> {
  protected:
   void SetUp() override {
@@ -237,7 +231,7 @@ TEST_P(FileWriters, AFolderIsRefusedAndStays) {
 }
 
 TEST_P(FileWriters, AReadOnlyFolderIsRefused) {
-  if (!WithoutOverride().empty() && std::system((WithoutOverride() + " true").c_str()) != 0) {
+  if (!FileModesHoldForCommands()) {
     GTEST_SKIP() << "root cannot give up the power to write any folder here";
   }
   const fs::path folder = target_.parent_path();

@@ -342,7 +342,7 @@ TEST_F(QuenbySampleTest, AParentThatMayNotBeWrittenIsNamed) {
   namespace fs = std::filesystem;
   const fs::path parent = home_.parent_path() / "read-only";
   fs::create_directories(parent);
-  HandToOtherUser(home_.parent_path());
+  if (!FileModesHoldForCommands()) GTEST_SKIP() << "root cannot give up its power over file modes";
   fs::permissions(parent, (fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write), fs::perm_options::remove);
   const ToolRun run =
       RunCommand(AsOtherUser("'" + ToolPath().string() + "' " + HomeArg(parent / "home") + " 2>&1"));

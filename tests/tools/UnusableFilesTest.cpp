@@ -47,6 +47,7 @@ void MakeReadOnly(const fs::path& path) {
 // folder and the system's reason: a read-only home, a read-only data folder, a data set's
 // file deleted behind the catalogue.
 TEST(UnusableFiles, TheToolsNameTheFileAndTheSystemsReason) {
+  if (!FileModesHoldForCommands()) GTEST_SKIP() << "root cannot give up its power over file modes";
   struct Case {
     const char* what;
     std::function<void(const fs::path& home)> damage;
@@ -72,7 +73,6 @@ TEST(UnusableFiles, TheToolsNameTheFileAndTheSystemsReason) {
       const fs::path home = MakeSampleHome();
       ASSERT_FALSE(home.empty());
       const fs::path output = home.parent_path() / "out.xml";
-      HandToOtherUser(home.parent_path());
       const std::string load = "'" + BuiltTool("quenby-dump").string() + "' --home '" +
                                home.string() + "' SAMPLE_HOUJIN 2>&1 >/dev/null";
       // Loaded once, as the program leaves a data set it has used (in write-ahead mode).
