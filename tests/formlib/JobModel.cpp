@@ -136,17 +136,6 @@ void WriteModelDefinition(const ModelForms& forms, const fs::path& path) {
   std::ofstream(path, std::ios::binary | std::ios::trunc) << crlf;
 }
 
-// A value put that must be on a printed page once it is firm: a file member of a form that
-// is printed after the put, or a value of a block or record.
-struct JobModel::Owed {
-  std::string value;
-  std::string member;
-  int form = 0;   // the form whose window shows it
-  int scope = 0;  // the block's or record's serial; 0 for a file member
-  bool firm = false;
-  std::string put;  // the call that put it
-};
-
 JobModel::JobModel(CPCCust& job, const ModelForms& forms) : job_(job), forms_(forms) {
   if (job_.GetPrnDoc() != nullptr) job_.GetPrnDoc()->KeepPages(true);
 }
@@ -326,9 +315,14 @@ class CallMaker {
   // The calls that close what is open, innermost first.
   std::vector<ModelCall> Closing() const {
     std::vector<ModelCall> calls;
-    if (block_) calls.push_back({"EndBlock"});
-    if (record_) calls.push_back({"EndRecord"});
-    for (int i = 0; i < levels_; ++i) calls.push_back({"EndLevel"});
+    auto call = [](const char* name) {
+      ModelCall c;
+      c.call = name;
+      return c;
+    };
+    if (block_) calls.push_back(call("EndBlock"));
+    if (record_) calls.push_back(call("EndRecord"));
+    for (int i = 0; i < levels_; ++i) calls.push_back(call("EndLevel"));
     return calls;
   }
 

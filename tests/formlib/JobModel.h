@@ -51,7 +51,16 @@ class JobModel {
   const std::string& Log() const { return log_; }
 
  private:
-  struct Owed;
+  // A value put that must be on a printed page once it is firm: a file member of a form that
+  // is printed after the put, or a value of a block or record.
+  struct Owed {
+    std::string value;
+    std::string member;
+    int form = 0;   // the form whose window shows it
+    int scope = 0;  // the block's or record's serial; 0 for a file member
+    bool firm = false;
+    std::string put;  // the call that put it
+  };
   int Current() const;  // the current form's number, 0 before the definition is read
   unsigned KindOf(int form) const;
   void Firm(int form);
