@@ -2,10 +2,14 @@
 // the data set creates them, from an empty store of shared copies, on 10,000 and 100,000
 // fixed assets; then the page data of all fifteen forms with their builders, from an empty
 // store and from a store filled by an earlier build (as the export's build after its check).
-// The data set is loaded once, outside the timing.
+// The data set is loaded once, outside the timing. Last, the sort alone: the rows of 16(1)
+// H19, kinds in their keys, in a fixed shuffled order, each key made once and the rows sorted.
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+
+#include <algorithm>
+#include <random>
 
 #include "bench/SampleHomes.h"
 #include "data/JVData.h"
@@ -13,6 +17,7 @@
 #include "schedules/BeppyouOrder.h"
 #include "schedules/JVBeppyou.h"
 #include "schedules/builders/SisanCopyStore.h"
+#include "schedules/builders/SortKeys.h"
 #include "schedules/pages/JVOutPutSet.h"
 
 namespace {
@@ -87,5 +92,25 @@ BENCHMARK(BM_RebuildAllForms)
     ->Arg(100000)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+void BM_SortRows(benchmark::State& state) {
+  CJVData data;
+  if (!LoadLarge(state, &data)) return;
+  CJVBeppyou1601H19* builder = data.GetBeppyou1601H19();
+  builder->ReCalcData();
+  std::vector<BeppyouItem*> shuffled;
+  for (BeppyouItem* row : builder->GetMeisaiArray(0)) {
+    if (row->ItemKubun == BeppyouItem::kMeisai) shuffled.push_back(row);
+  }
+  std::shuffle(shuffled.begin(), shuffled.end(), std::mt19937(1));
+  for (auto _ : state) {
+    std::vector<BeppyouItem*> rows = shuffled;
+    SortRowsByKey(rows, [&](const BeppyouItem* row) { return builder->MakeSortKey(row); });
+    benchmark::DoNotOptimize(rows.data());
+  }
+  state.counters["rows"] = static_cast<double>(shuffled.size());
+  data.GetDB()->ReleaseLock();
+}
+BENCHMARK(BM_SortRows)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -104,6 +104,5 @@ void CJVBeppyouAsset::AppendKindDateCode(const OptionRow& optionA, const SisanDa
   } else if (optionA[2] == 3) {
     *key += EightDigits(data.SyutokuNengappi.YMD);
   }
-  *key += data.SisanCode;
-  *key += data.SisanBukatuCode;
+  AppendAssetCodePart(key, data.SisanCode, data.SisanBukatuCode);
 }

@@ -45,7 +45,8 @@ class CJVBeppyouAsset : public CJVBeppyou {
  protected:
   // The parts of an asset's sort key after the method: the kind when the option word 3 asks
   // for it (its code and internal code, closed: see AppendKindPart), the acquisition date by
-  // word 2 (2 newest first, 3 oldest first), then the asset's code and sub-number.
+  // word 2 (2 newest first, 3 oldest first), then the asset's code and sub-number, closed (see
+  // AppendAssetCodePart).
   static void AppendKindDateCode(const OptionRow& optionA, const SisanData& data, std::string* key);
   const KanyosakiData& Kanyosaki() const;
   const HoujinzeiJyouken& Jyouken() const;

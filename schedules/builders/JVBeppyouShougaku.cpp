@@ -93,7 +93,8 @@ std::string CJVBeppyouShougaku::MakeSortKey(const BeppyouItem* row) {
   } else {
     AppendKindPart(&key, Cp932Cut(kNoKind, Kanyosaki().SisanSyuruiLength), "");
   }
-  return key + d.Code;
+  AppendAssetCodePart(&key, d.SisanCode, d.SisanBukatuCode);
+  return key;
 }
 
 void CJVBeppyouShougaku::AjustMeisaihyou(int) {

@@ -26,7 +26,8 @@ class CJVBeppyouShougaku : public CJVBeppyouMeisaiOnly {
   int GetPageRows() const override { return 15; }
   std::string GetSourceText(const BeppyouItem& row) const override;
   // The kind (see AppendKindPart; an asset without a kind has the code "@@@@@" cut to the
-  // length of kind codes, and no internal code), then the asset's code.
+  // length of kind codes, and no internal code), then the asset's code and its sub-number
+  // (see AppendAssetCodePart).
   std::string MakeSortKey(const BeppyouItem* row) override;
 
   // The costs of the assets the last copy took, those later dropped for a cost of 0 included.

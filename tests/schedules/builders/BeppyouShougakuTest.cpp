@@ -155,8 +155,9 @@ TEST(BeppyouShougaku, ByKindCodeWithAssetsWithoutAKindBetweenDigitsAndLetters) {
   CJVBeppyou1607H19* b = Build(*data);
   EXPECT_EQ(Details(*b),
             (std::vector<std::string>{"D:000300", "D:000400", "D:000200", "D:000100"}));
-  // "@@@@@" cut to the kind codes' length of 2, closed, with no internal code.
-  EXPECT_EQ(b->MakeSortKey(b->GetMeisaiArray(0)[2]), "@@\0\0\0\0"s + "000200");
+  // "@@@@@" cut to the kind codes' length of 2, closed, with no internal code; then the
+  // asset's code and its sub-number, each closed.
+  EXPECT_EQ(b->MakeSortKey(b->GetMeisaiArray(0)[2]), "@@\0\0\0\0"s + "0002\0\0\0\0"s);
   const BeppyouItem& row = *b->GetMeisaiArray(0)[0];
   EXPECT_EQ(TextOf(row, 10014000), "平19・ 5・ 1");
   EXPECT_EQ(AmountOf(row, 10015000), 1000);

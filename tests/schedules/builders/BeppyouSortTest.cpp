@@ -9,15 +9,14 @@
 namespace {
 
 // Sorts as the builder does and, beside it, as the form's own definition does: an insertion
-// sort by neighbour swaps that builds both keys afresh at every comparison and compares them
-// as CP932 bytes.
+// sort by neighbour swaps that builds both keys afresh at every comparison and compares their
+// bytes.
 class SortProbe : public CJVBeppyou1601H19 {
  public:
   void SortMeisaihyou(int list) override {
     ItemList oracle = m_List[list];
     for (std::size_t p = 1; p < oracle.size(); ++p) {
-      for (std::size_t q = p;
-           q > 0 && Cp932Compare(MakeSortKey(oracle[q - 1]), MakeSortKey(oracle[q])) > 0; --q) {
+      for (std::size_t q = p; q > 0 && MakeSortKey(oracle[q - 1]) > MakeSortKey(oracle[q]); --q) {
         std::swap(oracle[q - 1], oracle[q]);
       }
     }
@@ -55,27 +54,53 @@ TEST(BeppyouSort, StableSortOnKeysMadeOnceMatchesTheInsertionSort) {
   }
 }
 
-// A closed part orders as its text, compared as CP932 bytes the way the sort compares whole
-// keys, whatever follows it: what follows decides only between equal texts. Texts of NUL and
-// 0x01 bytes, of characters that begin others, of multi-byte and half-width characters.
+// A closed part orders as its text, by CP932 bytes, whatever closed part follows it: what
+// follows decides only between equal texts. Texts that CP932 cannot tell apart (𠮷, 𩸽 and
+// "？" are all 0x81 0x48 in CP932, "¥" and "\\" both 0x5C) order by their own bytes and are
+// never equal. Texts of NUL and 0x01 bytes, of characters that begin others, of multi-byte and
+// half-width characters.
 TEST(BeppyouSort, ClosedPartsOrderAsTheirTextsWhateverFollows) {
-  const std::string pieces[] = {std::string(1, '\0'), "\x01", "0", "8", "総", "計", "ｷ", "~"};
+  const std::string pieces[] = {std::string(1, '\0'),
+                                "\x01",
+                                "0",
+                                "8",
+                                "総",
+                                "計",
+                                "ｷ",
+                                "~",
+                                "𠮷",
+                                "𩸽",
+                                "？",
+                                "?",
+                                "¥",
+                                "\\"};
   std::mt19937 random(11);
   auto text = [&] {
     std::string t;
-    for (int n = static_cast<int>(random() % 4); n > 0; --n) t += pieces[random() % 8];
+    for (int n = static_cast<int>(random() % 4); n > 0; --n)
+      t += pieces[random() % std::size(pieces)];
     return t;
   };
+  // CP932 bytes first, then the text's own.
+  auto order = [](const std::string& a, const std::string& b) {
+    const std::pair<std::string, std::string> x{Utf8ToCp932(a), a}, y{Utf8ToCp932(b), b};
+    return (y < x) - (x < y);
+  };
   auto sign = [](int v) { return (v > 0) - (v < 0); };
-  for (int i = 0; i < 5000; ++i) {
+  int alike = 0;
+  for (int i = 0; i < 20000; ++i) {
     const std::string a = text(), b = text(), afterA = text(), afterB = text();
     std::string keyA, keyB;
     AppendClosedPart(&keyA, a);
+    AppendClosedPart(&keyA, afterA);
     AppendClosedPart(&keyB, b);
-    const int texts = Cp932Compare(a, b);
-    EXPECT_EQ(sign(Cp932Compare(keyA + afterA, keyB + afterB)),
-              texts != 0 ? texts : sign(Cp932Compare(afterA, afterB)));
+    AppendClosedPart(&keyB, afterB);
+    const int texts = order(a, b);
+    alike += a != b && Utf8ToCp932(a) == Utf8ToCp932(b);
+    EXPECT_EQ(sign(keyA.compare(keyB)), texts != 0 ? texts : order(afterA, afterB))
+        << "[" << a << "][" << afterA << "] against [" << b << "][" << afterB << "]";
   }
+  EXPECT_GT(alike, 0);
 }
 
 }  // namespace
