@@ -1,6 +1,8 @@
 // Preloaded into a program, it records every regular file the process opens for reading
-// under the folders $QUENBY_READS_UNDER names (paths separated by ":"), and when the process ends it asks the program's input
-// list (QuenbyRunInputHolds, platform/sys/RunInputs.h) whether it holds each of them. The
+// under the folders $QUENBY_READS_UNDER names (paths separated by ":"), and asks the
+// program's input list (QuenbyRunInputHolds, platform/sys/RunInputs.h) whether it holds each
+// of them, as the file is opened and again when the process ends (a file removed by then,
+// such as a scratch file, counts as held when it was held as it was opened). The
 // report goes to $QUENBY_READS_LOG: one line "read <path>" a file read, followed by "missing"
 // when the list does not hold it, and a last line "checked <n>" (or "no input list" when the
 // program has none to ask). A reader that forgets to name its files then shows.
@@ -24,6 +26,7 @@ typedef int (*Holds)(dev_t, ino_t, dev_t, ino_t, const char*);
 struct Read {
   dev_t device, folderDevice;
   ino_t inode, folderInode;
+  int held;  // held by the list as it was opened
   char path[PATH_MAX];
 };
 
@@ -45,6 +48,15 @@ static int Watched(const char* path, const char* prefixes) {
   return 0;
 }
 
+// Whether the program's list holds the file; 0 while the program has no list yet.
+static int Held(const struct Read* read) {
+  const Holds holds = (Holds)dlsym(RTLD_DEFAULT, "QuenbyRunInputHolds");
+  if (holds == NULL) return 0;
+  char copy[PATH_MAX];
+  strcpy(copy, read->path);
+  return holds(read->device, read->inode, read->folderDevice, read->folderInode, basename(copy));
+}
+
 static void Note(int fd) {
   if (fd < 0 || t_inside) return;
   const char* under = getenv("QUENBY_READS_UNDER");
@@ -63,21 +75,25 @@ static void Note(int fd) {
       struct stat folder;
       if (stat(dirname(copy), &folder) == 0) {
         pthread_mutex_lock(&g_mutex);
-        int known = 0;
-        for (int i = 0; i < g_count && !known; ++i) {
-          known = g_reads[i].device == st.st_dev && g_reads[i].inode == st.st_ino &&
-                  strcmp(g_reads[i].path, path) == 0;
+        struct Read* known = NULL;
+        for (int i = 0; i < g_count && known == NULL; ++i) {
+          if (g_reads[i].device == st.st_dev && g_reads[i].inode == st.st_ino &&
+              strcmp(g_reads[i].path, path) == 0) {
+            known = &g_reads[i];
+          }
         }
-        if (!known && g_count < kMaxReads) {
-          struct Read* read = &g_reads[g_count++];
-          read->device = st.st_dev;
-          read->inode = st.st_ino;
-          read->folderDevice = folder.st_dev;
-          read->folderInode = folder.st_ino;
-          strcpy(read->path, path);
-        } else if (!known) {
+        if (known == NULL && g_count < kMaxReads) {
+          known = &g_reads[g_count++];
+          known->device = st.st_dev;
+          known->inode = st.st_ino;
+          known->folderDevice = folder.st_dev;
+          known->folderInode = folder.st_ino;
+          known->held = 0;
+          strcpy(known->path, path);
+        } else if (known == NULL) {
           g_overflow = 1;
         }
+        if (known != NULL && !known->held) known->held = Held(known);
         pthread_mutex_unlock(&g_mutex);
       }
     }
@@ -100,45 +116,24 @@ typedef int (*Open)(const char*, int, ...);
 typedef int (*OpenAt)(int, const char*, int, ...);
 typedef FILE* (*FOpen)(const char*, const char*);
 
-int open(const char* path, int flags, ...) {
-  va_list more;
-  va_start(more, flags);
-  const mode_t mode = ModeOf(flags, more);
-  va_end(more);
-  const int fd = NEXT(Open, "open")(path, flags, mode);
-  if (Reads(flags)) Note(fd);
-  return fd;
-}
+// open, open64, openat and openat64: the call passed on, the file noted when it reads.
+#define RECORDING_OPEN(name, type, ...)                                  \
+  int name(__VA_ARGS__, int flags, ...) {                                \
+    va_list more;                                                        \
+    va_start(more, flags);                                               \
+    const mode_t mode = ModeOf(flags, more);                             \
+    va_end(more);                                                        \
+    const int fd = NEXT(type, #name)(ARGUMENTS_##type, flags, mode);     \
+    if (Reads(flags)) Note(fd);                                          \
+    return fd;                                                           \
+  }
+#define ARGUMENTS_Open path
+#define ARGUMENTS_OpenAt folder, path
 
-int open64(const char* path, int flags, ...) {
-  va_list more;
-  va_start(more, flags);
-  const mode_t mode = ModeOf(flags, more);
-  va_end(more);
-  const int fd = NEXT(Open, "open64")(path, flags, mode);
-  if (Reads(flags)) Note(fd);
-  return fd;
-}
-
-int openat(int folder, const char* path, int flags, ...) {
-  va_list more;
-  va_start(more, flags);
-  const mode_t mode = ModeOf(flags, more);
-  va_end(more);
-  const int fd = NEXT(OpenAt, "openat")(folder, path, flags, mode);
-  if (Reads(flags)) Note(fd);
-  return fd;
-}
-
-int openat64(int folder, const char* path, int flags, ...) {
-  va_list more;
-  va_start(more, flags);
-  const mode_t mode = ModeOf(flags, more);
-  va_end(more);
-  const int fd = NEXT(OpenAt, "openat64")(folder, path, flags, mode);
-  if (Reads(flags)) Note(fd);
-  return fd;
-}
+RECORDING_OPEN(open, Open, const char* path)
+RECORDING_OPEN(open64, Open, const char* path)
+RECORDING_OPEN(openat, OpenAt, int folder, const char* path)
+RECORDING_OPEN(openat64, OpenAt, int folder, const char* path)
 
 static int ModeReads(const char* mode) {
   return mode != NULL && (strchr(mode, 'r') != NULL || strchr(mode, '+') != NULL);
@@ -162,8 +157,7 @@ __attribute__((destructor)) static void Report(void) {
   t_inside = 1;
   FILE* out = NEXT(FOpen, "fopen")(log, "a");
   if (out == NULL) return;
-  const Holds holds = (Holds)dlsym(RTLD_DEFAULT, "QuenbyRunInputHolds");
-  if (holds == NULL) {
+  if (dlsym(RTLD_DEFAULT, "QuenbyRunInputHolds") == NULL) {
     fprintf(out, "no input list\n");
     fclose(out);
     return;
@@ -171,11 +165,7 @@ __attribute__((destructor)) static void Report(void) {
   pthread_mutex_lock(&g_mutex);
   for (int i = 0; i < g_count; ++i) {
     const struct Read* read = &g_reads[i];
-    char copy[PATH_MAX];
-    strcpy(copy, read->path);
-    const int held = holds(read->device, read->inode, read->folderDevice, read->folderInode,
-                           basename(copy));
-    fprintf(out, "read %s%s\n", read->path, held ? "" : " missing");
+    fprintf(out, "read %s%s\n", read->path, read->held || Held(read) ? "" : " missing");
   }
   if (g_overflow) fprintf(out, "too many files read\n");
   fprintf(out, "checked %d\n", g_count);
