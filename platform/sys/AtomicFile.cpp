@@ -156,7 +156,8 @@ bool AtomicFile::Commit() {
     ForgetPending();
     temporaryName_.clear();
     committed_ = true;
-    g_placed.fetch_add(1);
+    // An input rewritten by its own writer (the registry) is no output of the run.
+    if (rule_ == InputRule::kRefuseInputs) g_placed.fetch_add(1);
   }
   close(file_);
   file_ = -1;

@@ -81,7 +81,8 @@ class AtomicFile : public ByteSink {
   // named temporary file of every AtomicFile of the process that has one. Safe in a signal
   // handler.
   static void RemovePendingTemporaries();
-  // How many files the process has put in their targets' places so far. Safe in a signal
+  // How many outputs the process has put in their targets' places so far (not counting the
+  // inputs rewritten by their own writers, InputRule::kOwnInput). Safe in a signal
   // handler: an ending there, after BeginEnding, tells from it whether a write it cut short
   // had already replaced its target.
   static unsigned PlacedCount();
