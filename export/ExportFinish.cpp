@@ -122,7 +122,8 @@ FinishResult CExportRun::Finish(
     const std::function<bool(const std::string& message)>& confirmNotes) {
   FinishResult result;
   // Nothing is written, not even the access log, for a file that would overwrite an input.
-  result.Text = RefusedExportFileText(m_ExportPath, *m_pData);
+  DeclareExportInputs();
+  result.Text = RefusedExportFileText(m_ExportPath);
   if (!result.Text.empty()) {
     result.Outcome = FinishOutcome::kExportFailed;
     return result;

@@ -4,6 +4,7 @@
 
 #include "data/JVData.h"
 #include "data/assets/SisanData.h"
+#include "export/OutputGuard.h"
 #include "platform/sys/AtomicFile.h"
 #include "platform/sys/SystemInfo.h"
 #include "platform/text/Format.h"
@@ -19,8 +20,9 @@ constexpr char kDeclaration[] = "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\
 constexpr char kWriteFailed[] = "ファイルの書き込みに失敗しました。";
 // A file that could not be written: what failed, the file, and the system's reason, one a
 // line, so that the user sees which file and why.
-std::string WriteFailedText(const std::string& path, int error) {
-  return std::string(kWriteFailed) + "\n" + path + "\n" + GetSystemErrorText(error);
+std::string WriteFailedText(const std::string& path, const AtomicFile& file) {
+  if (!file.Input().empty()) return RefusedExportFileText(path, file.Input());
+  return std::string(kWriteFailed) + "\n" + path + "\n" + GetSystemErrorText(file.Error());
 }
 
 constexpr char kNothingToExport[] =
@@ -148,7 +150,7 @@ int CJVTagExport::MakeTagData(std::string path) {
     const int year = GetHeiseiNendo(m_pData->GetHoujinzei()->GetJyouken()->CalcKessannKubun);
     AtomicFile file(path);
     if (file.Error() != 0) {
-      ErrorDescription = WriteFailedText(path, file.Error());
+      ErrorDescription = WriteFailedText(path, file);
       return 0;
     }
     file.Write(kDeclaration);
@@ -180,7 +182,7 @@ int CJVTagExport::MakeTagData(std::string path) {
       return 0;
     }
     if (!saved || !file.Commit()) {
-      ErrorDescription = WriteFailedText(path, file.Error());
+      ErrorDescription = WriteFailedText(path, file);
       return 0;
     }
     m_FolderSyncError = file.FolderSyncError();

@@ -4,6 +4,7 @@
 #include "data/base/JVRegist.h"
 #include "data/base/ProgramTitle.h"
 #include "data/client/JVKanyosaki.h"
+#include "export/OutputGuard.h"
 #include "platform/sys/SystemInfo.h"
 #include "platform/text/Format.h"
 #include "schedules/pages/LineData.h"
@@ -91,10 +92,8 @@ TagHeaderRecord CJVTagExportData::GetBaseData() {
     header.ConnectedProgramVer = GetFileProductVersion("/proc/self/exe");
     GetProgramTitle(header.ProgramName);
     // Without a program folder there is no program file to ask.
-    std::string folder;
-    CJVRegist("MORVA", "Vi13", 1).GetValue("", &folder, "ProgramFolder");
-    if (!folder.empty()) {
-      header.ProgramVer = GetFileProductVersion(std::filesystem::path(folder) / "VI13.EXE");
+    if (const std::filesystem::path program = SourceProgramFile(); !program.empty()) {
+      header.ProgramVer = GetFileProductVersion(program);
     }
     const KanyosakiData& client = *m_pData->GetKanyosaki()->GetData();
     header.KomonsakiName = client.KomonsakiName;

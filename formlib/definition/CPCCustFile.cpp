@@ -7,6 +7,7 @@
 #include "formlib/forms/CPCCustForm.h"
 #include "formlib/job/CPCCust.h"
 #include "formlib/text/DefinitionText.h"
+#include "platform/sys/RunInputs.h"
 #include "platform/text/Base64.h"
 #include "platform/text/Cp932.h"
 
@@ -49,6 +50,12 @@ std::string CPCCustFile::ResolvePath(const std::string& path, bool* encoded) {
 }
 
 int CPCCustFile::_open() {
+  // The definition, and the encoded file a missing one is read from, are this run's inputs.
+  AddRunInputFile(path_);
+  if (Lower(std::filesystem::path(path_).extension().string()) == ".tpt") {
+    AddRunInputFile(path_ + "X");
+    AddRunInputFile(path_ + "x");
+  }
   const std::string resolved = ResolvePath(path_, &encoded_);
   file_.open(resolved, std::ios::in | std::ios::binary);
   if (!file_.is_open()) return 14;

@@ -7,6 +7,7 @@
 #include "formlib/fields/CPCFieldKinds.h"
 #include "formlib/job/CPCCust.h"
 #include "formlib/text/DefinitionText.h"
+#include "platform/print/PrnBitmap.h"
 
 using namespace vell_words;
 
@@ -305,6 +306,7 @@ int CPCCustFile::_setFieldAttributes(CPCCustWindow* window, CPCFieldChar* field,
       static_cast<CPCCodeField*>(field)->SetElse(v, set);
     } else if (key == "BITMAP") {
       static_cast<CPCBitmapField*>(field)->SetBitmapName(v, set);
+      DeclareBitmapInput(v);
     } else if (key == "PLUS_HALF") {
       field->SetPlusHalf(LookupWord(kSwitch, v, -1), set);
     } else if (key == "MINUS_HALF") {

@@ -5,6 +5,7 @@
 #include "formlib/definition/NumberBounds.h"
 #include "formlib/fields/CPCFixedField.h"
 #include "formlib/text/DefinitionText.h"
+#include "platform/print/PrnBitmap.h"
 #include "platform/print/PrnUnits.h"
 #include "platform/text/Cp932.h"
 #include "platform/text/Utf8.h"
@@ -296,7 +297,10 @@ int ApplyBitmap(CPCBitmapFixedField& bitmap, const std::vector<ItemLine>& lines,
       if (NeedValues(l, 1) != 1) return kTooFew;
       if (l.key == "STARTTYPE") unit = LookupWord(kUnit, l.values[0], 2);
       if (l.key == "LENTYPE") lenUnit = LookupWord(kUnit, l.values[0], 2);
-      if (l.key == "BITMAPFILE") v.fileName = l.values[0];
+      if (l.key == "BITMAPFILE") {
+        v.fileName = l.values[0];
+        DeclareBitmapInput(v.fileName);
+      }
     }
   }
   v.position = CPCCustFile::PointOf(x, y, unit, anchor, c.grid);

@@ -120,7 +120,7 @@ int WriteDataFile(const std::string& path, const CPCValControl& store) {
   }
   AtomicFile file(path);
   if (!file.Write(bytes) || !file.Commit()) {
-    NoteWriteFailure(path, file.Error());
+    NoteWriteFailure(path, file.ErrorText());
     return 5;
   }
   return 1;

@@ -3,11 +3,26 @@
 #include <strings.h>
 
 #include "platform/sys/QuenbyHome.h"
+#include "platform/sys/RunInputs.h"
 #include "platform/sys/SystemInfo.h"
+
+namespace {
+
+// Every file of a server the run may read: the catalogue and the server's own files, the
+// data sets and their locks.
+void DeclareServerInputs(const std::filesystem::path& server) {
+  AddRunInputFolder(server);
+  AddRunInputFolder(server / "data");
+  AddRunInputFolder(server / "locks");
+}
+
+}  // namespace
 
 std::optional<std::filesystem::path> ResolveServerFolder(const std::string& serverName) {
   if (serverName == "(local)" || strcasecmp(serverName.c_str(), GetComputerName().c_str()) == 0) {
-    return QuenbyHome() / "server";
+    std::filesystem::path server = QuenbyHome() / "server";
+    DeclareServerInputs(server);
+    return server;
   }
   return std::nullopt;
 }

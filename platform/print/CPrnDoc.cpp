@@ -139,9 +139,7 @@ int CPrnDoc::GetPropertyInfo(int* a, int* b, int* width, int* length) const {
 }
 
 void CPrnDoc::RenderPng(const CPrnPage& page) const {
-  int dpi = 0;
-  std::filesystem::path png = NextPngPagePath(&dpi);
-  if (!png.empty()) RenderPagePng(page, dpi, png, colorMode_ != 0);
+  RenderNextPngPage(page, colorMode_ != 0);
 }
 
 int CPrnDoc::PrintOutPage(CPrnPage* page, int more) {

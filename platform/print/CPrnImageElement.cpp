@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "platform/sys/RunInputs.h"
+
 void CPrnImageElement::Draw(const PrnCanvas& canvas) const {
   if (!image_) return;
   cairo_surface_t* image = image_.get();
@@ -43,6 +45,7 @@ int CPrnBMPImageElement::PutDataName(const std::string& name) {
   image_.reset();
   std::filesystem::path file = ResolveBitmapName(PrnBitmapFolder(), name);
   if (file.empty()) return PRN_ERR_BITMAP;
+  AddRunInputFile(file);
   image_ = LoadPrnImage(file);
   return image_ ? PRN_OK : PRN_ERR_BITMAP;
 }

@@ -7,6 +7,8 @@
 #include <mutex>
 #include <vector>
 
+#include "platform/sys/RunInputs.h"
+
 namespace {
 
 std::uint32_t U32(std::string_view b, size_t at) {
@@ -125,8 +127,11 @@ PrnImage LoadPrnImage(const std::filesystem::path& path) {
   return DecodeBmp(bytes);
 }
 
-std::filesystem::path ResolveBitmapName(const std::filesystem::path& folder,
-                                        const std::string& name) {
+namespace {
+
+// The name as a path relative to its folder: "\" as "/", refused (empty) when absolute or
+// when it climbs out with "..".
+std::filesystem::path RelativeBitmapName(const std::string& name) {
   namespace fs = std::filesystem;
   // Definitions written on Windows separate folders with "\".
   std::string slashed = name;
@@ -136,6 +141,16 @@ std::filesystem::path ResolveBitmapName(const std::filesystem::path& folder,
   for (const fs::path& part : relative) {
     if (part == "..") return {};
   }
+  return relative;
+}
+
+}  // namespace
+
+std::filesystem::path ResolveBitmapName(const std::filesystem::path& folder,
+                                        const std::string& name) {
+  namespace fs = std::filesystem;
+  const fs::path relative = RelativeBitmapName(name);
+  if (relative.empty()) return {};
   std::error_code ec;
   fs::path base = fs::canonical(folder.empty() ? fs::current_path(ec) : folder, ec);
   if (ec) return {};
@@ -147,6 +162,13 @@ std::filesystem::path ResolveBitmapName(const std::filesystem::path& folder,
     if (t == target.end() || *b != *t) return {};
   }
   return target;
+}
+
+void DeclareBitmapInput(const std::string& name) {
+  const std::filesystem::path relative = RelativeBitmapName(name);
+  if (relative.empty()) return;
+  const std::filesystem::path folder = PrnBitmapFolder();
+  AddRunInputFile((folder.empty() ? std::filesystem::path(".") : folder) / relative);
 }
 
 void SetPrnBitmapFolder(const std::filesystem::path& folder) {

@@ -21,6 +21,10 @@ PrnImage LoadPrnImage(const std::filesystem::path& path);
 std::filesystem::path ResolveBitmapName(const std::filesystem::path& folder,
                                         const std::string& name);
 
+// Names the file a bitmap name stands for (as ResolveBitmapName finds it, or would once it
+// exists) in the run's input list (RunInputs.h): a definition that names a picture may read it.
+void DeclareBitmapInput(const std::string& name);
+
 // The folder where bitmap names are looked up (the working folder while none is set); the
 // print document sets it.
 void SetPrnBitmapFolder(const std::filesystem::path& folder);

@@ -80,9 +80,7 @@ bool AddPages(const std::vector<std::shared_ptr<CPrnPage>>& pages, bool color, i
       NoteWriteFailure(TempFolder(), s.scratch->Error());
       return false;
     }
-    int dpi = 0;
-    std::filesystem::path png = NextPngPagePath(&dpi);
-    if (!png.empty()) RenderPagePng(*page, dpi, png, color);
+    RenderNextPngPage(*page, color);
   }
   return true;
 }

@@ -4,8 +4,10 @@
 #include <cstdlib>
 #include <mutex>
 #include <string_view>
+#include <vector>
 
 #include "platform/sys/QuenbyHome.h"
+#include "platform/sys/ScratchFile.h"
 #include "platform/sys/WriteFailures.h"
 
 namespace {
@@ -17,6 +19,15 @@ struct OutputSettings {
   std::filesystem::path pngFolder;
   int pngDpi = 0;
   int pngPages = 0;
+  // The pages kept until the run ends: where each goes, and its bytes in the scratch file.
+  struct KeptPage {
+    std::filesystem::path target;
+    off_t at = 0;
+    size_t size = 0;
+  };
+  std::vector<KeptPage> kept;
+  std::unique_ptr<ScratchFile> scratch;
+  off_t scratchBytes = 0;
 };
 
 OutputSettings& Settings() {
@@ -59,6 +70,9 @@ void SetPngPagesFolder(const std::filesystem::path& folder, int dpi) {
   Settings().pngFolder = folder;
   Settings().pngDpi = dpi;
   Settings().pngPages = 0;
+  Settings().kept.clear();
+  Settings().scratch.reset();
+  Settings().scratchBytes = 0;
 }
 
 std::filesystem::path NextPngPagePath(int* dpi) {
@@ -93,17 +107,8 @@ long PngPageNumber(const std::string& name) {
   return std::strtol(digits.c_str(), nullptr, 10);
 }
 
-}  // namespace
-
-void RemoveLaterPngPages() {
-  std::filesystem::path folder;
-  long named = 0;
-  {
-    std::lock_guard<std::mutex> lock(Settings().mutex);
-    folder = Settings().pngFolder;
-    named = Settings().pngPages;
-  }
-  if (folder.empty()) return;
+// Removes the page files of the folder numbered above `named`.
+void RemoveLaterPngPages(const std::filesystem::path& folder, long named) {
   std::error_code ec;
   for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
        it.increment(ec)) {
@@ -121,6 +126,79 @@ void RemoveLaterPngPages() {
   if (ec) NoteWriteFailure(folder, ec.value());
 }
 
+// A sink that copies into another and counts the bytes.
+struct CountingSink : ByteSink {
+  ByteSink& to;
+  size_t bytes = 0;
+  explicit CountingSink(ByteSink& sink) : to(sink) {}
+  bool Write(std::string_view data) override {
+    bytes += data.size();
+    return to.Write(data);
+  }
+};
+
+cairo_status_t WritePngBytes(void* closure, const unsigned char* data, unsigned int length) {
+  auto* sink = static_cast<ByteSink*>(closure);
+  const std::string_view bytes(reinterpret_cast<const char*>(data), length);
+  return sink->Write(bytes) ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
+}
+
+// A surface that could not be made (a page too large to render) has no PNG to give: noted.
+bool SurfaceMade(cairo_surface_t* surface, const std::filesystem::path& target) {
+  const cairo_status_t made = cairo_surface_status(surface);
+  if (made == CAIRO_STATUS_SUCCESS) return true;
+  NoteWriteFailure(target, cairo_status_to_string(made));
+  return false;
+}
+
+}  // namespace
+
+bool IsPngPageName(const std::string& name) { return PngPageNumber(name) > 0; }
+
+bool KeepPngPage(cairo_surface_t* surface, const std::filesystem::path& target) {
+  if (!SurfaceMade(surface, target)) return false;
+  std::lock_guard<std::mutex> lock(Settings().mutex);
+  OutputSettings& s = Settings();
+  if (!s.scratch) s.scratch = std::make_unique<ScratchFile>("vellform-pages");
+  CountingSink sink(*s.scratch);
+  if (cairo_surface_write_to_png_stream(surface, &WritePngBytes, &sink) != CAIRO_STATUS_SUCCESS) {
+    NoteWriteFailure(target, s.scratch->Error());
+    // What was written of it stays in the scratch file unused; the next page follows it.
+    s.scratchBytes += static_cast<off_t>(sink.bytes);
+    return false;
+  }
+  s.kept.push_back({target, s.scratchBytes, sink.bytes});
+  s.scratchBytes += static_cast<off_t>(sink.bytes);
+  return true;
+}
+
+void FinishPngPages(bool succeeded) {
+  std::filesystem::path folder;
+  long named = 0;
+  std::vector<OutputSettings::KeptPage> kept;
+  std::unique_ptr<ScratchFile> scratch;
+  {
+    std::lock_guard<std::mutex> lock(Settings().mutex);
+    OutputSettings& s = Settings();
+    folder = s.pngFolder;
+    named = s.pngPages;
+    kept.swap(s.kept);
+    scratch = std::move(s.scratch);
+    s.scratchBytes = 0;
+  }
+  if (!succeeded || folder.empty()) return;
+  for (const OutputSettings::KeptPage& page : kept) {
+    PrnOutputFile file;
+    if (!file.Open(page.target)) continue;
+    if (!scratch->CopyTo(*file.Sink(), page.at, page.size)) {
+      file.Fail(scratch->Error());
+      continue;
+    }
+    file.Commit();
+  }
+  RemoveLaterPngPages(folder, named);
+}
+
 bool PrnOutputFile::Open(const std::filesystem::path& target) {
   Discard();
   target_ = target;
@@ -135,37 +213,39 @@ ByteSink* PrnOutputFile::Sink() const { return file_.get(); }
 bool PrnOutputFile::Commit() {
   if (!file_) return false;
   const bool committed = file_->Commit();
-  if (!committed) NoteWriteFailure(target_, file_->Error());
+  if (!committed) NoteWriteFailure(target_, file_->ErrorText());
   file_.reset();
   return committed;
+}
+
+bool PrnOutputFile::Flush() {
+  if (!file_) return false;
+  if (file_->Flush()) return true;
+  Fail(0);
+  return false;
 }
 
 void PrnOutputFile::Discard() { file_.reset(); }
 
 void PrnOutputFile::Fail(int error) {
   if (!file_) return;  // dropped already, and said so then
-  if (file_->Error() != 0) error = file_->Error();
-  NoteWriteFailure(target_, error);
+  if (file_->Error() != 0) {
+    NoteWriteFailure(target_, file_->ErrorText());
+  } else {
+    NoteWriteFailure(target_, error);
+  }
   file_.reset();
 }
-
-namespace {
-
-cairo_status_t WritePngBytes(void* closure, const unsigned char* data, unsigned int length) {
-  auto* sink = static_cast<ByteSink*>(closure);
-  const std::string_view bytes(reinterpret_cast<const char*>(data), length);
-  return sink->Write(bytes) ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
-}
-
-}  // namespace
 
 bool WritePngFile(cairo_surface_t* surface, const std::filesystem::path& target) {
   PrnOutputFile file;
   if (!file.Open(target)) return false;
-  // A surface that could not be made (a page too large to render) has no PNG to give.
-  if (const cairo_status_t made = cairo_surface_status(surface); made != CAIRO_STATUS_SUCCESS) {
+  return WritePngInto(surface, file) && file.Commit();
+}
+
+bool WritePngInto(cairo_surface_t* surface, PrnOutputFile& file) {
+  if (!SurfaceMade(surface, file.Target())) {
     file.Discard();
-    NoteWriteFailure(target, cairo_status_to_string(made));
     return false;
   }
   if (cairo_surface_write_to_png_stream(surface, &WritePngBytes, file.Sink()) !=
@@ -173,5 +253,5 @@ bool WritePngFile(cairo_surface_t* surface, const std::filesystem::path& target)
     file.Fail(0);
     return false;
   }
-  return file.Commit();
+  return true;
 }

@@ -18,14 +18,22 @@ void SetPrintOutputDiscard(bool discard);
 bool PrintOutputDiscard();
 
 // Every written page also rendered as page-NNNN.png into a folder (empty: none); the
-// numbering starts again at 1 whenever the folder is set.
+// numbering starts again at 1 whenever the folder is set, and pages kept from before are
+// dropped.
 void SetPngPagesFolder(const std::filesystem::path& folder, int dpi);
 // The path of the next page's PNG, or empty when none is asked for; *dpi receives the dpi.
 std::filesystem::path NextPngPagePath(int* dpi);
-// Removes the page files (page-NNNN.png, files or links) of the folder numbered above the
-// pages named since it was set: an earlier, longer run's, which would pass for this one's.
-// A file that cannot be removed is noted (WriteFailures.h).
-void RemoveLaterPngPages();
+// Whether a file name is a page file's: "page-" four to ten digits ".png".
+bool IsPngPageName(const std::string& name);
+// Keeps the PNG of a page (rendered into the surface) for its path until the run ends, in a
+// scratch file; false (noted) when it cannot be kept.
+bool KeepPngPage(cairo_surface_t* surface, const std::filesystem::path& target);
+// Ends the run's pages. When the run succeeded, every page kept takes its path's place (as a
+// PrnOutputFile), and the page files of the folder numbered above them (files or links: an
+// earlier, longer run's, which would pass for this one's) are removed; a file that cannot be
+// written or removed is noted. When it failed, the pages kept are dropped: a failed run
+// changes no page of an earlier one.
+void FinishPngPages(bool succeeded);
 
 // A file of the print layer, replaced as the export file is (AtomicFile): the new content
 // takes the target's place only at Commit, so a failed or abandoned write leaves an earlier
@@ -45,6 +53,10 @@ class PrnOutputFile {
   ByteSink* Sink() const;
   // Puts the content in the target's place; false (noted) when anything failed on the way.
   bool Commit();
+  // Writes the content so far into the file without putting it in place; false (noted, the
+  // content dropped) when that failed.
+  bool Flush();
+  const std::filesystem::path& Target() const { return target_; }
   // Drops the content: the target stays as it was. Nothing is noted, since a dropped file
   // was not meant to be written.
   void Discard();
@@ -60,3 +72,6 @@ class PrnOutputFile {
 // Renders a cairo image surface into a PNG file, replaced as a PrnOutputFile is; false
 // (noted) when it could not be written.
 bool WritePngFile(cairo_surface_t* surface, const std::filesystem::path& target);
+// The same into an open file, which takes its target's place only at its Commit; false
+// (noted, the file dropped) when it failed.
+bool WritePngInto(cairo_surface_t* surface, PrnOutputFile& file);

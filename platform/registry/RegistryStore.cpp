@@ -11,12 +11,15 @@
 #include <cerrno>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/registry/RegistryNotices.h"
+#include "platform/sys/AtomicFile.h"
 #include "platform/sys/QuenbyHome.h"
+#include "platform/sys/RunInputs.h"
 
 namespace {
 
@@ -82,23 +85,17 @@ bool ReadAll(int fd, std::string& out) {
   }
 }
 
-bool WriteAll(int fd, const std::string& text) {
-  size_t done = 0;
-  while (done < text.size()) {
-    ssize_t n = write(fd, text.data() + done, text.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    done += static_cast<size_t>(n);
-  }
-  return true;
-}
-
 // Caller holds g_mutex. A cached copy is used only when allowed and the stamp still matches.
 std::shared_ptr<const RegistryFile> LoadLocked(const std::filesystem::path& file, bool useCache) {
   static const auto kEmpty = std::make_shared<const RegistryFile>();
   std::string name = file.string();
+  // Both files of the registry, and anything beside them, may be read by this run; named
+  // once a file, since the registry is read often.
+  static std::set<std::string> declared;
+  if (declared.insert(name).second) {
+    AddRunInputFolder(file.parent_path());
+    AddRunInputFile(file);
+  }
   struct stat st {};
   if (stat(name.c_str(), &st) != 0) {
     if (errno != ENOENT) return nullptr;
@@ -123,13 +120,15 @@ std::shared_ptr<const RegistryFile> LoadLocked(const std::filesystem::path& file
   return contents;
 }
 
-// A temporary file is named after its target: ".<name>." and six letters or digits (mkstemp).
+// A temporary file is named after its target: ".<name>." and eight letters or digits (the
+// safe replacement's), or six (mkstemp's, of earlier versions).
 std::string TemporaryPrefix(const std::filesystem::path& target) {
   return "." + target.filename().string() + ".";
 }
 
 bool IsTemporaryOf(const std::string& name, const std::string& prefix) {
-  if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) {
+  if ((name.size() != prefix.size() + 6 && name.size() != prefix.size() + 8) ||
+      name.compare(0, prefix.size(), prefix) != 0) {
     return false;
   }
   std::string_view suffix = std::string_view(name).substr(prefix.size());
@@ -161,18 +160,13 @@ void RemoveStaleTemporaryFiles(const std::filesystem::path& file) {
   }
 }
 
-// Writes the text beside the file and renames it over the file; false on any failure, the
-// old file then stays as it was.
+// Writes the text beside the file and renames it over the file (through a link, which
+// stays); false on any failure, the old file then stays as it was.
 bool ReplaceFile(const std::filesystem::path& file, const std::string& text) {
-  std::string temp = (file.parent_path() / (TemporaryPrefix(file) + "XXXXXX")).string();
-  FileDescriptor fd(mkstemp(temp.data()));  // mode 0600
-  if (fd.get() < 0) return false;
-  // On disk before the rename, so even a power cut finds the old file or the new one.
-  bool ok = WriteAll(fd.get(), text) && fsync(fd.get()) == 0;
-  ok = close(fd.release()) == 0 && ok;
-  ok = ok && rename(temp.c_str(), file.c_str()) == 0;
-  if (!ok) unlink(temp.c_str());
-  return ok;
+  // The registry rewrites its own input.
+  AtomicFile replacement(file, AtomicFile::Temporary::kUnnamed, AtomicFile::InputRule::kOwnInput);
+  replacement.SetNewFileMode(0600);
+  return replacement.Write(text) && replacement.Commit();
 }
 
 // Changes held back by the open batch of this thread, per file, with the contents they made.

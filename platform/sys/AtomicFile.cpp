@@ -11,10 +11,13 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <random>
 
 #include "platform/sys/EndingHold.h"
 #include "platform/sys/FollowLinks.h"
+#include "platform/sys/RunInputs.h"
+#include "platform/sys/SystemInfo.h"
 #include "platform/sys/TempFile.h"
 
 namespace {
@@ -36,6 +39,7 @@ mode_t CurrentUmask() {
 }
 
 std::atomic<AtomicFile::FolderSync> g_folderSync{nullptr};
+std::atomic<AtomicFile::StageHook> g_stageHook{nullptr};
 
 // The named temporary files of the process, where a signal handler can read them: a fixed
 // table of plain bytes. A slot is claimed, filled and emptied only under an EndingHold, so a
@@ -48,18 +52,30 @@ struct PendingName {
 PendingName g_pending[8];
 std::atomic<unsigned> g_placed{0};
 
-std::string UniqueName(const std::string& name) {
+// A name of its own beside the target, as long as the folder's names may be: ".", the
+// target's name (cut short, at a character's start, where the whole would not fit), "." and
+// eight letters or digits.
+std::string UniqueName(const std::string& name, size_t nameMax) {
   thread_local std::mt19937_64 random{std::random_device{}()};
   static constexpr char kLetters[] =
       "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-  std::string unique = "." + name + ".";
+  constexpr size_t kAdded = 10;
+  size_t keep = name.size();
+  if (nameMax > kAdded && keep + kAdded > nameMax) {
+    keep = nameMax - kAdded;
+    // A UTF-8 character's continuation bytes are 10xxxxxx.
+    while (keep > 0 && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80) --keep;
+  }
+  std::string unique = "." + name.substr(0, keep) + ".";
   for (int i = 0; i < 8; ++i) unique += kLetters[random() % (sizeof(kLetters) - 1)];
   return unique;
 }
 
 }  // namespace
 
-AtomicFile::AtomicFile(const std::filesystem::path& target, Temporary temporary) {
+AtomicFile::AtomicFile(const std::filesystem::path& target, Temporary temporary, InputRule rule)
+    : rule_(rule), target_(target) {
+  if (const StageHook hook = g_stageHook.load()) hook(Stage::kOpening, target_);
   int error = 0;
   const std::filesystem::path file = FollowSymbolicLinks(target, &error);
   if (error != 0) {
@@ -73,27 +89,30 @@ AtomicFile::AtomicFile(const std::filesystem::path& target, Temporary temporary)
     Fail(EISDIR);
     return;
   }
+  // From here on the folder is reached by its handle only.
+  folder_ = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder_ < 0) {
+    Fail(errno);
+    return;
+  }
+  if (!CheckInput()) return;
   struct stat st {};
-  if (stat(file.c_str(), &st) == 0) {
+  if (fstatat(folder_, name_.c_str(), &st, 0) == 0) {
     if (const int kind = TargetKindError(st.st_mode); kind != 0) {
       Fail(kind);
       return;
     }
-    if (access(file.c_str(), W_OK) != 0) {
+    if (faccessat(folder_, name_.c_str(), W_OK, 0) != 0) {
       Fail(errno);
       return;
     }
     mode_ = st.st_mode & 07777;
+    replaces_ = true;
   } else if (errno != ENOENT) {
     Fail(errno);
     return;
   } else {
     mode_ = 0666 & ~CurrentUmask();
-  }
-  folder_ = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (folder_ < 0) {
-    Fail(errno);
-    return;
   }
   if (!OpenTemporary(temporary)) return;
   buffer_.reserve(kBufferBytes);
@@ -103,6 +122,10 @@ AtomicFile::~AtomicFile() {
   if (!committed_) RemoveTemporary();
   if (file_ >= 0) close(file_);
   if (folder_ >= 0) close(folder_);
+}
+
+void AtomicFile::SetNewFileMode(mode_t mode) {
+  if (!replaces_) mode_ = mode;
 }
 
 bool AtomicFile::Write(std::string_view bytes) {
@@ -121,6 +144,10 @@ bool AtomicFile::Commit() {
   if (fsync(file_) != 0) return Fail(errno);
   if (fchmod(file_, mode_) != 0) return Fail(errno);
   if (temporaryName_.empty() && !LinkUnnamed()) return false;
+  if (const StageHook hook = g_stageHook.load()) hook(Stage::kReplacing, target_);
+  // The name may have come to lead to an input since the file was opened (a hard link put
+  // in its place); the folder is the one checked then, held open since.
+  if (!CheckInput()) return false;
   {
     // The target replaced and the count of files placed go together for a signal's ending.
     const EndingHold hold;
@@ -129,7 +156,8 @@ bool AtomicFile::Commit() {
     ForgetPending();
     temporaryName_.clear();
     committed_ = true;
-    g_placed.fetch_add(1);
+    // An input rewritten by its own writer (the registry) is no output of the run.
+    if (rule_ == InputRule::kRefuseInputs) g_placed.fetch_add(1);
   }
   close(file_);
   file_ = -1;
@@ -143,6 +171,21 @@ bool AtomicFile::Commit() {
 
 AtomicFile::FolderSync AtomicFile::SetFolderSync(FolderSync sync) {
   return g_folderSync.exchange(sync);
+}
+
+AtomicFile::StageHook AtomicFile::SetStageHook(StageHook hook) { return g_stageHook.exchange(hook); }
+
+std::string AtomicFile::ErrorText() const {
+  if (!input_.empty()) return "it is " + input_.string() + ", which this run reads";
+  return GetSystemErrorText(error_ != 0 ? error_ : EIO);
+}
+
+bool AtomicFile::CheckInput() {
+  if (rule_ == InputRule::kOwnInput) return true;
+  const std::optional<std::filesystem::path> input = RunInputAt(folder_, name_);
+  if (!input) return true;
+  input_ = *input;
+  return Fail(EEXIST);
 }
 
 void AtomicFile::RemovePendingTemporaries() {
@@ -195,9 +238,14 @@ bool AtomicFile::OpenTemporary(Temporary temporary) {
   return OpenNamed();
 }
 
+size_t AtomicFile::NameMax() const {
+  const long most = fpathconf(folder_, _PC_NAME_MAX);
+  return most > 0 ? static_cast<size_t>(most) : NAME_MAX;
+}
+
 bool AtomicFile::OpenNamed() {
   for (int attempt = 0; attempt < 100; ++attempt) {
-    std::string name = UniqueName(name_);
+    std::string name = UniqueName(name_, NameMax());
     // The file made and its name noted go together for a signal's ending.
     const EndingHold hold;
     if (hold.Refused()) return Fail(EINTR);
@@ -213,6 +261,7 @@ bool AtomicFile::OpenNamed() {
 }
 
 bool AtomicFile::Flush() {
+  if (error_ != 0 || committed_) return Fail(error_ != 0 ? error_ : EBADF);
   const bool ok = WriteAll(buffer_.data(), buffer_.size());
   buffer_.clear();
   return ok;
@@ -234,7 +283,7 @@ bool AtomicFile::WriteAll(const char* data, size_t size) {
 bool AtomicFile::LinkUnnamed() {
   const std::string self = "/proc/self/fd/" + std::to_string(file_);
   for (int attempt = 0; attempt < 100; ++attempt) {
-    std::string name = UniqueName(name_);
+    std::string name = UniqueName(name_, NameMax());
     const EndingHold hold;
     if (hold.Refused()) return Fail(EINTR);
     if (linkat(AT_FDCWD, self.c_str(), folder_, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {

@@ -18,52 +18,83 @@
 // name too, just before it takes the target's place.
 //
 // A target that is a symbolic link: the file the link points to is replaced, and the link
-// stays. Refused before anything is written: a target that exists and may not be written
+// stays. The link is followed once: the folder it leads to is held open, and the file is
+// checked, made and renamed through that handle only, so the file checked is the file
+// replaced even when a folder on the way is swapped meanwhile.
+//
+// A target that is an input of the run (RunInputs.h) is refused (Input() names it), when the
+// file is opened and again just before it takes the target's place, unless the writer owns
+// that input and rewrites it on purpose (InputRule::kOwnInput). Refused before anything is
+// written, too: a target that exists and may not be written
 // (EACCES), a folder (EISDIR), any other file that is not a regular one (a FIFO, a device,
 // a socket: EINVAL, see TargetKindError), a target whose folder is missing (ENOENT).
 class AtomicFile : public ByteSink {
  public:
   enum class Temporary { kUnnamed, kNamed };
+  // Whether the target may be a file of the run's input list: only a writer whose input it
+  // is, such as the registry rewriting its own file.
+  enum class InputRule { kRefuseInputs, kOwnInput };
+  // Where a test may step in: before the target's folder is opened and checked (after a
+  // caller checked the name), and before the last check and the rename.
+  enum class Stage { kOpening, kReplacing };
+  using StageHook = void (*)(Stage stage, const std::filesystem::path& target);
   // Syncs the folder after the rename; tests put a failing one in its place.
   using FolderSync = int (*)(int folder);
 
   // Never throws; a failure shows in Error(). kNamed skips the unnamed file (for tests).
   explicit AtomicFile(const std::filesystem::path& target,
-                      Temporary temporary = Temporary::kUnnamed);
+                      Temporary temporary = Temporary::kUnnamed,
+                      InputRule rule = InputRule::kRefuseInputs);
   AtomicFile(const AtomicFile&) = delete;
   AtomicFile& operator=(const AtomicFile&) = delete;
   // Content that was not committed vanishes.
   ~AtomicFile() override;
 
+  // The mode the file gets when there was no target to replace (else 0666 less the umask),
+  // for a file only its owner may read.
+  void SetNewFileMode(mode_t mode);
   // Buffered; false once anything failed.
   bool Write(std::string_view bytes) override;
+  // Writes what is buffered into the temporary file, so that a full disk or a file-size
+  // limit shows now rather than at Commit; false once anything failed.
+  bool Flush();
   // Flushes and fsyncs the file, gives it the target's mode (a new target: 0666 less the
   // umask), renames it over the target and fsyncs the folder. Once only. True once the rename
   // is done: the file is written even when the folder could not be synced (FolderSyncError).
   bool Commit();
-  // The errno of the first failure, 0 while there is none.
+  // The errno of the first failure, 0 while there is none (EEXIST for a refused input).
   int Error() const { return error_; }
+  // The input of the run the target is, when it was refused as one; else empty.
+  const std::filesystem::path& Input() const { return input_; }
+  // Why the file failed, for a message: the system's text, or the input the target is.
+  std::string ErrorText() const;
   // The errno of the folder's sync after the rename, 0 when it was synced (or not yet tried):
   // the new file may then not survive a power cut.
   int FolderSyncError() const { return folderSyncError_; }
 
   // Installs the folder sync of every later Commit (nullptr: fsync); answers the one before.
   static FolderSync SetFolderSync(FolderSync sync);
+  // Installs a test's hook of the stages above (nullptr: none); answers the one before.
+  static StageHook SetStageHook(StageHook hook);
 
   // For a program ending on a signal it caught, after BeginEnding (EndingHold.h): removes the
   // named temporary file of every AtomicFile of the process that has one. Safe in a signal
   // handler.
   static void RemovePendingTemporaries();
-  // How many files the process has put in their targets' places so far. Safe in a signal
+  // How many outputs the process has put in their targets' places so far (not counting the
+  // inputs rewritten by their own writers, InputRule::kOwnInput). Safe in a signal
   // handler: an ending there, after BeginEnding, tells from it whether a write it cut short
   // had already replaced its target.
   static unsigned PlacedCount();
 
  private:
   bool Fail(int error);
+  // False (failed) when the target is now an input of the run.
+  bool CheckInput();
   bool OpenTemporary(Temporary temporary);
   bool OpenNamed();
-  bool Flush();
+  // The longest name the target's folder takes.
+  size_t NameMax() const;
   bool WriteAll(const char* data, size_t size);
   // Links the unnamed file in under a new name beside the target.
   bool LinkUnnamed();
@@ -73,13 +104,17 @@ class AtomicFile : public ByteSink {
   void ForgetPending();
 
   int error_ = 0;
+  InputRule rule_ = InputRule::kRefuseInputs;
+  std::filesystem::path input_;  // the input the target was found to be
   int folderSyncError_ = 0;
   int folder_ = -1;            // the folder the file goes into
   int file_ = -1;              // the temporary file
   std::string name_;           // the target's name in that folder
+  std::filesystem::path target_;  // the target as named, for the hooks
   std::string temporaryName_;  // the temporary file's name there, "" while it has none
   int pendingSlot_ = -1;       // where NotePending recorded that name
   mode_t mode_ = 0;            // the mode the file gets
+  bool replaces_ = false;      // whether a target was there to replace
   std::string buffer_;
   bool committed_ = false;
 };

@@ -3,7 +3,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 
 #include "platform/sys/TempFile.h"
 
@@ -52,12 +54,14 @@ bool ScratchFile::Write(std::string_view bytes) {
   return true;
 }
 
-bool ScratchFile::CopyTo(ByteSink& sink) {
+bool ScratchFile::CopyTo(ByteSink& sink) { return CopyTo(sink, 0, SIZE_MAX); }
+
+bool ScratchFile::CopyTo(ByteSink& sink, off_t from, size_t size) {
   if (error_ != 0) return false;
   if (std::fflush(file_) != 0) return Fail(errno);
   std::string chunk(kBufferBytes, '\0');
-  for (off_t at = 0;;) {
-    const ssize_t got = pread(fileno(file_), chunk.data(), chunk.size(), at);
+  for (off_t at = from; size > 0;) {
+    const ssize_t got = pread(fileno(file_), chunk.data(), std::min(chunk.size(), size), at);
     if (got < 0) {
       if (errno == EINTR) continue;
       return Fail(errno);
@@ -65,5 +69,7 @@ bool ScratchFile::CopyTo(ByteSink& sink) {
     if (got == 0) return true;
     if (!sink.Write(std::string_view(chunk.data(), static_cast<size_t>(got)))) return false;
     at += got;
+    size -= static_cast<size_t>(got);
   }
+  return true;
 }

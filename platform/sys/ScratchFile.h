@@ -1,4 +1,6 @@
 #pragma once
+#include <sys/types.h>
+
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -22,6 +24,8 @@ class ScratchFile : public ByteSink {
   // Hands everything written so far, from the start, to the sink; false when the file could
   // not be read back or the sink refused.
   bool CopyTo(ByteSink& sink);
+  // Hands `size` bytes from the offset `from` to the sink (fewer where the file ends first).
+  bool CopyTo(ByteSink& sink, off_t from, size_t size);
   // The errno of the first failure, 0 while there is none.
   int Error() const { return error_; }
 

@@ -6,6 +6,8 @@
 
 #include <fstream>
 
+#include "platform/sys/RunInputs.h"
+
 #ifndef QUENBY_VERSION
 #define QUENBY_VERSION "0.0.0"
 #endif
@@ -49,7 +51,9 @@ std::string GetSystemErrorText(int errnoValue) {
 
 std::string GetFileProductVersion(const std::filesystem::path& program) {
   if (IsRunningProgram(program)) return QUENBY_VERSION;
-  std::ifstream in(program.string() + ".version");
+  const std::string file = program.string() + ".version";
+  AddRunInputFile(file);
+  std::ifstream in(file);
   std::string line;
   if (!in || !std::getline(in, line)) return "";
   return Trim(line);

@@ -3,9 +3,13 @@
 #include "data/client/JVKanyosaki.h"
 #include "export/ExportFinish.h"
 #include "export/JVTagExport.h"
+#include "export/OutputGuard.h"
+#include "platform/datamanager/ServerFolder.h"
+#include "platform/sys/AtomicFile.h"
 #include "platform/ui/MessageBox.h"
 #include "schedules/ScheduleDataSet.h"
 #include "support/FailingFolderSync.h"
+#include "support/FileBytes.h"
 #include "support/TestHome.h"
 
 namespace {
@@ -87,6 +91,36 @@ TEST_F(ExportRun, AFolderThatCannotBeSyncedIsSaidBelowTheSuccess) {
   EXPECT_EQ(exported.Text, std::string(kExportedText) + "\n\n" + kFolderNotSyncedText + "\n" +
                                target_.string() + "\nInput/output error");
   EXPECT_TRUE(std::filesystem::exists(target_));
+}
+
+std::filesystem::path g_folder, g_dataFolder;
+
+// Puts a link to the data sets' folder where the export file's folder was.
+void SwapForTheDataFolder(AtomicFile::Stage stage, const std::filesystem::path&) {
+  if (stage != AtomicFile::Stage::kOpening) return;
+  std::filesystem::rename(g_folder, g_folder.string() + ".old");
+  std::filesystem::create_directory_symlink(g_dataFolder, g_folder);
+}
+
+// The export file's folder swapped for a link to the data sets' folder after Finish checked
+// the name and before the file is written: the writer checks the folder it opens, so the data
+// set keeps its bytes and the run fails with the refusal.
+TEST_F(ExportRun, AFolderSwappedBetweenTheCheckAndTheWriteLeavesTheDataSet) {
+  std::string server, database, dataName;
+  data_->GetDB()->GetDBInfo(&server, &database, &dataName);
+  const std::filesystem::path dataSet = DataSetPath(set_.set_.Server(), dataName);
+  const std::string bytes = FileBytes(dataSet);
+  g_folder = set_.set_.Server().parent_path() / "w" / "d";
+  g_dataFolder = dataSet.parent_path();
+  std::filesystem::create_directories(g_folder);
+  target_ = g_folder / dataSet.filename();
+  AtomicFile::SetStageHook(SwapForTheDataFolder);
+  const FinishResult result = Finish(true);
+  AtomicFile::SetStageHook(nullptr);
+  EXPECT_EQ(result.Outcome, FinishOutcome::kExportFailed);
+  EXPECT_EQ(result.Text, RefusedExportFileText(target_, dataSet)) << result.Text;
+  EXPECT_TRUE(FileBytes(dataSet) == bytes);
+  EXPECT_EQ(exportResult_, 2);
 }
 
 // The edition year: the Heisei year of the year end (or of the interim date with kind 2),

@@ -330,4 +330,26 @@ TEST_F(AtomicFileTest, SymbolicLinkKeepsPointingAtTheReplacedFile) {
   }
 }
 
+// A name as long as the folder takes (255 bytes, cut from the middle of no character) is
+// written with either temporary file, new and over an older file: the temporary file's name
+// is cut to fit where the target's fits.
+TEST_F(AtomicFileTest, ANameAsLongAsTheFolderTakesIsWritten) {
+  std::string name;
+  while (name.size() + 3 + 4 <= 255) name += "あ";
+  name += std::string(255 - 4 - name.size(), 'x') + ".xml";
+  ASSERT_EQ(name.size(), 255u);
+  const fs::path longest = folder / name;
+  for (Temporary kind : kBoth) {
+    SCOPED_TRACE(KindName(kind));
+    fs::remove(longest);
+    for (const char* bytes : {"first", "second"}) {
+      AtomicFile file(longest, kind);
+      ASSERT_TRUE(file.Write(bytes)) << file.ErrorText();
+      ASSERT_TRUE(file.Commit()) << file.ErrorText();
+      EXPECT_EQ(Read(longest), bytes);
+      EXPECT_EQ(FilesIn(folder), std::set<std::string>{name});
+    }
+  }
+}
+
 }  // namespace

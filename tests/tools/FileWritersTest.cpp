@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <string>
 
 #include "support/BuiltTool.h"
@@ -84,6 +85,10 @@ struct Writer {
   int cutBlocks = 1;
   // Whether the run makes the target's folder when it is missing.
   bool makesFolder = false;
+  // A run of the same writer that fails (on its other output, or before it writes), when
+  // there is one: it must leave every file of an earlier run as it was. Null for the export
+  // file, which is written before the print that may fail after it, as the tool says.
+  std::function<std::string(const fs::path& target)> failing = nullptr;
 };
 
 void PrintTo(const Writer& writer, std::ostream* out) { *out << writer.name; }
@@ -103,40 +108,71 @@ const Writer kWriters[] = {
               " --forms 1 --print-pdf " + Quote(target) + " --print-forms " + Quote(FormsFolder()) +
               " SAMPLE_HOUJIN";
      },
-     [](const fs::path& folder) { return Named(folder, "out.pdf"); }, "%PDF-", 64},
+     [](const fs::path& folder) { return Named(folder, "out.pdf"); }, "%PDF-", 64, false,
+     [](const fs::path& target) {
+       return Quote(BuiltTool("quenby-export")) + " --home " + Quote(ExportHome()) +
+              " --forms 1 --print-pdf " + Quote(target) + " --print-forms " + Quote(FormsFolder()) +
+              " SAMPLE_HOUJIN " + Quote(FreshTestHome() / "missing" / "out.xml");
+     }},
     {"RunPdf",
      [](const fs::path& target) {
        return Vellform("run " + Quote(kFormlib / "spread.TPT") + " --pdf " + Quote(target) + " < " +
                        Quote(Script(SevenRows())));
      },
-     [](const fs::path& folder) { return Named(folder, "out.pdf"); }, "%PDF-"},
+     [](const fs::path& folder) { return Named(folder, "out.pdf"); }, "%PDF-", 1, false,
+     [](const fs::path& target) {
+       return Vellform("run " + Quote(kFormlib / "spread.TPT") + " --pdf " + Quote(target) +
+                       " --png-dir " + Quote(Script("a file")) + " < " + Quote(Script(SevenRows())));
+     }},
     {"SheetPdf", [](const fs::path& target) { return Vellform("sheet --pdf " + Quote(target)); },
-     [](const fs::path& folder) { return Named(folder, "out.pdf"); }, "%PDF-", 20},
+     [](const fs::path& folder) { return Named(folder, "out.pdf"); }, "%PDF-", 20, false,
+     [](const fs::path& target) {
+       return Vellform("sheet --pdf " + Quote(target) + " --dpi 20 --png " +
+                       Quote(FreshTestHome() / "missing" / "out.png"));
+     }},
     {"FieldsPdf",
      [](const fs::path& target) {
        return Vellform("fields " + Quote(kFormlib / "fields.TPT") + " --form FIELDS --pdf " +
                        Quote(target));
      },
-     [](const fs::path& folder) { return Named(folder, "out.pdf"); }, "%PDF-"},
+     [](const fs::path& folder) { return Named(folder, "out.pdf"); }, "%PDF-", 1, false,
+     [](const fs::path& target) {
+       return Vellform("fields " + Quote(kFormlib / "fields.TPT") + " --form FIELDS --pdf " +
+                       Quote(target) + " --dpi 20 --png " +
+                       Quote(FreshTestHome() / "missing" / "out.png"));
+     }},
     {"SheetPng",
      [](const fs::path& target) {
        return Vellform("sheet --pdf " + Quote(FreshTestHome() / "sheet.pdf") + " --dpi 50 --png " +
                        Quote(target));
      },
-     [](const fs::path& folder) { return Named(folder, "out.png"); }, "\x89PNG", 20},
+     [](const fs::path& folder) { return Named(folder, "out.png"); }, "\x89PNG", 20, false,
+     [](const fs::path& target) {
+       return Vellform("sheet --pdf " + Quote(FreshTestHome() / "missing" / "sheet.pdf") +
+                       " --dpi 50 --png " + Quote(target));
+     }},
     {"RunPngPages",
      [](const fs::path& target) {
        return Vellform("run " + Quote(kFormlib / "spread.TPT") + " --pdf " +
                        Quote(FreshTestHome() / "run.pdf") + " --png-dir " +
                        Quote(target.parent_path()) + " < " + Quote(Script(SevenRows())));
      },
-     [](const fs::path& folder) { return folder / "pages" / "page-0001.png"; }, "\x89PNG", 1, true},
+     [](const fs::path& folder) { return folder / "pages" / "page-0001.png"; }, "\x89PNG", 1, true,
+     [](const fs::path& target) {
+       return Vellform("run " + Quote(kFormlib / "spread.TPT") + " --pdf " +
+                       Quote(FreshTestHome() / "missing" / "run.pdf") + " --png-dir " +
+                       Quote(target.parent_path()) + " < " + Quote(Script(SevenRows())));
+     }},
     {"DataFile",
      [](const fs::path& target) {
        return Vellform("run " + Quote(kFormlib / "spread.TPT") + " --type 3 --ini " +
                        Quote(target) + " < " + Quote(Script(ManyMembers())));
      },
-     [](const fs::path& folder) { return Named(folder, "out.ini"); }, "[FixMember]"},
+     [](const fs::path& folder) { return Named(folder, "out.ini"); }, "[FixMember]", 1, false,
+     [](const fs::path& target) {
+       return Vellform("run " + Quote(kFormlib / "spread.TPT") + " --type 3 --ini " +
+                       Quote(target) + " < " + Quote(Script(ManyMembers() + "NoSuchCall\n")));
+     }},
 };
 
 struct WriterRun {
@@ -272,6 +308,45 @@ TEST_P(FileWriters, AWriteCutShortLeavesTheOldFile) {
   const std::string limit = "ulimit -f " + std::to_string(GetParam().cutBlocks) + ";";
   ExpectRefused(RunWriter(GetParam(), target_, "trap '' XFSZ; " + limit), "File too large");
   EXPECT_EQ(FileBytes(target_), "old");
+}
+
+// Every file of a folder with its bytes.
+std::map<std::string, std::string> FolderBytes(const fs::path& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    files[entry.path().filename().string()] = FileBytes(entry.path());
+  }
+  return files;
+}
+
+// A run that fails changes no file an earlier run wrote: not its target, nor the other files
+// beside it (the later pages of a run).
+TEST_P(FileWriters, AFailedRunKeepsTheEarlierOutputs) {
+  if (!GetParam().failing) GTEST_SKIP() << "no run of this writer fails with its target kept";
+  ExpectWritten(RunWriter(GetParam(), target_), target_);
+  const std::map<std::string, std::string> earlier = FolderBytes(target_.parent_path());
+  Writer failing = GetParam();
+  failing.command = GetParam().failing;
+  EXPECT_NE(RunWriter(failing, target_).status, 0);
+  EXPECT_EQ(FolderBytes(target_.parent_path()), earlier);
+}
+
+// A name as long as the file system allows (255 bytes, here of three-byte characters) is
+// written, new or over an older file: the temporary file's name fits wherever the target's
+// does.
+TEST_P(FileWriters, ANameOf255BytesIsWritten) {
+  if (GetParam().target(folder_).filename() == "page-0001.png") {
+    GTEST_SKIP() << "the pages of a run have names of their own";
+  }
+  const std::string extension = GetParam().target(folder_).extension().string();
+  std::string name;
+  while (name.size() + 3 + extension.size() <= 255) name += "あ";
+  name += std::string(255 - name.size() - extension.size(), 'x') + extension;
+  ASSERT_EQ(name.size(), 255u);
+  target_ = folder_ / name;
+  ExpectWritten(RunWriter(GetParam(), target_), target_);
+  Put(target_, "old");
+  ExpectWritten(RunWriter(GetParam(), target_), target_);
 }
 
 INSTANTIATE_TEST_SUITE_P(Writers, FileWriters, testing::ValuesIn(kWriters),

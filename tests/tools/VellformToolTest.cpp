@@ -127,15 +127,16 @@ TEST(VellformTool, PageCommandsRefuseBadOptions) {
   }
 }
 
-// The proof sheet's PDF is written though its PNG cannot be: the PNG is named with the
-// reason, the PDF as written, and the exit status is 1.
-TEST(VellformTool, SheetSaysWhatWasWrittenAndWhatWasNot) {
+// A proof sheet whose PNG cannot be written writes no PDF either, so an earlier run's PDF
+// stays: the PNG is named with the reason, and the exit status is 1.
+TEST(VellformTool, SheetWritesBothFilesOrNeither) {
   const fs::path folder = FreshTestHome();
   const fs::path pdf = folder / "sheet.pdf", png = folder / "no-such" / "x.png";
+  std::ofstream(pdf) << "earlier";
   EXPECT_EQ(Vellform("sheet --pdf " + Quote(pdf) + " --dpi 20 --png " + Quote(png)),
             "vellform: " + png.string() + " could not be written: No such file or directory\n" +
-                "vellform: " + pdf.string() + " written\nexit 1\n");
-  EXPECT_TRUE(FileBytes(pdf).starts_with("%PDF-"));
+                "exit 1\n");
+  EXPECT_EQ(FileBytes(pdf), "earlier");
 }
 
 }  // namespace

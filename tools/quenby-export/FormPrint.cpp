@@ -9,6 +9,7 @@
 #include "export/ExportSelection.h"
 #include "export/JVTagExport.h"
 #include "platform/print/CPrnDoc.h"
+#include "platform/sys/RunInputs.h"
 #include "platform/sys/SystemInfo.h"
 #include "platform/sys/WriteFailures.h"
 #include "schedules/pages/JVOutPutSet.h"
@@ -85,6 +86,8 @@ fs::path DefaultFormsFolder() {
   std::error_code ec;
   return fs::read_symlink("/proc/self/exe", ec).parent_path().parent_path() / "forms";
 }
+
+void DeclarePrintInputs(const fs::path& formsFolder) { AddRunInputFolder(formsFolder); }
 
 int PrintExportedForms(CJVTagExport& driver, const CJVData& data, const fs::path& formsFolder,
                        const fs::path& pdf, std::ostream& err) {

@@ -8,6 +8,10 @@ class CJVTagExport;
 // The forms folder of a program: ../forms beside its executable.
 std::filesystem::path DefaultFormsFolder();
 
+// Names the files a print may read in the run's input list: every file of the forms folder,
+// the definitions and the bitmaps they name alike, and any name in it.
+void DeclarePrintInputs(const std::filesystem::path& formsFolder);
+
 // Prints every form of the data's edition that the driver's last check chose and found lines
 // for, and that has a definition file <FormNo>.TPT in the forms folder, into one PDF with an
 // outline entry per form, from the page data the check built. A form without a definition

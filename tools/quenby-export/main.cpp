@@ -23,6 +23,7 @@
 #include "platform/datamanager/ServerFolder.h"
 #include "platform/sys/SystemInfo.h"
 #include "tools/ToolDataSet.h"
+#include "tools/ToolOutputs.h"
 #include "tools/ToolPassword.h"
 #include "tools/quenby-export/ExportOptions.h"
 #include "tools/quenby-export/FormPrint.h"
@@ -61,15 +62,19 @@ constexpr char kUsage[] =
     "conditions refused, nothing to export, access log refused, export failed, or an error),\n"
     "or a print job failed (the PDF is not written; an export file already written stays);\n"
     "2 bad arguments, no such data set, not a corporation's data set, an output that would\n"
-    "overwrite the data set, the catalogue, a file of the server's data folder or the other\n"
-    "output, or a data set locked by its password without the right password. When the\n"
+    "overwrite a file the run reads (the data set, the catalogue or any file of the server's\n"
+    "folder, the registry, the program folder, the forms folder) or the other output, or a\n"
+    "data set locked by its password without the right password. When the\n"
     "file is written but its folder cannot be synced, a warning goes to standard error and\n"
     "the status is still 0.\n";
 
+std::filesystem::path FormsFolder(const ExportOptions& options) {
+  return options.printForms.empty() ? DefaultFormsFolder()
+                                    : std::filesystem::path(options.printForms);
+}
+
 int Print(const ExportOptions& options, const CJVData& data, CJVTagExport& driver) {
-  const std::filesystem::path forms =
-      options.printForms.empty() ? DefaultFormsFolder() : std::filesystem::path(options.printForms);
-  return PrintExportedForms(driver, data, forms, options.printPdf, std::cerr);
+  return PrintExportedForms(driver, data, FormsFolder(options), options.printPdf, std::cerr);
 }
 
 // The page data as the export's check builds it, printed without an export file (and without
@@ -136,51 +141,6 @@ int Export(const ExportOptions& options, const CatalogDataSet& dataSet) {
   }
 }
 
-// What an output would overwrite, in the tool's words.
-const char* ClashText(OutputClash clash) {
-  switch (clash) {
-    case OutputClash::kDataSet:
-      return "the file of the data set it exports";
-    case OutputClash::kCatalogue:
-      return "the catalogue of the local server";
-    case OutputClash::kDataFolder:
-      return "in the local server's data folder";
-    case OutputClash::kOtherOutput:
-      return "the other output of this run";
-    case OutputClash::kNone:
-      break;
-  }
-  return "";
-}
-
-// Refuses, before anything is written, an output that would overwrite the data set, the
-// catalogue, any file of the server's data folder or the other output: 2 with the reason on
-// standard error, else 0.
-int RefuseOutputsOverInputs(const ExportOptions& options, const CatalogDataSet& dataSet) {
-  RunInputs inputs;
-  if (const std::optional<std::filesystem::path> server = ResolveServerFolder("(local)")) {
-    inputs = {*server, DataSetPath(*server, dataSet.DataName)};
-  }
-  const struct {
-    const char* what;
-    const std::string& name;
-    const std::string& other;
-  } outputs[] = {{"OUTPUT", options.output, options.printPdf},
-                 {"--print-pdf", options.printPdf, options.output}};
-  for (const auto& output : outputs) {
-    if (output.name.empty()) continue;
-    std::vector<std::filesystem::path> others;
-    if (!output.other.empty()) others.emplace_back(output.other);
-    const OutputCheck check = CheckOutput(output.name, inputs, others);
-    if (check.Clash == OutputClash::kNone) continue;
-    std::cerr << "quenby-export: " << output.what << " \"" << output.name << "\" is "
-              << ClashText(check.Clash) << " (" << check.Input.string()
-              << "); nothing is written over it: choose another file\n";
-    return 2;
-  }
-  return 0;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -202,7 +162,14 @@ int main(int argc, char** argv) {
   const std::optional<CatalogDataSet> dataSet =
       FindLocalDataSet(options.home, options.database, "quenby-export");
   if (!dataSet) return 2;
-  if (RefuseOutputsOverInputs(options, *dataSet) != 0) return 2;
+  // Before anything is written (the access log included): what the run may read, and no
+  // output over it.
+  DeclareExportInputs();
+  if (!options.printPdf.empty()) DeclarePrintInputs(FormsFolder(options));
+  if (RefuseOutputsOverInputs("quenby-export", {{"OUTPUT", options.output},
+                                                {"--print-pdf", options.printPdf}}) != 0) {
+    return 2;
+  }
   if (ConfirmToolPassword(*dataSet, options.passwordStdin, "quenby-export") != 0) return 2;
   if (dataSet->HojinKojinKubun != 1) {
     std::cerr << "quenby-export: \"" << options.database

@@ -10,7 +10,10 @@
 // writes no PDF, so a file already at its path stays as it was; stderr says so. Every file
 // that could not be written (the PDF, a page's PNG, the data file) is named on stderr with
 // the system's reason. --png-dir keeps only this run's pages: page files an earlier, longer
-// run left there are removed. The exit status is 0 when EndPcust answered 1 and every file
+// run left there are removed, once the run has written every other file: a run that fails
+// changes no page of an earlier run. An output that is a file the run reads (the definition,
+// a bitmap it names, the script) or the other output is refused before anything is written,
+// with exit status 2. The exit status is 0 when EndPcust answered 1 and every file
 // was written, 1 otherwise, 2 for a script line that is no call, bad options or a
 // definition that cannot be read. Bitmaps are looked up in the definition's folder.
 #include <climits>
@@ -18,6 +21,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,8 +29,10 @@
 #include "ToolFiles.h"
 #include "platform/print/CPrnDoc.h"
 #include "platform/print/PrnOutput.h"
+#include "platform/sys/RunInputs.h"
 #include "platform/ui/MaskMode.h"
 #include "tools/ToolArguments.h"
+#include "tools/ToolOutputs.h"
 #include "vellform/CPCCust.h"
 
 namespace {
@@ -141,11 +147,24 @@ int RunCommand(int argc, char** argv) {
   }
   std::vector<ScriptCall> calls;
   std::string error;
+  AddRunInputDescriptor(0, "standard input");
   if (!ParseScript(std::cin, calls, error)) {
     std::fprintf(stderr, "vellform: %s\n", error.c_str());
     return 2;
   }
   if (!DefinitionReadable(o.definition)) return 2;
+  const std::string folder = std::filesystem::path(o.definition).parent_path().string();
+  DeclareDefinitionInputs(o.definition, folder.empty() ? "." : folder);
+  if (RefuseOutputsOverInputs("vellform", {{"--pdf", o.pdf}, {"--ini", o.ini}}) != 0) return 2;
+  if (!o.pngDir.empty()) {
+    if (const std::optional<std::filesystem::path> input = RunInputNamedIn(o.pngDir, IsPngPageName)) {
+      std::fprintf(stderr,
+                   "vellform: --png-dir \"%s\" holds %s, a file this run reads; nothing is written "
+                   "over it: choose another folder\n",
+                   o.pngDir.c_str(), input->c_str());
+      return 2;
+    }
+  }
   if (!o.pngDir.empty()) {
     if (!MakeFolder(o.pngDir)) return 2;
     SetPngPagesFolder(o.pngDir, 100);
@@ -153,7 +172,6 @@ int RunCommand(int argc, char** argv) {
   if (!o.pdf.empty()) SetPdfOutputPath(o.pdf);
   if (o.mask) SetPrintMaskMode(1);
   CPCCust job;
-  const std::string folder = std::filesystem::path(o.definition).parent_path().string();
   job.SetBMPImageFileDir(folder.empty() ? "." : folder.c_str());
   job.EnableSamplePrint(o.sample ? 1 : 0);
   if (!o.ini.empty()) job.SetOutFilePath(o.ini.c_str());
@@ -173,8 +191,11 @@ int RunCommand(int argc, char** argv) {
   // The pages that stand in the written PDF, whatever the job counted.
   const CPrnDoc* doc = job.GetPrnDoc();
   const int pages = doc != nullptr ? doc->GetWrittenPageCount() : 0;
-  RemoveLaterPngPages();
-  const int failed = ReportWriteFailures();
+  // The pages take their places only after a run that wrote all its other files: a run that
+  // fails changes no page an earlier run left.
+  const int before = ReportWriteFailures();
+  FinishPngPages(ended == 1 && before == 0);
+  const int failed = before + ReportWriteFailures();
   // A file that could not be written has been named already.
   if (o.type != 3 && doc != nullptr && pages == 0 && failed == 0) {
     std::string pdf = o.pdf;

@@ -9,6 +9,8 @@
 #include <system_error>
 
 #include "formlib/definition/CPCCustFile.h"
+#include "formlib/job/CPCCust.h"
+#include "platform/print/PrnBitmap.h"
 #include "platform/sys/SystemInfo.h"
 #include "platform/sys/WriteFailures.h"
 
@@ -40,6 +42,15 @@ bool DefinitionReadable(const std::string& definition) {
   std::fprintf(stderr, "vellform: cannot read the definition %s: %s\n", resolved.c_str(),
                GetSystemErrorText(error).c_str());
   return false;
+}
+
+void DeclareDefinitionInputs(const std::string& definition,
+                             const std::filesystem::path& bitmapFolder) {
+  SetPrnBitmapFolder(bitmapFolder);
+  CPCCust probe;
+  probe.SetDefinitionPath(definition);
+  // What it reads is named as it is read; a definition that fails is the job's to report.
+  probe._read();
 }
 
 bool MakeFolder(const std::filesystem::path& folder) {

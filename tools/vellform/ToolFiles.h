@@ -12,5 +12,11 @@ int ReportWriteFailures();
 // stderr names it with the system's reason.
 bool DefinitionReadable(const std::string& definition);
 
+// Names what a job of the definition may read in the run's input list before anything is
+// written: the definition (and the encoded file a missing one is read from) and the bitmaps it
+// names in the bitmap folder, by reading it as a print job would.
+void DeclareDefinitionInputs(const std::string& definition,
+                             const std::filesystem::path& bitmapFolder);
+
 // Makes the folder and its parents; when that fails, stderr names it with the reason.
 bool MakeFolder(const std::filesystem::path& folder);

@@ -23,7 +23,9 @@
 // it, and the exit status is 1. --mask prints masked fields masked. The proof of a form's
 // fixed part, without a job.
 //
-// A file that cannot be written (a PDF, a PNG) is named on stderr with the system's reason,
+// An output that is a file the command reads (the definition, a bitmap it names) or its other
+// output is refused before anything is written, with exit status 2. A file that cannot be
+// written (a PDF, a PNG) is named on stderr with the system's reason,
 // each file that was written is named as written, and the exit status is 1. A definition
 // that cannot be read is named with the reason, and so is bad usage, with exit status 2.
 // `vellform --help` prints the usage of every command.
@@ -46,12 +48,14 @@
 #include "formlib/values/CPCValControl.h"
 #include "platform/print/CPrnDoc.h"
 #include "platform/print/CPrnPage.h"
+#include "platform/print/PrnBitmap.h"
 #include "platform/print/PrnOutput.h"
 #include "platform/print/PrnRender.h"
 #include "platform/sys/SystemInfo.h"
 #include "platform/sys/TempFile.h"
 #include "platform/ui/MaskMode.h"
 #include "tools/ToolArguments.h"
+#include "tools/ToolOutputs.h"
 
 namespace {
 
@@ -88,8 +92,9 @@ struct Printed {
   bool png = false;
 };
 
-// Prints the page that build makes into the PDF and, with a PNG path, renders it too. The
-// page is built once the bitmap folder is set, so that its bitmaps are found.
+// Prints the page that build makes into the PDF and, with a PNG path, renders it too: both
+// files are written, or neither. The page is built once the bitmap folder is
+// set, so that its bitmaps are found.
 Printed PrintPage(const std::function<std::unique_ptr<CPrnPage>()>& build, const std::string& title,
                   const std::filesystem::path& bitmaps, const PageFiles& files) {
   SetPdfOutputPath(files.pdf);
@@ -104,10 +109,25 @@ Printed PrintPage(const std::function<std::unique_ptr<CPrnPage>()>& build, const
     result.pdf = kNoPage;
     return result;
   }
-  if (!files.png.empty()) result.png = RenderPagePng(*page, files.dpi, files.png) == PRN_OK;
+  // A run that fails changes no file of an earlier run: the PNG is written first but takes
+  // its place only after the PDF, and a PDF goes without its PNG only when none was asked for.
+  PrnOutputFile png;
+  if (!files.png.empty() &&
+      !(png.Open(files.png) && RenderPagePngInto(*page, files.dpi, png) && png.Flush())) {
+    doc.Abort();
+    result.pdf = PRN_ERR_OUTPUT;
+    return result;
+  }
   const int printed = doc.PrintOutPage(page.release(), 0);
   const int ended = doc.End();
   result.pdf = printed != PRN_OK ? printed : ended;
+  if (!files.png.empty()) {
+    if (result.pdf == PRN_OK) {
+      result.png = png.Commit();
+    } else {
+      png.Discard();
+    }
+  }
   return result;
 }
 
@@ -172,6 +192,7 @@ int SheetCommand(int argc, char** argv) {
     }
   }
   if (files.pdf.empty()) return Usage("no --pdf FILE given");
+  if (RefuseOutputsOverInputs(kTool, {{"--pdf", files.pdf}, {"--png", files.png}}) != 0) return 2;
   return Sheet(files);
 }
 
@@ -212,6 +233,11 @@ int FieldsCommand(int argc, char** argv) {
     return Usage("fields takes a DEFINITION, --form NAME and --pdf FILE");
   }
   if (!DefinitionReadable(definition)) return 2;
+  std::error_code ec;
+  std::filesystem::path folder = std::filesystem::absolute(definition, ec).parent_path();
+  if (ec) folder = std::filesystem::path(definition).parent_path();
+  // The bitmaps the definition names are looked up, and named as inputs, in its folder.
+  SetPrnBitmapFolder(folder);
   CPCCust job;
   job.SetDefinitionPath(definition);
   const int read = job._read();
@@ -220,15 +246,13 @@ int FieldsCommand(int argc, char** argv) {
                  job.GetCustFileLine());
     return 1;
   }
+  if (RefuseOutputsOverInputs(kTool, {{"--pdf", files.pdf}, {"--png", files.png}}) != 0) return 2;
   for (const std::string& member : members) {
     if (!PutMember(*job.GetValControl(), member)) {
       return Usage("--member takes ID=TEXT or ID[n]=TEXT: " + member);
     }
   }
   SetPrintMaskMode(mask ? 1 : 0);
-  std::error_code ec;
-  std::filesystem::path folder = std::filesystem::absolute(definition, ec).parent_path();
-  if (ec) folder = std::filesystem::path(definition).parent_path();
   std::vector<std::string> leftOut;
   const Printed printed = PrintPage([&] { return BuildFieldsPage(job, form, &leftOut); },
                                     "VellForm fields", folder, files);

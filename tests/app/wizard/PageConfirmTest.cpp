@@ -1,6 +1,7 @@
 #include "app/wizard/PageConfirm.h"
 
 #include <cerrno>
+#include <fstream>
 
 #include "ClientWizard.h"
 #include "data/base/AppMessageBox.h"
@@ -312,7 +313,7 @@ TEST_F(ConfirmPage, AFailedWriteKeepsThePageUntilThePathIsMended) {
 
 // Finish refuses an export file that is an input of the run, by hand or on the link line,
 // whatever name leads to it: a box says why and names the file, nothing is written (not even
-// the access log) and the page stays.
+// the access log) and the page stays; the registry is such an input too.
 TEST_F(ConfirmPage, AFileOverAnInputIsRefusedWithABoxAndThePageStays) {
   realDriver = true;
   for (int mode : {1, 2}) {
@@ -324,8 +325,12 @@ TEST_F(ConfirmPage, AFileOverAnInputIsRefusedWithABoxAndThePageStays) {
     std::filesystem::remove(link);
     std::filesystem::create_symlink(dataSet, link);
     const std::string bytes = FileBytes(dataSet);
+    const std::filesystem::path registry = server.parent_path() / "registry" / "user.reg";
+    std::filesystem::create_directories(registry.parent_path());
+    if (!std::filesystem::exists(registry)) std::ofstream(registry) << "; the user's registry\n";
+    const std::string registryBytes = FileBytes(registry);
     for (const std::filesystem::path& target :
-         {dataSet, server / "catalog.sqlite", link, server / "data" / "new.xml"}) {
+         {dataSet, server / "catalog.sqlite", link, server / "data" / "new.xml", registry}) {
       SCOPED_TRACE(std::to_string(mode) + " " + target.string());
       boxes.boxes.clear();
       sheet->ExportPath = target.string();
@@ -338,6 +343,7 @@ TEST_F(ConfirmPage, AFileOverAnInputIsRefusedWithABoxAndThePageStays) {
       EXPECT_EQ(LogEntries(), 0u);
     }
     EXPECT_TRUE(FileBytes(dataSet) == bytes);
+    EXPECT_EQ(FileBytes(registry), registryBytes);
     EXPECT_FALSE(std::filesystem::exists(server / "data" / "new.xml"));
   }
 }

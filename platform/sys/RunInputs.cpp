@@ -1,0 +1,270 @@
+#include "platform/sys/RunInputs.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdio>
+#include <mutex>
+
+#include "platform/sys/FollowLinks.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Identity {
+  dev_t device = 0;
+  ino_t inode = 0;
+  bool operator==(const Identity&) const = default;
+};
+
+std::optional<Identity> IdentityOf(const struct stat& st) { return Identity{st.st_dev, st.st_ino}; }
+
+std::optional<Identity> IdentityOf(const fs::path& path) {
+  struct stat st {};
+  if (stat(path.c_str(), &st) != 0) return std::nullopt;
+  return IdentityOf(st);
+}
+
+// One input. A file (its identity, and where it was named), a name in a folder, or a folder.
+// `label` is the name it was given by: the entry stands only while that name still leads to
+// the same file or folder, so that an input removed long ago cannot refuse a new file that
+// happens to get its inode.
+struct Input {
+  enum Kind { kFile, kName, kFolder } kind = kFile;
+  Identity file;    // kFile and kFolder
+  Identity folder;  // kFile and kName: the folder the name is in
+  std::string name;
+  fs::path label;   // kFile, kFolder: the file or folder; kName: its folder
+  fs::path shown;   // the name messages give
+  bool byDescriptor = false;
+};
+
+struct InputList {
+  std::mutex mutex;
+  std::vector<Input> inputs;
+};
+
+// Never destroyed: a watcher of the process asks it while the process ends.
+InputList& List() {
+  static InputList* list = new InputList;
+  return *list;
+}
+
+// Where a name leads as a writer that opens it meets it: its folder and its last name.
+struct Place {
+  fs::path folder;
+  std::string name;
+};
+
+Place PlaceOf(const fs::path& path) {
+  const fs::path file = FollowSymbolicLinks(path);
+  fs::path folder = file.parent_path();
+  if (folder.empty()) folder = ".";
+  return {folder, file.filename().string()};
+}
+
+bool StillLeadsTo(const Input& input, const Identity& identity) {
+  if (input.byDescriptor) return true;
+  const std::optional<Identity> now = IdentityOf(input.label);
+  return now && *now == identity;
+}
+
+// False when the list held it already.
+bool Add(Input input) {
+  std::lock_guard<std::mutex> lock(List().mutex);
+  for (const Input& known : List().inputs) {
+    if (known.kind == input.kind && known.file == input.file && known.folder == input.folder &&
+        known.name == input.name && known.label == input.label) {
+      return false;
+    }
+  }
+  List().inputs.push_back(std::move(input));
+  return true;
+}
+
+// The entry of the list that covers a file (when it exists) of a name in a folder.
+const Input* Covering(const std::optional<Identity>& file, const Identity& folder,
+                      const std::string& name) {
+  for (const Input& input : List().inputs) {
+    switch (input.kind) {
+      case Input::kFile:
+        if (file && input.file == *file && StillLeadsTo(input, input.file)) return &input;
+        break;
+      case Input::kName:
+        if (input.folder == folder && input.name == name && StillLeadsTo(input, input.folder)) {
+          return &input;
+        }
+        break;
+      case Input::kFolder:
+        if (input.file == folder && StillLeadsTo(input, input.file)) return &input;
+        break;
+    }
+  }
+  return nullptr;
+}
+
+std::optional<fs::path> ShownInput(const Input* input, const std::string& name) {
+  if (input == nullptr) return std::nullopt;
+  if (input->kind == Input::kFolder) return input->shown / name;
+  return input->shown;
+}
+
+}  // namespace
+
+void AddRunInputFile(const fs::path& file) {
+  if (file.empty()) return;
+  const Place place = PlaceOf(file);
+  const std::optional<Identity> folder = IdentityOf(place.folder);
+  if (!folder || place.name.empty()) return;
+  Input named;
+  named.kind = Input::kName;
+  named.folder = *folder;
+  named.name = place.name;
+  named.label = place.folder;
+  named.shown = file;
+  Add(named);
+  if (const std::optional<Identity> identity = IdentityOf(place.folder / place.name)) {
+    Input existing = named;
+    existing.kind = Input::kFile;
+    existing.file = *identity;
+    existing.label = place.folder / place.name;
+    Add(existing);
+  }
+}
+
+void AddRunInputFolder(const fs::path& folder) {
+  const int handle = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (handle < 0) return;
+  struct stat st {};
+  if (fstat(handle, &st) != 0) {
+    close(handle);
+    return;
+  }
+  Input whole;
+  whole.kind = Input::kFolder;
+  whole.file = *IdentityOf(st);
+  whole.label = folder;
+  whole.shown = folder;
+  if (!Add(whole)) {
+    close(handle);
+    return;
+  }
+  // Its own files, by their identities: a hard link to one of them elsewhere is met too.
+  DIR* entries = fdopendir(handle);
+  if (entries == nullptr) {
+    close(handle);
+    return;
+  }
+  while (const dirent* entry = readdir(entries)) {
+    struct stat file {};
+    if (fstatat(handle, entry->d_name, &file, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(file.st_mode)) {
+      continue;
+    }
+    Input held;
+    held.kind = Input::kFile;
+    held.file = *IdentityOf(file);
+    held.folder = whole.file;
+    held.name = entry->d_name;
+    held.label = folder / entry->d_name;
+    held.shown = held.label;
+    Add(held);
+  }
+  closedir(entries);
+}
+
+void AddRunInputDescriptor(int descriptor, const std::string& name) {
+  struct stat st {};
+  if (fstat(descriptor, &st) != 0 || !S_ISREG(st.st_mode)) return;
+  Input input;
+  input.kind = Input::kFile;
+  input.file = *IdentityOf(st);
+  // Named by where it lies, when the system tells.
+  char link[64], path[PATH_MAX];
+  std::snprintf(link, sizeof link, "/proc/self/fd/%d", descriptor);
+  const ssize_t length = readlink(link, path, sizeof path - 1);
+  input.shown = length > 0 ? name + " " + std::string(path, static_cast<size_t>(length)) : name;
+  input.byDescriptor = true;
+  Add(input);
+}
+
+std::optional<fs::path> RunInputAt(int folder, const std::string& name) {
+  struct stat folderStat {};
+  if (fstat(folder, &folderStat) != 0) return std::nullopt;
+  std::optional<Identity> file;
+  struct stat st {};
+  if (fstatat(folder, name.c_str(), &st, 0) == 0) file = IdentityOf(st);
+  std::lock_guard<std::mutex> lock(List().mutex);
+  return ShownInput(Covering(file, *IdentityOf(folderStat), name), name);
+}
+
+std::optional<fs::path> OutputOverInput(const fs::path& output,
+                                        const std::vector<fs::path>& otherOutputs) {
+  const Place place = PlaceOf(output);
+  const int folder = open(place.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  // A folder that cannot be opened is the writer's to refuse, with its reason.
+  if (folder < 0) return std::nullopt;
+  std::optional<fs::path> input = RunInputAt(folder, place.name);
+  close(folder);
+  if (input) return input;
+  const std::optional<Identity> target = IdentityOf(place.folder / place.name);
+  const std::optional<Identity> targetFolder = IdentityOf(place.folder);
+  for (const fs::path& other : otherOutputs) {
+    const Place at = PlaceOf(other);
+    const std::optional<Identity> file = IdentityOf(at.folder / at.name);
+    if (target && file && *target == *file) return other;
+    if (at.name == place.name && targetFolder && IdentityOf(at.folder) == targetFolder) {
+      return other;
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<fs::path> RunInputNamedIn(const fs::path& folder,
+                                        bool (*accepts)(const std::string& name)) {
+  const int handle = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (handle < 0) return std::nullopt;
+  struct stat st {};
+  std::optional<fs::path> found;
+  if (fstat(handle, &st) == 0) {
+    const Identity identity = *IdentityOf(st);
+    std::lock_guard<std::mutex> lock(List().mutex);
+    for (const Input& input : List().inputs) {
+      if (input.kind == Input::kFolder && input.file == identity &&
+          StillLeadsTo(input, input.file)) {
+        found = input.shown;
+      } else if (input.kind != Input::kFolder && !input.byDescriptor &&
+                 input.folder == identity && accepts(input.name)) {
+        found = input.shown;
+      }
+      if (found) break;
+    }
+  }
+  // The files of those names there now, by what they are (a link or a hard link to an input).
+  if (DIR* entries = found ? nullptr : fdopendir(dup(handle))) {
+    while (const dirent* entry = readdir(entries)) {
+      if (!accepts(entry->d_name)) continue;
+      found = RunInputAt(handle, entry->d_name);
+      if (found) break;
+    }
+    closedir(entries);
+  }
+  close(handle);
+  return found;
+}
+
+void ClearRunInputs() {
+  std::lock_guard<std::mutex> lock(List().mutex);
+  List().inputs.clear();
+}
+
+extern "C" int QuenbyRunInputHolds(dev_t device, ino_t inode, dev_t folderDevice,
+                                   ino_t folderInode, const char* name) {
+  std::lock_guard<std::mutex> lock(List().mutex);
+  return Covering(Identity{device, inode}, Identity{folderDevice, folderInode}, name) != nullptr
+             ? 1
+             : 0;
+}

@@ -1,0 +1,120 @@
+// The run's input list is whole: every file a program opens for reading inside the run's
+// folders is one the list holds, so every writer's check knows it. Each program runs under a
+// preload that records what it reads and, as the program ends, asks the program's own list
+// (e2e/preload/RecordReads.c). A reader that reads a file without naming it fails here.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "E2eRun.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kFormlib = fs::path(QUENBY_FIXTURES) / "formlib";
+
+struct InputList : E2eRun {
+  InputList() {
+    EXPECT_EQ(Run(Quote(Tool("quenby-sample")) + " --home " + Quote((root / "home").string()) +
+                  " >/dev/null")
+                  .status,
+              0)
+        << Errors();
+    // Definitions, bitmaps and scripts inside the watched folder, as a user keeps them.
+    fs::create_directories(root / "forms");
+    for (const char* name : {"fields.TPT", "spread.TPT", "sample.bmp"}) {
+      fs::copy_file(kFormlib / name, root / "forms" / name);
+    }
+    fs::create_directories(root / "print-forms");
+    const fs::path built = fs::path(Tool("quenby-export")).parent_path().parent_path() / "forms";
+    for (const auto& entry : fs::directory_iterator(built)) {
+      fs::copy_file(entry.path(), root / "print-forms" / entry.path().filename());
+    }
+    fs::create_directories(root / "tmp");
+    fs::create_directories(root / "out");
+    std::ofstream(root / "script.txt")
+        << "PutJuncMember KIND int 1\nPutFileMember TITLE 1 text T\n"
+           "StartBlock BL_01\nPutData NAME text R1\nEndBlock\n";
+  }
+
+  // Runs the command under the recording preload; the files it read that the list misses.
+  std::vector<std::string> Missing(const std::string& command, const std::string& more = "") {
+    const fs::path log = root / "reads.log";
+    fs::remove(log);
+    const std::string environment =
+        more + " XDG_CONFIG_HOME=" + Quote((root / "config").string()) +
+        " TMPDIR=" + Quote((root / "tmp").string()) +
+        " QUENBY_READS_UNDER=" + Quote(Watched()) +
+        " QUENBY_READS_LOG=" + Quote(log.string()) +
+        " ASAN_OPTIONS=\"$ASAN_OPTIONS:verify_asan_link_order=0\" LD_PRELOAD=" +
+        QUENBY_RECORD_READS;
+    const Result result = Run(command, environment);
+    EXPECT_EQ(result.status, 0) << command << "\n" << Errors();
+    const std::string report = ReadFile(log);
+    EXPECT_NE(report.find("checked "), std::string::npos) << command << "\n" << report;
+    EXPECT_EQ(report.find("too many files read"), std::string::npos) << report;
+    // A run that read nothing of its own would show nothing.
+    EXPECT_NE(report.find("read "), std::string::npos) << command << "\n" << report;
+    std::vector<std::string> missing;
+    std::istringstream lines(report);
+    for (std::string line; std::getline(lines, line);) {
+      if (line.ends_with(" missing")) missing.push_back(line);
+    }
+    return missing;
+  }
+
+  // The run's folders; not the user's configuration, which the wizard's dialogs keep.
+  std::string Watched() {
+    std::string folders;
+    for (const char* name : {"home", "forms", "print-forms", "tmp", "out", "script.txt"}) {
+      folders += (folders.empty() ? "" : ":") + (fs::canonical(root) / name).string();
+    }
+    return folders;
+  }
+
+  std::string Home() { return Quote((root / "home").string()); }
+  std::string In(const char* name) { return Quote((root / name).string()); }
+};
+
+using Reads = std::vector<std::string>;
+
+TEST_F(InputList, TheExportNamesEveryFileItReads) {
+  EXPECT_EQ(Missing(Quote(Tool("quenby-export")) + " --home " + Home() + " SAMPLE_HOUJIN " +
+                    In("out/a.xml") + " >/dev/null"),
+            Reads{});
+  EXPECT_EQ(Missing(Quote(Tool("quenby-export")) + " --home " + Home() + " --print-pdf " +
+                    In("out/a.pdf") + " --print-forms " + In("print-forms") + " SAMPLE_HOUJIN " +
+                    In("out/b.xml") + " >/dev/null"),
+            Reads{});
+}
+
+TEST_F(InputList, EachVellformCommandNamesEveryFileItReads) {
+  const std::string vellform = Quote(Tool("vellform"));
+  EXPECT_EQ(Missing(vellform + " run " + In("forms/spread.TPT") + " --pdf " + In("out/run.pdf") +
+                    " --png-dir " + In("out/pages") + " < " + In("script.txt") + " >/dev/null"),
+            Reads{});
+  EXPECT_EQ(Missing(vellform + " run " + In("forms/spread.TPT") + " --type 3 --ini " +
+                    In("out/run.ini") + " < " + In("script.txt") + " >/dev/null"),
+            Reads{});
+  EXPECT_EQ(Missing(vellform + " fields " + In("forms/fields.TPT") + " --form FIELDS --pdf " +
+                    In("out/fields.pdf") + " --png " + In("out/fields.png") + " >/dev/null"),
+            Reads{});
+  EXPECT_EQ(Missing(vellform + " sheet --pdf " + In("out/sheet.pdf") + " --dpi 20 --png " +
+                    In("out/sheet.png") + " >/dev/null"),
+            Reads{});
+  EXPECT_EQ(Missing(vellform + " check " + In("forms/fields.TPT") + " >/dev/null"), Reads{});
+}
+
+TEST_F(InputList, TheWizardsFinishNamesEveryFileItReads) {
+  EXPECT_EQ(Missing(QUENBY_PILOT_PROGRAM,
+                    "QUENBY_PILOT=finish QUENBY_PILOT_OUT=" + In("out/wizard.xml")),
+            Reads{});
+  EXPECT_TRUE(fs::exists(root / "out" / "wizard.xml")) << Errors();
+}
+
+}  // namespace
