@@ -7,6 +7,7 @@
 #include "platform/sys/AtomicFile.h"
 #include "platform/sys/SystemInfo.h"
 #include "platform/text/Format.h"
+#include "platform/text/ShownPath.h"
 #include "platform/xml/TagDocument.h"
 #include "schedules/BeppyouOrder.h"
 #include "schedules/pages/LineData.h"
@@ -20,7 +21,7 @@ constexpr char kWriteFailed[] = "ファイルの書き込みに失敗しまし�
 // A file that could not be written: what failed, the file, and the system's reason, one a
 // line, so that the user sees which file and why.
 std::string WriteFailedText(const std::string& path, int error) {
-  return std::string(kWriteFailed) + "\n" + path + "\n" + GetSystemErrorText(error);
+  return std::string(kWriteFailed) + "\n" + ShownPath(path) + "\n" + GetSystemErrorText(error);
 }
 
 constexpr char kNothingToExport[] =

@@ -265,12 +265,12 @@ TEST_P(FileWriters, TheModeFollowsTheReplacedFileOrTheUmask) {
   EXPECT_EQ(ModeOf(target_), 0640u);
 }
 
-// A file-size limit cuts the write short; the signal it raises is ignored so that the write
-// fails instead of ending the process.
+// A file-size limit cuts the write short. The shell leaves SIGXFSZ at its default action, as a
+// user's shell does: the program itself makes the write fail instead of ending by it.
 TEST_P(FileWriters, AWriteCutShortLeavesTheOldFile) {
   Put(target_, "old");
   const std::string limit = "ulimit -f " + std::to_string(GetParam().cutBlocks) + ";";
-  ExpectRefused(RunWriter(GetParam(), target_, "trap '' XFSZ; " + limit), "File too large");
+  ExpectRefused(RunWriter(GetParam(), target_, limit), "File too large");
   EXPECT_EQ(FileBytes(target_), "old");
 }
 

@@ -23,6 +23,7 @@
 #include "platform/datamanager/ServerFolder.h"
 #include "platform/sys/SystemInfo.h"
 #include "tools/ToolDataSet.h"
+#include "tools/ToolMain.h"
 #include "tools/ToolPassword.h"
 #include "tools/quenby-export/ExportOptions.h"
 #include "tools/quenby-export/FormPrint.h"
@@ -181,11 +182,7 @@ int RefuseOutputsOverInputs(const ExportOptions& options, const CatalogDataSet& 
   return 0;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  // A write over the file-size limit fails with EFBIG and is reported.
-  signal(SIGXFSZ, SIG_IGN);
+int Main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--help" || arg == "-h") {
@@ -219,4 +216,10 @@ int main(int argc, char** argv) {
     std::cerr << "quenby-export: " << e.what() << "\n";
     return 1;
   }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return ToolMain("quenby-export", [&] { return Main(argc, argv); });
 }

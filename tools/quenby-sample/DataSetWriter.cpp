@@ -8,8 +8,11 @@
 #include <string>
 
 #include "data/store/Schema.h"
+#include "platform/sys/SystemInfo.h"
+#include "platform/text/ShownPath.h"
 #include "tools/quenby-sample/AssetRows.h"
 #include "tools/quenby-sample/ClientIndex.h"
+#include "tools/quenby-sample/SampleStop.h"
 #include "tools/quenby-sample/SettingsRows.h"
 #include "tools/quenby-sample/TableWriter.h"
 
@@ -162,23 +165,39 @@ void WriteAssets(sqlite3* db, const ClientSpec& client, const ClientIndex& index
   WriteLumpTotals(goukei, client);
 }
 
+void WriteDataSetTables(sqlite3* db, const ClientSpec& client, const AssetGenerator& moreAssets) {
+  for (const std::string& sql : CreateSchemaSql()) ExecSql(db, sql);
+  ExecSql(db, "BEGIN");
+  const ClientIndex index(client);
+  WriteRow(db, "JvKanyosaki", ClientSettings(client));
+  for (const TableRow& row : PrintSettings(client)) WriteRow(db, row.table, row.cells);
+  WriteCodeTable(db, "JvHonsiten", "HonsitenNaibuCode", client, client.offices);
+  WriteCodeTable(db, "JvBumon", "BumonNaibuCode", client, client.departments);
+  WriteCodeTable(db, "JvGensonGroup", "GensonGroupNaibuCode", client,
+                 client.impairmentGroups);
+  WriteKinds(db, client, index);
+  WriteRegions(db, client);
+  WriteAssets(db, client, index, moreAssets);
+  WriteRow(db, "JvHoujinzei", ScheduleSettings(client));
+  ExecSql(db, "COMMIT");
+}
+
 }  // namespace
 
 void WriteDataSet(const std::filesystem::path& file, const ClientSpec& client,
                   const AssetGenerator& moreAssets) {
   Db db = OpenDataSet(file);
-  for (const std::string& sql : CreateSchemaSql()) ExecSql(db.get(), sql);
-  ExecSql(db.get(), "BEGIN");
-  const ClientIndex index(client);
-  WriteRow(db.get(), "JvKanyosaki", ClientSettings(client));
-  for (const TableRow& row : PrintSettings(client)) WriteRow(db.get(), row.table, row.cells);
-  WriteCodeTable(db.get(), "JvHonsiten", "HonsitenNaibuCode", client, client.offices);
-  WriteCodeTable(db.get(), "JvBumon", "BumonNaibuCode", client, client.departments);
-  WriteCodeTable(db.get(), "JvGensonGroup", "GensonGroupNaibuCode", client,
-                 client.impairmentGroups);
-  WriteKinds(db.get(), client, index);
-  WriteRegions(db.get(), client);
-  WriteAssets(db.get(), client, index, moreAssets);
-  WriteRow(db.get(), "JvHoujinzei", ScheduleSettings(client));
-  ExecSql(db.get(), "COMMIT");
+  try {
+    WriteDataSetTables(db.get(), client, moreAssets);
+  } catch (const SampleStopped&) {
+    throw;
+  } catch (const std::runtime_error& e) {
+    // A write that failed names the file and the system's reason (a full disk, a file-size
+    // limit), with SQLite's own words after it.
+    const int error = sqlite3_system_errno(db.get());
+    throw std::runtime_error(ShownPath(file.string()) + ": " +
+                             (error != 0 ? GetSystemErrorText(error) + " (" + e.what() + ")"
+                                         : std::string(e.what())));
+  }
 }
+

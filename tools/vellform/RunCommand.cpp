@@ -146,6 +146,9 @@ int RunCommand(int argc, char** argv) {
     return 2;
   }
   if (!DefinitionReadable(o.definition)) return 2;
+  // A file whose folder is missing is refused once, before the job, which would otherwise
+  // fail at every call.
+  if (!FolderOfFileUsable(o.pdf) || !FolderOfFileUsable(o.ini)) return 1;
   if (!o.pngDir.empty()) {
     if (!MakeFolder(o.pngDir)) return 2;
     SetPngPagesFolder(o.pngDir, 100);
