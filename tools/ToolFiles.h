@@ -88,5 +88,6 @@ inline std::string UnusableDataSetFile(const std::filesystem::path& server,
       !text.empty()) {
     return text;
   }
-  return UnreadableDatabase(file, "sqlite_master");
+  // The table a load reads first.
+  return UnreadableDatabase(file, "JvKanyosaki");
 }

@@ -196,8 +196,11 @@ TEST_P(CallerEnding, EnablesTheCallerOnceAsTheLastLine) {
   std::ofstream(wrapper) << "#!/bin/sh\necho $$ > " << Quote(pidFile.string()) << "\n"
                          << preload
                          << (row.closedErrors
-                                 // The reader is gone before the program starts.
-                                 ? "(sleep 1; exec " + program + " \"$@\" 2>&1 >&3) 3>&1 | true\n"
+                                 // The reader is gone before the program starts; the
+                                 // wrapper ends with the program's status.
+                                 ? "((sleep 1; exec " + program + " \"$@\" 2>&1 >&3); echo $? > " +
+                                       Quote((root / "status").string()) + ") 3>&1 | true\n" +
+                                       "exit $(cat " + Quote((root / "status").string()) + ")\n"
                                  : "exec " + program + " \"$@\"\n");
   fs::permissions(wrapper, fs::perms::owner_all);
 

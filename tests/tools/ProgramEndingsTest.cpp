@@ -198,7 +198,8 @@ TEST_P(ProgramEndings, AFileSizeLimitIsSaid) {
   options.limitBlocks = GetParam().fileBlocks;
   const DefaultRunResult run = Run(options);
   EXPECT_NE(run.status, 0);
-  EXPECT_NE(run.err.find(out_.string()), std::string::npos) << run.err;
+  // The file beside the outputs, or the scratch file in the temporary folder.
+  EXPECT_NE(run.err.find(root_.string()), std::string::npos) << run.err;
   EXPECT_NE(run.err.find("File too large"), std::string::npos) << run.err;
 }
 

@@ -1,6 +1,11 @@
 #include "tools/quenby-sample/DataSetWriter.h"
 
 #include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+
+#include <cerrno>
 
 #include <map>
 #include <memory>
@@ -165,6 +170,14 @@ void WriteAssets(sqlite3* db, const ClientSpec& client, const ClientIndex& index
   WriteLumpTotals(goukei, client);
 }
 
+// The system's reason of a failed write of the file: SQLite's record of it, else what the
+// file's folder and the process's limit show (SQLite keeps no errno for a short write): the
+// file-size limit reached by the file or its journal, no room left on the disk.
+int WriteErrorOf(sqlite3* db, const std::filesystem::path& file) {
+  if (const int error = sqlite3_system_errno(db); error != 0) return error;
+  return LikelyWriteError(file);
+}
+
 void WriteDataSetTables(sqlite3* db, const ClientSpec& client, const AssetGenerator& moreAssets) {
   for (const std::string& sql : CreateSchemaSql()) ExecSql(db, sql);
   ExecSql(db, "BEGIN");
@@ -184,6 +197,22 @@ void WriteDataSetTables(sqlite3* db, const ClientSpec& client, const AssetGenera
 
 }  // namespace
 
+int LikelyWriteError(const std::filesystem::path& file) {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) {
+    for (const char* suffix : {"", "-wal", "-journal"}) {
+      struct stat st {};
+      if (stat((file.string() + suffix).c_str(), &st) == 0 &&
+          static_cast<rlim_t>(st.st_size) + 65536 > limit.rlim_cur) {
+        return EFBIG;
+      }
+    }
+  }
+  struct statvfs disk {};
+  if (statvfs(file.parent_path().c_str(), &disk) == 0 && disk.f_bavail == 0) return ENOSPC;
+  return 0;
+}
+
 void WriteDataSet(const std::filesystem::path& file, const ClientSpec& client,
                   const AssetGenerator& moreAssets) {
   Db db = OpenDataSet(file);
@@ -194,7 +223,7 @@ void WriteDataSet(const std::filesystem::path& file, const ClientSpec& client,
   } catch (const std::runtime_error& e) {
     // A write that failed names the file and the system's reason (a full disk, a file-size
     // limit), with SQLite's own words after it.
-    const int error = sqlite3_system_errno(db.get());
+    const int error = WriteErrorOf(db.get(), file);
     throw std::runtime_error(ShownPath(file.string()) + ": " +
                              (error != 0 ? GetSystemErrorText(error) + " (" + e.what() + ")"
                                          : std::string(e.what())));
