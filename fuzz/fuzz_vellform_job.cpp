@@ -2,9 +2,11 @@
 // job calls (file members, every SPREAD block of every form with every member of its fields,
 // the next form, a page break, the end) runs in print type 2, the pages drawn and
 // discarded, and in print type 3, writing the data file, without a crash, a leak or undefined
-// behaviour, and every call answers a status.
+// behaviour, and every call answers a status. The same bytes then choose the calls of a job on
+// one of the job model's small definitions, which must keep the model's rule (JobModel.h).
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +14,7 @@
 #include <vector>
 
 #include "FuzzJob.h"
+#include "JobModel.h"
 #include "formlib/job/CPCCust.h"
 
 namespace {
@@ -69,6 +72,26 @@ void RunJob(const std::filesystem::path& path, const Shape& shape, int printType
   job.EndPcust(&pages);
 }
 
+// The input's bytes, one a choice, choose the model's definition and the calls of its job.
+void RunModel(const std::filesystem::path& folder, const uint8_t* data, size_t size) {
+  if (size == 0) return;
+  const std::vector<ModelForms> definitions = ModelDefinitions();
+  const ModelForms& forms = definitions[data[0] % definitions.size()];
+  const std::filesystem::path path = folder / "model.TPT";
+  WriteModelDefinition(forms, path);
+  CPCCust job;
+  if (job.StartPcust(path.c_str(), "model", 2, 1, -1, 1, "", -99, 0, nullptr) != 1) std::abort();
+  size_t at = 1;
+  auto choose = [&](int n) { return at < size ? data[at++] % n : -1; };
+  std::string log;
+  const std::string faults = RunModelJob(job, forms, choose, 400, &log);
+  if (!faults.empty()) {
+    std::fprintf(stderr, "%s: %sin the job:\n%s", forms.Name().c_str(), faults.c_str(),
+                 log.c_str());
+    std::abort();
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) { return InitializeFuzzJobs(); }
@@ -82,5 +105,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const Shape shape = ShapeOf(path);
   RunJob(path, shape, 2, folder / "d.ini");
   RunJob(path, shape, 3, folder / "d.ini");
+  RunModel(folder, data, size);
   return 0;
 }

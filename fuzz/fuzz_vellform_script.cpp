@@ -3,16 +3,22 @@
 // type 2, the pages drawn and discarded, and in print type 3, its data file written to a
 // folder in memory when there is one, without a crash, a leak or undefined behaviour. The
 // fixed calls of fuzz_vellform_job never vary the names, types and values put; here they do.
+// The script also runs on one of the job model's small definitions, and that job must keep
+// the model's rule (JobModel.h).
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "FuzzJob.h"
+#include "JobModel.h"
 #include "RunScript.h"
 #include "vellform/CPCCust.h"
 
@@ -33,6 +39,25 @@ void RunJob(const std::filesystem::path& definition, const std::vector<ScriptCal
   job.EndPcust(&pages);
 }
 
+// The script on the model's definition that the input's hash names, the model following it.
+void RunModel(const std::filesystem::path& folder, std::string_view input,
+              const std::vector<ScriptCall>& calls) {
+  const std::vector<ModelForms> definitions = ModelDefinitions();
+  const ModelForms& forms = definitions[std::hash<std::string_view>{}(input) % definitions.size()];
+  const std::filesystem::path path = folder / "model.TPT";
+  WriteModelDefinition(forms, path);
+  CPCCust job;
+  if (job.StartPcust(path.c_str(), "model", 2, 1, -1, 1, "", -99, 0, nullptr) != 1) std::abort();
+  JobModel model(job, forms);
+  for (const ScriptCall& c : calls) model.Run({c.call, c.name, c.type, c.value, c.number});
+  const std::string faults = model.End();
+  if (!faults.empty()) {
+    std::fprintf(stderr, "%s: %sin the job:\n%s", forms.Name().c_str(), faults.c_str(),
+                 model.Log().c_str());
+    std::abort();
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) { return InitializeFuzzJobs(); }
@@ -51,5 +76,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::ofstream(definition, std::ios::binary | std::ios::trunc) << input.substr(0, split);
   RunJob(definition, calls, 2, folder / "d.ini");
   RunJob(definition, calls, 3, folder / "d.ini");
+  RunModel(folder, input, calls);
   return 0;
 }

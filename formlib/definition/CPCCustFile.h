@@ -74,9 +74,10 @@ class CPCCustFile {
   int _readIfBlockFromLines(const std::vector<std::string>& lines, size_t& at,
                             CPCModeBranch& branch, std::vector<std::string>& trueSet,
                             std::vector<std::string>& falseSet);
-  // Stores the condition of an "$IF", "$AND" or "$OR" line; false for another line.
-  static bool ApplyConditionLine(const std::string& line, ConditionWord word,
-                                 CPCModeBranch& branch);
+  // Stores the condition of an "$IF", "$AND" or "$OR" line: 1; 14 for one whose unquoted
+  // right side is no number; 0 for another line.
+  static int ApplyConditionLine(const std::string& line, ConditionWord word,
+                                CPCModeBranch& branch);
 
   // Form bodies.
   int _readPageInf();

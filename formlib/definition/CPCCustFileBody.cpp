@@ -1,5 +1,6 @@
 // Form bodies: the form's keys, its FIX window with figures and file-member fields, and its
 // SPREAD and NEST blocks.
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -16,6 +17,7 @@ using namespace vell_words;
 namespace {
 
 using number_bounds::kNestLines;
+using number_bounds::kNestPage;
 using number_bounds::kPlace;
 constexpr long long kMaxRuleCells = 1000;
 
@@ -27,6 +29,26 @@ bool ReadAllWithin(const std::vector<std::string>& tokens, size_t first, NumberB
     if (!ReadWithin(tokens[first + i], bound, out[i])) return false;
   }
   return true;
+}
+
+// The cells one page of a SPREAD window lays out: every repetition of the block draws every
+// cell of every field, and every rule of a field (under, over, struck) an element a cell more.
+// The larger count of the two attribute sets.
+long long PageCells(const CPCSpread& spread) {
+  long long most = 0;
+  for (int set : {1, 2}) {
+    long long cells = 0;
+    for (const auto& field : spread.GetFields()) {
+      const PCFieldValues& v = field->GetValues(set);
+      const CPCRuleline rule = field->GetRuleLine(set);
+      const int rules = (rule.GetUnder() != 0) + (rule.GetOver() != 0) + (rule.GetStruck() != 0);
+      cells += static_cast<long long>(v.columns) * v.lines * std::max(field->GetArray(set), 1) *
+               (1 + rules);
+    }
+    const PCSpreadValues& repeats = spread.Values(set);
+    most = std::max(most, static_cast<long long>(repeats.across) * repeats.down * cells);
+  }
+  return most;
 }
 
 bool IsLine(const std::string& line, const char* word) {
@@ -194,7 +216,8 @@ int CPCCustFile::_setBlockAttributes(CPCCustWindow* window, const std::vector<st
     } else if (key == "YWIDTHTYPE" && n >= 1) {
       grid->heightUnit = LookupWord(kUnit, tokens[1], 2);
     } else if (nest != nullptr && n >= 1 && (key == "LEVEL" || key == "NEXTPAGE" || key == "REP")) {
-      const std::optional<int> v = ReadWithin(tokens[1], kNestLines);
+      // A page of no lines places no record.
+      const std::optional<int> v = ReadWithin(tokens[1], key == "REP" ? kNestPage : kNestLines);
       if (!v) return 14;
       if (key == "LEVEL") nest->SetLevel(*v);
       if (key == "NEXTPAGE") nest->SetNextPage(*v);
@@ -337,6 +360,8 @@ int CPCCustFile::_readBlock(unsigned kind, const std::string& name) {
       const int status = _readField(spread, line.substr(1), field, nullptr);
       if (status != 1) return status;
       spread->AddField(std::move(field));
+      // A page holds its blocks until it prints: the cells they lay out are bounded.
+      if (PageCells(*spread) > number_bounds::kMaxPageCells) return 14;
     } else {
       collected.push_back(line);
     }
@@ -401,6 +426,8 @@ int CPCCustFile::_readLevel() {
       if (n < 2) return 15;
       int lines[2] = {0, 0};
       if (!ReadAllWithin(tokens, 1, kNestLines, lines, 2)) return 14;
+      // The before and the after lines of a record each go on one page.
+      if (lines[0] > nest_->GetRep() || lines[1] > nest_->GetRep()) return 14;
       level->beforeLines = lines[0];
       level->afterLines = lines[1];
     } else if (key == "UNDER" || key == "OVER" || key == "STRUCK" || key == "NETKIND" ||
@@ -422,6 +449,9 @@ int CPCCustFile::_readLevel() {
         std::pair{level->netStart, level->netEnd}}) {
     if (static_cast<long long>(end) - start >= kMaxRuleCells) return 14;
   }
+  // A record that no page can hold would print blank pages without end: a NEST block that
+  // gives no page lines places none.
+  if (nest_->GetRep() < 1) return 14;
   level->PrepareLayout(nest_->GetGrid(1));
   nest_->AddLevel(std::move(level));
   return 1;

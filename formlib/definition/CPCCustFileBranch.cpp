@@ -14,21 +14,24 @@ int JuncOf(const std::vector<std::string>& tokens) {
 
 }  // namespace
 
-bool CPCCustFile::ApplyConditionLine(const std::string& line, ConditionWord word,
-                                     CPCModeBranch& branch) {
+int CPCCustFile::ApplyConditionLine(const std::string& line, ConditionWord word,
+                                    CPCModeBranch& branch) {
   if (word != ConditionWord::kIf && word != ConditionWord::kAnd && word != ConditionWord::kOr) {
-    return false;
+    return 0;
   }
   // The condition is the rest of the line after the word.
   const size_t skip = word == ConditionWord::kAnd ? 4 : 3;
   std::string member, op, value;
   ParseCondition(line.size() > skip ? line.substr(skip) : std::string(), member, op, value);
+  // A value compares with the number written, exactly: a right side that is neither quoted
+  // nor a number would compare with something it does not say.
+  if (!value.empty() && value.front() != '"' && !WrittenNumber(value)) return 14;
   if (word == ConditionWord::kIf) {
     branch.SetFirstCondition(member, op, value);
   } else {
     branch.AddCondition(member, op, value, word == ConditionWord::kAnd ? "AND" : "OR");
   }
-  return true;
+  return 1;
 }
 
 // Lines up to the end word at nesting level 0 ("$IF" opens a level, "$ENDIF" closes one).
@@ -73,7 +76,9 @@ int CPCCustFile::_readIfBlock(const std::string& endWord, CPCModeBranch& branch,
     if (_getLine(line) != 1) return 1;  // the body then fails for want of its end
     if (line == endWord) return 1;
     const ConditionWord word = ClassifyConditionWord(line);
-    if (ApplyConditionLine(line, word, branch)) continue;
+    const int condition = ApplyConditionLine(line, word, branch);
+    if (condition == 14) return 14;
+    if (condition == 1) continue;
     switch (word) {
       case ConditionWord::kTrue:
         if (CollectSection(trueSet) != 1) return 14;
@@ -122,7 +127,9 @@ int CPCCustFile::_readIfBlockFromLines(const std::vector<std::string>& lines, si
   while (at < lines.size()) {
     const std::string& line = lines[at++];
     const ConditionWord word = ClassifyConditionWord(line);
-    if (ApplyConditionLine(line, word, branch)) continue;
+    const int condition = ApplyConditionLine(line, word, branch);
+    if (condition == 14) return 14;
+    if (condition == 1) continue;
     switch (word) {
       case ConditionWord::kTrue:
       case ConditionWord::kFalse: {

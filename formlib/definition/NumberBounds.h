@@ -25,9 +25,11 @@ inline constexpr NumberBound kAngle{-360, 360};
 inline constexpr NumberBound kFieldCells{0, 1000};
 // A field's places (ARRAY; 0 counts as 1).
 inline constexpr NumberBound kArray{0, 10000};
-// The lines of a NEST page (REP), of a record (LINE) and after a level (NEXTLINE), and the
-// numbers of its levels (LEVEL, NEXTPAGE).
+// The lines of a record (LINE) and after a level (NEXTLINE), and the numbers of the levels
+// (LEVEL, NEXTPAGE).
 inline constexpr NumberBound kNestLines{0, 10000};
+// The lines of a NEST page (REP): a page places at least one line of a record.
+inline constexpr NumberBound kNestPage{1, 10000};
 // The repetitions of a SPREAD block across or down (REP_X, REP_Y count) and the grid
 // columns or rows between two of them (their step).
 inline constexpr NumberBound kRepeats{1, 10000};
@@ -36,10 +38,13 @@ inline constexpr NumberBound kRepeatStep{0, 42000};
 // ATR, CRAM, a field's LINE): the 32-bit range.
 inline constexpr NumberBound kWord{INT_MIN, INT_MAX};
 
-// The products that size a page: a field's columns x lines x places, and a SPREAD block's
-// repetitions across x down.
+// The products that size a page: a field's columns x lines x places, a SPREAD block's
+// repetitions across x down, and the cells of a SPREAD page.
 inline constexpr long long kMaxFieldCells = 100000;
 inline constexpr long long kMaxRepeats = 10000;
+// The cells a SPREAD page lays out: its blocks x the cells of every field of the block, each
+// rule of a field counted as a cell more.
+inline constexpr long long kMaxPageCells = 100000;
 }  // namespace number_bounds
 
 // The number at the start of the text, read as ReadInt reads it (a text that does not begin

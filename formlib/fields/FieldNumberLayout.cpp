@@ -95,30 +95,30 @@ int CPCNumberField::_makestring(PrnElements& elements, int index) {
     return value.empty() ? 1 : CPCFieldChar::_makestring(elements, index);
   }
 
-  // The sign, from the number as read (blanks may stand before it): "~" and "|" stand for a
-  // two-byte sign printed at half width.
+  // The digits, without the sign (blanks may stand before it in the number as read).
   const bool negative = ScanNumberText(*number)->negative;
-  int n = FieldTextLength(value);
-  std::string sign;
-  if (negative) {
-    const bool half = FieldTextLength(num.minus) == 2 && v.minusHalf == 1;
-    sign = half ? "~" : num.minus;
-    signHalf_ = half ? 1 : 0;
-    --n;
-  } else {
-    const bool half = FieldTextLength(num.plus) == 2 && v.plusHalf == 1;
-    sign = half ? "|" : num.plus;
-    signHalf_ = half ? 1 : 0;
-  }
-  const int s = FieldTextLength(sign);
-
-  // The digits, without the sign.
+  const int n = FieldTextLength(value) - (negative ? 1 : 0);
   int flags = VN_DIGITS | VN_DIGITS_CUT | (num.syousu != 0 ? VN_DIGITS_DECIMALS : 0);
   if (num.maezero == 1) flags |= VN_DIGITS_ZEROS;
   if (num.camma == 1) flags |= VN_GROUP;
   const int digits = cram ? 16 : std::max(n, columns) - (num.syousu != 0 ? 1 : 0);
   std::string text = BCD(*number).GetString(flags, -1, digits, num.syousu, 0);
   text = WithoutTrailingZeros(text, num.syousuBlank);
+
+  // The sign follows the figure printed: one that prints as zero (-0.4 without decimals) has
+  // none. "~" and "|" stand for a two-byte sign printed at half width.
+  const bool minus = negative && text.find_first_of("123456789") != std::string::npos;
+  std::string sign;
+  if (minus) {
+    const bool half = FieldTextLength(num.minus) == 2 && v.minusHalf == 1;
+    sign = half ? "~" : num.minus;
+    signHalf_ = half ? 1 : 0;
+  } else {
+    const bool half = FieldTextLength(num.plus) == 2 && v.plusHalf == 1;
+    sign = half ? "|" : num.plus;
+    signHalf_ = half ? 1 : 0;
+  }
+  const int s = FieldTextLength(sign);
 
   auto overflow = [&] {
     overflow_ = 1;

@@ -251,6 +251,12 @@ int CPCNest::EndLevel() {
     }
   } else {
     records_.GoUp();
+    // Held-back records of a level opened at the top have no lower record to follow: they
+    // print as their level ends.
+    if (top) {
+      status = PrintTree(parent);
+      records_.SetCurrent(parent);
+    }
   }
   currentLevel_ = parentLevel;
   currentLevelNumber_ = top ? 0 : parent->GetLevelNumber();

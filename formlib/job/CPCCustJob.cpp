@@ -2,6 +2,7 @@
 #include <cstdlib>
 
 #include "formlib/definition/CPCCustFile.h"
+#include "formlib/forms/CPCNest.h"
 #include "formlib/job/ApiText.h"
 #include "formlib/job/CPCCust.h"
 #include "formlib/job/JobGuard.h"
@@ -139,7 +140,16 @@ int CPCCust::_fixOut() {
 
 int CPCCust::EndRemainingFix() {
   const size_t last = forms_.size() - 1;
-  for (size_t at = static_cast<size_t>(expandedPage_ - 1); at < forms_.size(); ++at) {
+  const size_t first = static_cast<size_t>(expandedPage_ - 1);
+  if (first > last && putSincePage_) {
+    // The job passed the last form and came back to the first; what was put on it since the
+    // last page prints.
+    printingFix_ = true;
+    const int printed = current_->PrintOutWindow(store_.get(), 0);
+    printingFix_ = false;
+    return printed;
+  }
+  for (size_t at = first; at < forms_.size(); ++at) {
     if (current_->GetFormatKind() != PC_FORM_FIX) return current_->EndPcust();
     printingFix_ = true;
     const int printed = current_->PrintOutWindow(store_.get(), at == last ? 0 : 1);
@@ -149,6 +159,22 @@ int CPCCust::EndRemainingFix() {
       AddExpendPage();
       _formset();
     }
+  }
+  return 1;
+}
+
+namespace {
+constexpr long kMaxOpenLevels = 100000000;
+}  // namespace
+
+int CPCCust::CloseLevels() {
+  const CPCNest* nest = current_->GetNest();
+  if (current_->GetFormatKind() != PC_FORM_NEST || nest == nullptr) return 1;
+  // The levels still open end as EndLevel ends them, the records they hold back printed; each
+  // end goes up one level of the record tree, which a job's calls opened one by one.
+  for (long n = 0; nest->HasCurrentLevel() && n < kMaxOpenLevels; ++n) {
+    const int ended = current_->EndLevel();
+    if (ended != 1) return ended;
   }
   return 1;
 }
@@ -171,6 +197,7 @@ void CPCCust::_init() {
   inBlock_ = false;
   inRecord_ = false;
   printingFix_ = false;
+  putSincePage_ = false;
   result_ = 1;
 }
 
@@ -181,6 +208,12 @@ int CPCCust::EndPcust(int* printedPages) {
     if (result_ != 1) {
       _endPrndoc();
       return result_;
+    }
+    // A block or record still open holds values that never reached a page: the job fails
+    // rather than end without them.
+    if (inBlock_ || inRecord_) {
+      _endPrndoc();
+      return Refuse();
     }
     const int read = ReadIfNeeded();
     if (read != 1) {
@@ -202,13 +235,16 @@ int CPCCust::EndPcust(int* printedPages) {
       const int printed = EndRemainingFix();
       if (printed != 1) return end(printed, true);
     } else if (kind == PC_FORM_NEST || kind == PC_FORM_SPREAD) {
+      const int closed = CloseLevels();
+      if (closed != 1) return end(closed, true);
       const int ended = pageBroken_ ? current_->BreakEndPcust() : current_->EndPcust();
       if (ended != 1) return end(ended, true);
     }
     int status = 1;
     if (printType_ != 3) {
+      // A form without data prints nothing; the pages the job printed before it stay.
       if (current_ != nullptr && current_->GetNoData() == 1 && !blockStarted_ &&
-          (kind == PC_FORM_SPREAD || kind == PC_FORM_NEST)) {
+          printedPages_ == 0 && (kind == PC_FORM_SPREAD || kind == PC_FORM_NEST)) {
         const int aborted = doc_->Abort();
         if (aborted != 1) return end(aborted, false);
       }

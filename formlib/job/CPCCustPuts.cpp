@@ -100,12 +100,19 @@ int CPCCust::PutJuncMemberOf(const char* name, T value) {
 // The job's own put of the page number.
 template int CPCCust::PutFileMemberOf<int>(const char* name, int value, int index);
 
+// The caller's puts. A file member put after a page break or the last page is new content for
+// the form: the end of the job prints the form as it prints one that was not broken, and a
+// FIX form that it would not print again.
 #define VELLFORM_PUTS(T)                                               \
   int CPCCust::PutData(const char* name, T value) {                    \
     return Guard([&] { return PutDataOf(name, value); });              \
   }                                                                    \
   int CPCCust::PutFileMember(const char* name, T value, int index) {   \
-    return Guard([&] { return PutFileMemberOf(name, value, index); }); \
+    return Guard([&] {                                                 \
+      const int status = PutFileMemberOf(name, value, index);          \
+      if (status == 1) pageBroken_ = false, putSincePage_ = true;      \
+      return status;                                                   \
+    });                                                                \
   }                                                                    \
   int CPCCust::PutJuncMember(const char* name, T value) {              \
     return Guard([&] { return PutJuncMemberOf(name, value); });        \

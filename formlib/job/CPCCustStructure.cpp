@@ -91,15 +91,21 @@ int CPCCust::NextForm() {
     if (result_ != 1) return result_;
     const int read = ReadIfNeeded();
     if (read != 1) return read;
-    // What was put on the open page prints before the next form starts. A block, record or
-    // level still open holds values not yet on the page: the move is refused and they stay,
-    // so the caller may close it and move on.
+    // What the form holds prints before the next form starts, as the end of the job would
+    // print it: a FIX form's page, the open page, the FIX window of a form that prints without
+    // data. A block, record or level still open holds values not yet on the page: the move
+    // is refused and they stay, so the caller may close it and move on.
     const unsigned kind = current_->GetFormatKind();
     const CPCNest* nest = current_->GetNest();
     const bool levelOpen = kind == PC_FORM_NEST && nest != nullptr && nest->HasCurrentLevel();
     if (inBlock_ || inRecord_ || levelOpen) return 13;
-    if (printType_ != 3 && (kind == PC_FORM_SPREAD || kind == PC_FORM_NEST)) {
-      const int printed = current_->BreakEndPcust();
+    if (printType_ != 3) {
+      int printed = 1;
+      if (kind == PC_FORM_FIX) {
+        printed = current_->PrintOutWindow(store_.get(), 1);
+      } else if (kind == PC_FORM_SPREAD || kind == PC_FORM_NEST) {
+        printed = pageBroken_ ? current_->BreakEndPcust() : current_->EndPcust();
+      }
       if (printed != 1) {
         _endPrndoc();
         return Keep(printed);
@@ -117,6 +123,9 @@ int CPCCust::BreakPage(int more) {
   return Guard([&] {
     if (!started_) return 13;
     if (result_ != 1) return result_;
+    // A block or record still open holds values not yet on the page: the break is refused
+    // and they stay, so the caller may close it and break then.
+    if (inBlock_ || inRecord_) return 13;
     pageBroken_ = true;
     const int read = ReadIfNeeded();
     if (read != 1) return read;

@@ -1,5 +1,6 @@
 #include "formlib/values/CPCModeBranch.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -44,32 +45,86 @@ int Compare(T left, T right, const std::string& op) {
   return 0;
 }
 
-// The whole number a right side writes, read as a whole number is read anywhere in a
-// definition (blanks, an optional sign, the leading digits; 0 when none), but exactly: it is
-// never cut or clamped to the stored value's type.
-Decimal WrittenWhole(std::string_view text) {
-  const auto [negative, digits] = ScanLeadingWhole(text);
-  const Decimal magnitude = Decimal::FromText(digits);
-  return negative ? -magnitude : magnitude;
-}
-
-// A stored whole number against the number as written: one beyond the type's range is simply
-// greater or less than every stored value.
-int CompareWhole(long long left, const std::string& written, const std::string& op) {
-  const std::strong_ordering order = Decimal(left) <=> WrittenWhole(written);
+// A stored value against the number as written, both exact decimals: a right side that is no
+// number holds for no operator.
+int CompareExact(const Decimal& left, const std::string& written, const std::string& op) {
+  const std::optional<Decimal> right = WrittenNumber(written);
+  if (!right) return 0;
+  const std::strong_ordering order = left <=> *right;
   return Compare(order < 0 ? -1 : order > 0 ? 1 : 0, 0, op);
 }
 
-// A stored float against the number as written: within the float's range it is read as a
-// float, as the value was stored; beyond it, it is greater or less than every float.
-int CompareFloat(float left, double written, const std::string& op) {
-  if (std::isnan(written) || std::fabs(written) <= std::numeric_limits<float>::max()) {
-    return Compare<float>(left, static_cast<float>(written), op);
-  }
-  return Compare<double>(left, written, op);
+// A stored float or double as the decimal its shortest round-trip text writes (0.1f is 0.1):
+// the number the caller put. NaN is unordered, so only "!=" holds; an infinity lies beyond
+// every number written.
+template <class F>
+int CompareFloating(F left, const std::string& written, const std::string& op) {
+  if (!WrittenNumber(written)) return 0;
+  if (std::isnan(left)) return op == "!=" ? 1 : 0;
+  if (std::isinf(left)) return Compare(left > 0 ? 1 : -1, 0, op);
+  char text[64];
+  const auto end = std::to_chars(text, text + sizeof text, left).ptr;
+  const std::optional<Decimal> exact = WrittenNumber(std::string_view(text, end - text));
+  return exact ? CompareExact(*exact, written, op) : 0;
 }
 
+// More whole digits than this lie beyond every stored value, fewer leading decimal zeros than
+// this within its reach (a double's range is some 309 digits either way).
+constexpr long long kBeyondDigits = 400;
+
 }  // namespace
+
+std::optional<Decimal> WrittenNumber(std::string_view text) {
+  size_t at = 0;
+  bool negative = false;
+  if (at < text.size() && (text[at] == '+' || text[at] == '-')) negative = text[at++] == '-';
+  // The significant digits, and how many of the digits read stand after the point.
+  std::string digits;
+  long long decimals = 0;
+  bool point = false, any = false;
+  for (; at < text.size(); ++at) {
+    const char c = text[at];
+    if (c == '.' && !point) {
+      point = true;
+      continue;
+    }
+    if (c < '0' || c > '9') break;
+    any = true;
+    if (point) ++decimals;
+    if (!digits.empty() || c != '0') digits += c;
+  }
+  if (!any) return std::nullopt;
+  long long exponent = 0;
+  if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+    ++at;
+    bool down = false;
+    if (at < text.size() && (text[at] == '+' || text[at] == '-')) down = text[at++] == '-';
+    const size_t first = at;
+    for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at) {
+      // Past a billion the exponent is beyond every bound below; it stops growing there.
+      if (exponent < 1000000000) exponent = exponent * 10 + (text[at] - '0');
+    }
+    if (at == first) return std::nullopt;
+    if (down) exponent = -exponent;
+  }
+  if (at != text.size()) return std::nullopt;
+  if (digits.empty()) return Decimal();
+  // The value is digits / 10^scale; it has `whole` digits before the point.
+  long long scale = decimals - exponent;
+  const long long whole = static_cast<long long>(digits.size()) - scale;
+  if (whole > kBeyondDigits) {
+    const std::string beyond = "1" + std::string(kBeyondDigits, '0');
+    return Decimal::FromParts(negative, BigUnsigned::FromDigits(beyond), 0);
+  }
+  if (whole < -kBeyondDigits) {
+    return Decimal::FromParts(negative, BigUnsigned::FromDigits("1"), kBeyondDigits + 1);
+  }
+  if (scale < 0) {
+    digits.append(static_cast<size_t>(-scale), '0');
+    scale = 0;
+  }
+  return Decimal::FromParts(negative, BigUnsigned::FromDigits(digits), static_cast<int>(scale));
+}
 
 int ParseCondition(const std::string& text, std::string& member, std::string& op,
                    std::string& value) {
@@ -168,31 +223,31 @@ int CPCModeBranch::Evaluate(const PCCondition& c, const std::string* fileMember,
       if (marked || bytes.size() != sizeof(std::int32_t)) return 0;
       std::int32_t left;
       std::memcpy(&left, bytes.data(), sizeof left);
-      return CompareWhole(left, c.value, c.op);
+      return CompareExact(Decimal(static_cast<long long>(left)), c.value, c.op);
     }
     case PC_VAL_LONG: {
       if (marked || bytes.size() != sizeof(std::int64_t)) return 0;
       std::int64_t left;
       std::memcpy(&left, bytes.data(), sizeof left);
-      return CompareWhole(left, c.value, c.op);
+      return CompareExact(Decimal(static_cast<long long>(left)), c.value, c.op);
     }
     case PC_VAL_SHORT: {
       if (marked || bytes.size() != sizeof(std::int16_t)) return 0;
       std::int16_t left;
       std::memcpy(&left, bytes.data(), sizeof left);
-      return CompareWhole(left, c.value, c.op);
+      return CompareExact(Decimal(static_cast<long long>(left)), c.value, c.op);
     }
     case PC_VAL_FLOAT: {
       if (marked || bytes.size() != sizeof(float)) return 0;
       float left;
       std::memcpy(&left, bytes.data(), sizeof left);
-      return CompareFloat(left, ReadDouble(c.value), c.op);
+      return CompareFloating(left, c.value, c.op);
     }
     case PC_VAL_DOUBLE: {
       if (marked || bytes.size() != sizeof(double)) return 0;
       double left;
       std::memcpy(&left, bytes.data(), sizeof left);
-      return Compare<double>(left, ReadDouble(c.value), c.op);
+      return CompareFloating(left, c.value, c.op);
     }
     default:
       return 0;

@@ -1,6 +1,10 @@
 #pragma once
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "platform/number/Decimal.h"
 
 class CPCValControl;
 
@@ -22,6 +26,13 @@ struct PCCondition {
 // operator. No operator, or an empty value, gives three empty texts. Always 1.
 int ParseCondition(const std::string& text, std::string& member, std::string& op,
                    std::string& value);
+
+// The number an unquoted right side writes, exactly: an optional sign, digits with one
+// optional point and an optional exponent ("5", "-0.5", ".5", "5.", "1e3", "2.5E-7"); none for
+// any other text. A number beyond every stored value (more than 400 whole digits) stands as
+// 10^400, one nearer to zero than every stored value but zero (more than 400 zeros after the
+// point) as 10^-401, each with its sign: against a stored value it orders as written.
+std::optional<Decimal> WrittenNumber(std::string_view text);
 
 // The condition of one item: "JUNC" on, a first condition and further conditions joined by
 // AND or OR. Answers 1 (attribute set 1) when the item is unconditional or the conditions

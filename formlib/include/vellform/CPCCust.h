@@ -92,7 +92,10 @@ class VELLFORM_API CPCCust {
 
   // Pages.
   void AddExpendPage() { ++expandedPage_; }
-  void AddOutPage() { ++printedPages_; }
+  void AddOutPage() {
+    ++printedPages_;
+    putSincePage_ = false;
+  }
   int AddPageNum();
   int SetPageNum(int, int) { return 1; }
   int CheckPageOut() const;
@@ -170,6 +173,8 @@ class VELLFORM_API CPCCust {
   int ReadIfNeeded();
   int _fixOut();
   int EndRemainingFix();
+  // Ends the NEST levels the current form still has open: 1, or the first failure.
+  int CloseLevels();
   int _endPrndoc();
   void _init();
   void _setPaperSize();
@@ -222,6 +227,7 @@ class VELLFORM_API CPCCust {
   std::vector<std::unique_ptr<_SCALETYPE>> scales_;
   std::vector<std::unique_ptr<_PAPERTYPE>> papers_;
   bool printingFix_ = false;
+  bool putSincePage_ = false;  // the caller put a file member after the last page printed
   std::vector<VELL_PRN_COLOR_PALETTE_TYPE> palette_;
   int colorMode_ = 0;
   bool colorModeSet_ = false;

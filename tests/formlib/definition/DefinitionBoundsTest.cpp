@@ -91,6 +91,11 @@ TEST(DefinitionBounds, EveryNumberHasItsBound) {
     return OneForm("FORMATKIND=SPREAD\n&FIX\n&END\n&BLOCK B\nXWIDTH=100\nYWIDTH=100\n" + lines +
                    "\n!A\nATR=1\n!END\n&END\n");
   };
+  // A SPREAD block of one field: the block's lines, the field's lines.
+  auto spreadField = [](const std::string& block, const std::string& field) {
+    return OneForm("FORMATKIND=SPREAD\n&FIX\n&END\n&BLOCK B\nXWIDTH=100\nYWIDTH=100\n" + block +
+                   "\n!A\nATR=1\n" + field + "\n!END\n&END\n");
+  };
   auto nest = [](const std::string& block, const std::string& level) {
     return OneForm("FORMATKIND=NEST\n&FIX\n&END\n&BLOCK N\nREP=60\n" + block +
                    "\n#RECORDMEMBER\nLEVEL=1\nLINE=1,0\n" + level + "\n#END\n&END\n");
@@ -152,14 +157,23 @@ TEST(DefinitionBounds, EveryNumberHasItsBound) {
       {spread("REP_X=1,@"), "42000", "42001"},
       {spread("REP_Y=1,@"), "0", "-1"},
       {spread("REP_X=100,1\nREP_Y=@,1"), "100", "101"},
+      // The cells a SPREAD page lays out: blocks x the cells of the block's fields, a rule of
+      // a field a cell more.
+      {spreadField("REP_X=100,1\nREP_Y=10,1", "WIDTHFIELD=1,@"), "100", "101"},
+      {spreadField("REP_X=100,1", "UNDER=PRN_FIELD_UNDER_LINE\nWIDTHFIELD=1,@"), "500", "501"},
+      {spreadField("REP_X=10,1\nREP_Y=10,1", "ARRAY=@\nWIDTHFIELD=10,10"), "10", "11"},
       // NEST lines, levels, rules and places.
       {nest("REP=@", ""), "10000", "10001"},
-      {nest("REP=@", ""), "0", "-1"},
+      {nest("REP=@", ""), "1", "-1"},
+      // A NEST page places a record: it has lines, and a record's lines each fit on it.
+      {nest("REP=@", ""), "1", "0"},
+      {nest("REP=5", "LINE=@,0"), "5", "6"},
+      {nest("REP=5", "LINE=0,@"), "5", "6"},
       {nest("LEVEL=@", ""), "10000", "10001"},
       {nest("NEXTPAGE=@", ""), "10000", "10001"},
       {nest("", "NEXTLINE=@"), "10000", "10001"},
       {nest("", "NEXTLINE=@"), "0", "-1"},
-      {nest("", "LINE=@,0"), "10000", "10001"},
+      {nest("REP=10000", "LINE=@,0"), "10000", "10001"},
       {nest("", "LINE=0,@"), "0", "-1"},
       {nest("", "UNDERSTART=@\nUNDEREND=@"), "1000000", "1000001"},
       {nest("", "NETSTART=@\nNETEND=@"), "-1000000", "-1000001"},

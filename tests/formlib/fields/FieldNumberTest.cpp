@@ -290,6 +290,45 @@ TEST(FieldNumber, BlanksBeforeTheMinusKeepTheSign) {
   }
 }
 
+// The sign follows the figure printed: a negative number that prints as zero, put as text or
+// as a double, has no sign, whatever the decimals and the minus; one that prints a digit keeps
+// it.
+TEST(FieldNumber, AFigureThatPrintsAsZeroHasNoSign) {
+  const struct {
+    std::function<void(CPCNumberField&)> put;
+    const char* name;
+    const char* whole;     // printed without decimals
+    const char* decimals;  // printed with two
+  } cases[] = {
+      {[](auto& f) { f.PutFileMemberData("-0", 1); }, "-0", "0", "0.00"},
+      {[](auto& f) { f.PutFileMemberData("-0.0", 1); }, "-0.0", "0", "0.00"},
+      {[](auto& f) { f.PutFileMemberData("-0.001", 1); }, "-0.001", "0", "0.00"},
+      {[](auto& f) { f.PutFileMemberData("-0.4", 1); }, "-0.4", "0", "S0.40"},
+      {[](auto& f) { f.PutFileMemberData(-0.0000001, 1); }, "double -1e-7", "0", "0.00"},
+      {[](auto& f) { f.PutFileMemberData(-0.0, 1); }, "double -0.0", "0", "0.00"},
+      {[](auto& f) { f.PutRecordMemberData(-0.004); }, "record -0.004", "0", "0.00"},
+      {[](auto& f) { f.PutFileMemberData("-1.4", 1); }, "-1.4", "S1", "S1.40"},
+      {[](auto& f) { f.PutFileMemberData("-0.01", 1); }, "-0.01", "0", "S0.01"},
+  };
+  for (const char* minus : {"-", "△"}) {
+    for (const int decimals : {0, 2}) {
+      for (const auto& c : cases) {
+        const std::vector<std::string> texts = PutAndLayOut([&](CPCNumberField& field) {
+          field.Number(1).nmark = 2;
+          field.Number(1).minus = minus;
+          field.Number(1).syousu = decimals;
+          c.put(field);
+        });
+        std::string joined;
+        for (const std::string& t : texts) joined += t;
+        std::string expected = decimals == 0 ? c.whole : c.decimals;
+        if (expected.starts_with("S")) expected = minus + expected.substr(1);
+        EXPECT_EQ(joined, expected) << c.name << " minus " << minus << " decimals " << decimals;
+      }
+    }
+  }
+}
+
 // NaN and the infinities are no number: a number field prints its ERROR text for them, put as
 // a float or a double, as a file member or a record member.
 TEST(FieldNumber, NaNAndInfinitiesPrintTheErrorText) {

@@ -102,7 +102,7 @@ TEST(FormBody, ALineAfterEndIfMakesTheBlockUnconditional) {
 
 TEST(FormBody, PlacesNestItemsInTheirLines) {
   const DefinitionRead read = ReadDefinitionText(OneForm(
-      "FORMATKIND=NEST\n&BLOCK N\nREP_X=3,1\nXWIDTH=100\nYWIDTH=50\n#RECORDMEMBER\nLEVEL=1\n"
+      "FORMATKIND=NEST\n&BLOCK N\nREP=10\nREP_X=3,1\nXWIDTH=100\nYWIDTH=50\n#RECORDMEMBER\nLEVEL=1\n"
       "LINE=2,0\nUNDER=PRN_UNDER_LINE\nUNDERSTART=2\nUNDEREND=5\nOVERSTART=3\nOVEREND=2\n"
       "%STRING\nSTART=1,A2\nVALUE=x\n%END\n%DATAMEMBER\n!A\nATR=1\nSTART=2,A2\nWIDTH=1,1\n!END\n"
       "!B\nATR=1\nSTART=3,B2\nWIDTH=2,1\n!END\n%END\n#END\n&END\n"));

@@ -262,15 +262,35 @@ TEST_F(NestJob, ANestFormWithoutRecordsIsAbortedAndOneWithRecordsPrints) {
   }
 }
 
-// With NEXTPAGE 0 every level is held back, so the records never reach a page.
-TEST_F(NestJob, NextPageZeroHoldsEveryLevelBack) {
-  Start(WriteForms({{"T", NestForm(10, 0, Level(1, 1, 1))}}));
-  ASSERT_EQ(job_.StartLevel(1), 1);
-  for (int i = 0; i < 25; ++i) Record("held");
-  ASSERT_EQ(job_.EndLevel(), 1);
-  ASSERT_EQ(job_.EndPcust(nullptr), 1);
-  EXPECT_EQ(Count("held"), 0u);
-  EXPECT_EQ(Count("end"), 0u);
+// With NEXTPAGE 0 every level is held back: no record of a lower level follows a top level,
+// so its records print as it ends, over as many pages as they need; and so they do when the
+// job ends with the level open.
+TEST_F(NestJob, NextPageZeroHoldsEveryLevelBackUntilItEnds) {
+  for (const bool endLevel : {true, false}) {
+    SCOPED_TRACE(endLevel ? "EndLevel" : "EndPcust");
+    CPCCust job;
+    ASSERT_EQ(StartJob(job, WriteForms({{"T", NestForm(10, 0, Level(1, 1, 1))}}), 2), 1);
+    job.GetPrnDoc()->KeepPages(true);
+    ASSERT_EQ(job.StartLevel(1), 1);
+    for (int i = 0; i < 25; ++i) {
+      ASSERT_EQ(job.StartRecord(), 1);
+      ASSERT_EQ(job.PutData("NAME", "held"), 1);
+      ASSERT_EQ(job.EndRecord(), 1);
+    }
+    if (endLevel) ASSERT_EQ(job.EndLevel(), 1);
+    int pages = 0;
+    ASSERT_EQ(job.EndPcust(&pages), 1);
+    size_t held = 0, ends = 0;
+    for (const auto& page : job.GetPrnDoc()->GetKeptPages()) {
+      for (const PageText& t : PageTexts(*page)) {
+        held += t.text == "held";
+        ends += t.text == "end";
+      }
+    }
+    EXPECT_EQ(held, 25u);
+    EXPECT_EQ(ends, 25u);
+    EXPECT_EQ(pages, 5);  // two lines a record, ten a page
+  }
 }
 
 // Level 2 is printed as it comes (NEXTPAGE 3): each of its records prints its after lines

@@ -1,5 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
+
+#include "../DefinitionFiles.h"
+
 #include "formlib/values/CPCModeBranch.h"
 #include "formlib/values/CPCValControl.h"
 
@@ -132,13 +142,194 @@ TEST_F(ConditionStore, TheNumberAsWrittenBeyondTheTypesRange) {
       {" MN > -9223372036854775809", 1},
       {" MN > -99999999999999999999", 1},
       {" MN == -9223372036854775808", 1},
-      {" SH == 5abc", 1},  // the leading digits, as every whole number of a definition
-      {" SH == abc", 0},   // no number reads as 0
+      {" SH == 5abc", 0},  // no number holds for no operator (the reader refuses it)
+      {" SH != abc", 0},
       {" F < 1e39", 1},
       {" F > -1e39", 1},
       {" F == 1e39", 0},
   };
   for (const auto& c : cases) EXPECT_EQ(Test(c.text), c.answer) << c.text;
+}
+
+// A decimal text as sign, significant digits and the power of ten of the first of them (the
+// value is 0.DIGITS x 10^exponent); zero has no digits. Reads what the tests write and what
+// std::to_chars writes.
+struct Scientific {
+  bool negative = false;
+  std::string digits;
+  long long exponent = 0;
+};
+
+Scientific ScientificOf(const std::string& text) {
+  Scientific n;
+  size_t at = 0;
+  if (text[at] == '+' || text[at] == '-') n.negative = text[at++] == '-';
+  long long whole = 0;  // digits before the point, leading zeros included
+  bool point = false;
+  long long leading = 0;  // zeros before the first significant digit
+  for (; at < text.size() && text[at] != 'e' && text[at] != 'E'; ++at) {
+    if (text[at] == '.') {
+      point = true;
+      continue;
+    }
+    if (!point) ++whole;
+    if (n.digits.empty() && text[at] == '0') {
+      ++leading;
+      continue;
+    }
+    n.digits += text[at];
+  }
+  const long long power = at < text.size() ? std::stoll(text.substr(at + 1)) : 0;
+  while (!n.digits.empty() && n.digits.back() == '0') n.digits.pop_back();
+  if (n.digits.empty()) return {};
+  n.exponent = whole - leading + power;
+  return n;
+}
+
+// -1, 0 or 1 as the decimal texts order.
+int CompareTexts(const std::string& left, const std::string& right) {
+  const Scientific a = ScientificOf(left), b = ScientificOf(right);
+  auto signOf = [](const Scientific& n) { return n.digits.empty() ? 0 : n.negative ? -1 : 1; };
+  if (signOf(a) != signOf(b)) return signOf(a) < signOf(b) ? -1 : 1;
+  if (signOf(a) == 0) return 0;
+  int magnitude = 0;
+  if (a.exponent != b.exponent) {
+    magnitude = a.exponent < b.exponent ? -1 : 1;
+  } else {
+    const size_t n = std::max(a.digits.size(), b.digits.size());
+    const std::string x = a.digits + std::string(n - a.digits.size(), '0');
+    const std::string y = b.digits + std::string(n - b.digits.size(), '0');
+    magnitude = x < y ? -1 : x > y ? 1 : 0;
+  }
+  return signOf(a) * magnitude;
+}
+
+template <class F>
+std::string ShortestText(F value) {
+  char text[64];
+  return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
+}
+
+// A condition compares the stored value with the number as written, exactly, whatever the
+// stored type: random types, stored values and written numbers (decimals, exponents, values
+// beyond the type's range, the stored value's own text nudged) against an exact comparison
+// of the two decimal texts. A float or a double stands for the decimal of its shortest text.
+TEST_F(ConditionStore, ComparesExactlyWithTheNumberWritten) {
+  std::mt19937_64 random(50);
+  auto below = [&](uint64_t n) { return random() % n; };
+  auto digits = [&](size_t count) {
+    std::string d;
+    for (size_t i = 0; i < count; ++i) d += static_cast<char>('0' + below(10));
+    return d;
+  };
+  const char* const ops[] = {"==", "!=", "<", ">"};
+  for (int trial = 0; trial < 20000; ++trial) {
+    CPCValControl store;
+    std::string stored;
+    switch (below(5)) {
+      case 0: {
+        const short v = below(2) ? static_cast<short>(below(41)) - 20 : static_cast<short>(random());
+        store.PutJuncMember("X", v);
+        stored = std::to_string(v);
+        break;
+      }
+      case 1: {
+        const int v = below(2) ? static_cast<int>(below(41)) - 20 : static_cast<int>(random());
+        store.PutJuncMember("X", v);
+        stored = std::to_string(v);
+        break;
+      }
+      case 2: {
+        const long v = below(3) == 0 ? static_cast<long>(below(41)) - 20
+                       : below(2)    ? std::numeric_limits<long>::min() + static_cast<long>(below(3))
+                                     : static_cast<long>(random());
+        store.PutJuncMember("X", v);
+        stored = std::to_string(v);
+        break;
+      }
+      case 3: {
+        const float v = below(2) ? (static_cast<float>(below(81)) - 40) / 8
+                                 : std::bit_cast<float>(static_cast<uint32_t>(random()));
+        if (!std::isfinite(v)) continue;
+        store.PutJuncMember("X", v);
+        stored = ShortestText(v);
+        break;
+      }
+      default: {
+        const double v = below(2) ? (static_cast<double>(below(81)) - 40) / 10
+                                  : std::bit_cast<double>(random());
+        if (!std::isfinite(v)) continue;
+        store.PutJuncMember("X", v);
+        stored = ShortestText(v);
+        break;
+      }
+    }
+    // The written number: the stored text itself, nudged in its last place or in a decimal
+    // beyond it, or a random one.
+    std::string written;
+    switch (below(4)) {
+      case 0:
+        written = stored;
+        break;
+      case 1: {
+        const size_t e = stored.find_first_of("eE");
+        const std::string mantissa = stored.substr(0, e);
+        const std::string power = e == std::string::npos ? "" : stored.substr(e);
+        written = mantissa + (mantissa.find('.') == std::string::npos ? "." : "") +
+                  digits(1 + below(3)) + power;
+        break;
+      }
+      default: {
+        const char* signs[] = {"", "-", "+"};
+        written = signs[below(3)];
+        const size_t whole = below(4) == 0 ? below(25) : below(3);
+        written += whole == 0 && below(2) ? "" : digits(std::max<size_t>(whole, 1));
+        if (below(2)) written += "." + digits(below(6));
+        if (written.find_first_of("0123456789") == std::string::npos) written += "0";
+        if (below(3) == 0) {
+          const int sizes[] = {1, 2, 3, 400, 99999};
+          written += std::string(below(2) ? "e" : "E") + (below(2) ? "-" : "") +
+                     std::to_string(below(static_cast<uint64_t>(sizes[below(5)]) + 1));
+        }
+        break;
+      }
+    }
+    const char* op = ops[below(4)];
+    const int order = CompareTexts(stored, written);
+    const int expected = std::string(op) == "==" ? order == 0
+                         : std::string(op) == "!=" ? order != 0
+                         : std::string(op) == "<"  ? order < 0
+                                                   : order > 0;
+    CPCModeBranch branch;
+    branch.SetJunc(1);
+    branch.SetFirstCondition("X", op, written);
+    branch.SetValControl(&store);
+    ASSERT_EQ(branch.IsTrue(), expected) << stored << " " << op << " " << written;
+  }
+}
+
+// A right side that is neither quoted nor a decimal number is refused when the definition is
+// read, with 14 at its line; every form of a number reads.
+TEST(ConditionDefinition, ARightSideThatIsNoNumberIsRefusedAtItsLine) {
+  const std::string item =
+      "&FIX\n%STRING\nJUNC=PRN_ON\n$IF I == @\n$TRUE\nSTART=0,0\nVALUE=x\n$END\n$ENDIF\n%END\n"
+      "&END\n";
+  const std::string text = OneForm(item);
+  const int line = 1 + static_cast<int>(std::count(text.begin(), text.begin() + text.find('@'), '\n'));
+  auto with = [&](const std::string& value) {
+    std::string out = text;
+    return out.replace(out.find('@'), 1, value);
+  };
+  for (const char* value : {"5,0", "0x10", "abc", "5abc", "1e", "1e+", "--1", "1.2.3", "=", ".",
+                            "-", "nan", "inf", "1_000"}) {
+    const DefinitionRead read = ReadDefinitionText(with(value));
+    EXPECT_EQ(read.status, 14) << value;
+    EXPECT_EQ(read.line, line) << value;
+  }
+  for (const char* value : {"5", "-5", "+5", "5.5", ".5", "5.", "1e3", "2.5E-7", "1e99999",
+                            "007", "\"text\""}) {
+    EXPECT_EQ(ReadDefinitionText(with(value)).status, 1) << value;
+  }
 }
 
 TEST_F(ConditionStore, ChainsAndAndOrFromLeftToRight) {
