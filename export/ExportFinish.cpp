@@ -1,5 +1,7 @@
 #include "export/ExportFinish.h"
 
+#include <cerrno>
+#include <new>
 #include <utility>
 
 #include "data/JVData.h"
@@ -10,6 +12,7 @@
 #include "export/TagExportDriver.h"
 #include "platform/datamanager/DataManager.h"
 #include "platform/sys/SystemInfo.h"
+#include "platform/text/ShownPath.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/WaitCursor.h"
 #include "schedules/BeppyouOrder.h"
@@ -120,6 +123,23 @@ int CExportRun::DoExport() {
 
 FinishResult CExportRun::Finish(
     const std::function<bool(const std::string& message)>& confirmNotes) {
+  try {
+    return FinishSteps(confirmNotes);
+  } catch (const std::bad_alloc&) {
+    // Whatever step ran out, the file was not written: a temporary file is gone with its
+    // writer, and the target is as it was.
+    m_Checked = false;
+    ExportResult = 2;
+    FinishResult result;
+    result.Outcome = FinishOutcome::kExportFailed;
+    result.Text = std::string(kMemoryRanOutText) + "\n" + ShownPath(m_ExportPath) + "\n" +
+                  GetSystemErrorText(ENOMEM);
+    return result;
+  }
+}
+
+FinishResult CExportRun::FinishSteps(
+    const std::function<bool(const std::string& message)>& confirmNotes) {
   FinishResult result;
   // Nothing is written, not even the access log, for a file that would overwrite an input.
   DeclareExportInputs();
@@ -162,7 +182,7 @@ FinishResult CExportRun::Finish(
   result.Outcome = FinishOutcome::kExported;
   result.Text = kExportedText;
   if (const int error = m_Driver.GetFolderSyncError(); error != 0) {
-    result.Text += std::string("\n\n") + kFolderNotSyncedText + "\n" + m_ExportPath + "\n" +
+    result.Text += std::string("\n\n") + kFolderNotSyncedText + "\n" + ShownPath(m_ExportPath) + "\n" +
                    GetSystemErrorText(error);
   }
   return result;

@@ -38,6 +38,9 @@ inline constexpr char kExportedText[] = "エクスポートは正常に完了し
 // system's reason.
 inline constexpr char kFolderNotSyncedText[] =
     "ただし、保存先フォルダーの同期に失敗したため、停電などの際にファイルが失われるおそれがあります。";
+// The reason shown for a Finish that ran out of memory, with the path and the system's reason.
+inline constexpr char kMemoryRanOutText[] =
+    "メモリが不足したため、ファイルの書き込みに失敗しました。";
 // The reason shown for a failed export whose driver gave none.
 inline constexpr char kExportFailedText[] = "ファイルの書き込みに失敗しました。";
 
@@ -80,13 +83,16 @@ class CExportRun {
   // see OutputGuard.h), with nothing written. Then the access-log entry, the check with its
   // notes (confirmNotes answers whether to go on, given the question and the notes), and the
   // export; the check and the export run under the wait cursor, the question without it.
-  // Exceptions pass on, the cursor ended.
+  // Memory that runs out on the way is kExportFailed with kMemoryRanOutText; other
+  // exceptions pass on, the cursor ended.
   FinishResult Finish(const std::function<bool(const std::string& message)>& confirmNotes);
 
   // 0 no export run yet, 1 the last export succeeded, 2 it failed.
   int ExportResult = 0;
 
  private:
+  FinishResult FinishSteps(const std::function<bool(const std::string& message)>& confirmNotes);
+
   int m_LaunchMode;
   std::string m_ExportPath;
   CJVData* m_pData;

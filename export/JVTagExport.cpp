@@ -8,6 +8,7 @@
 #include "platform/sys/AtomicFile.h"
 #include "platform/sys/SystemInfo.h"
 #include "platform/text/Format.h"
+#include "platform/text/ShownPath.h"
 #include "platform/xml/TagDocument.h"
 #include "schedules/BeppyouOrder.h"
 #include "schedules/pages/LineData.h"
@@ -22,7 +23,8 @@ constexpr char kWriteFailed[] = "ファイルの書き込みに失敗しまし�
 // line, so that the user sees which file and why.
 std::string WriteFailedText(const std::string& path, const AtomicFile& file) {
   if (!file.Input().empty()) return RefusedExportFileText(path, file.Input());
-  return std::string(kWriteFailed) + "\n" + path + "\n" + GetSystemErrorText(file.Error());
+  return std::string(kWriteFailed) + "\n" + ShownPath(path) + "\n" +
+         GetSystemErrorText(file.Error());
 }
 
 constexpr char kNothingToExport[] =

@@ -3,6 +3,7 @@
 // ("[JvKanyosaki] READ ERROR", no data set) say what failed, not which file or why. The data
 // manager writes beside its files as it reads them (the journal and the data lock), so every
 // folder on the way must be writable and every file readable and writable.
+#include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,6 +15,7 @@
 
 #include "platform/datamanager/ServerFolder.h"
 #include "platform/sys/SystemInfo.h"
+#include "platform/text/ShownPath.h"
 
 // 0 when the tool may use the path as a folder (want_folder) or a data file, else the
 // system's reason.
@@ -32,15 +34,45 @@ inline std::string UnusableToolPath(
     std::initializer_list<std::pair<std::filesystem::path, bool>> paths) {
   for (const auto& [path, folder] : paths) {
     if (const int error = ToolPathError(path, folder); error != 0) {
-      return path.string() + ": " + GetSystemErrorText(error);
+      return ShownPath(path.string()) + ": " + GetSystemErrorText(error);
     }
   }
   return {};
 }
 
+// Why the file cannot be read as a database that holds the table, as "<path>: <reason>"
+// (the system's reason where there is one, else SQLite's: "file is not a database", "no such
+// table: ..."); empty when it can.
+inline std::string UnreadableDatabase(const std::filesystem::path& file, const std::string& table) {
+  std::string reason;
+  struct stat st {};
+  if (stat(file.c_str(), &st) == 0 && st.st_size == 0) {
+    reason = "the file is empty (0 bytes), not a database";
+  } else {
+    sqlite3* db = nullptr;
+    int status = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    if (status == SQLITE_OK) {
+      sqlite3_busy_timeout(db, 2000);
+      status = sqlite3_exec(db, ("SELECT 1 FROM " + table + " LIMIT 1").c_str(), nullptr, nullptr,
+                            nullptr);
+    }
+    if (status != SQLITE_OK) {
+      const int error = db != nullptr ? sqlite3_system_errno(db) : 0;
+      const std::string said = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(status);
+      reason = error != 0 ? GetSystemErrorText(error) + " (" + said + ")" : said;
+    }
+    sqlite3_close(db);
+  }
+  return reason.empty() ? std::string() : ShownPath(file.string()) + ": " + reason;
+}
+
 // The server's folder and its catalogue.
 inline std::string UnusableCatalogue(const std::filesystem::path& server) {
-  return UnusableToolPath({{server, true}, {CatalogPath(server), false}});
+  if (std::string text = UnusableToolPath({{server, true}, {CatalogPath(server), false}});
+      !text.empty()) {
+    return text;
+  }
+  return UnreadableDatabase(CatalogPath(server), "XoDataManage");
 }
 
 // What a load of the data set uses besides the catalogue: the folder of the data locks (made
@@ -52,5 +84,10 @@ inline std::string UnusableDataSetFile(const std::filesystem::path& server,
   if (std::filesystem::exists(server / "locks", ec)) {
     if (std::string text = UnusableToolPath({{server / "locks", true}}); !text.empty()) return text;
   }
-  return UnusableToolPath({{file.parent_path(), true}, {file, false}});
+  if (std::string text = UnusableToolPath({{file.parent_path(), true}, {file, false}});
+      !text.empty()) {
+    return text;
+  }
+  // The table a load reads first.
+  return UnreadableDatabase(file, "JvKanyosaki");
 }

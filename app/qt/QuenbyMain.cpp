@@ -12,6 +12,7 @@
 #include "app/EndingSignals.h"
 #include "app/LinkCommandLine.h"
 #include "app/QuenbyApp.h"
+#include "platform/sys/ProgramSignals.h"
 #include "platform/ui/qt/QtUi.h"
 
 namespace {
@@ -80,9 +81,9 @@ bool HasDisplay() {
 }
 
 int QuenbyMain(int argc, char** argv, const std::function<void()>& beforeRun) {
-  // A write beyond the file-size limit fails with its reason in the box instead of ending the
-  // program.
-  signal(SIGXFSZ, SIG_IGN);
+  // A write beyond the file-size limit fails with its reason in the box, and a standard error
+  // whose reader has gone fails its writes, instead of ending the program untold.
+  IgnoreWriteSignals();
   CQuenbyApp application(CommandLineText(argc, argv));
   std::optional<ScopedEndingSignals> endings;
   {

@@ -12,7 +12,8 @@ bool HasDisplay();
 // wizard starts. Answers the exit status: 0 after the wizard ran, 1 when the start-up ended
 // by the program's exception. The link line is read and the caller's ending made ready
 // before Qt starts; from then on every end that the program can see tells a linked caller
-// once before it ends the program: SIGTERM, SIGHUP, SIGINT and SIGQUIT, exit() (Qt's own
-// when the display goes away), a fatal message of Qt, an exception that escapes an event
-// handler. SIGXFSZ is ignored, so a write beyond the file-size limit fails with its reason.
+// once before it ends the program: the ending signals (SIGTERM, SIGHUP, SIGINT, SIGQUIT,
+// SIGUSR1, SIGUSR2, SIGALRM, SIGXCPU), exit() (Qt's own when the display goes away), a fatal
+// message of Qt, an exception that escapes an event handler. SIGPIPE and SIGXFSZ are ignored,
+// so a write to a reader that has gone or beyond the file-size limit fails with its reason.
 int QuenbyMain(int argc, char** argv, const std::function<void()>& beforeRun = {});

@@ -7,6 +7,7 @@
 #include "data/base/JVException.h"
 #include "export/ExportFinish.h"
 #include "export/ExportSelection.h"
+#include "platform/text/ShownPath.h"
 #include "schedules/settings/JVHoujinzei.h"
 
 namespace {
@@ -56,7 +57,9 @@ std::string CPageConfirm::BuildSummaryText() const {
   }
   if (sheet.PrintSubtotals != 0) text += std::string("・小計を出力する") + kCrLf;
   if (sheet.PrintSmallAssetRemarks != 0) text += std::string("・少額資産の備考を出力する") + kCrLf;
-  if (sheet.LaunchMode == 1) text += std::string(kCrLf) + "[ファイル]" + kCrLf + sheet.ExportPath;
+  if (sheet.LaunchMode == 1) {
+    text += std::string(kCrLf) + "[ファイル]" + kCrLf + ShownPath(sheet.ExportPath);
+  }
   return text;
 }
 

@@ -1,7 +1,10 @@
 #include "formlib/definition/CPCCustFile.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <filesystem>
+#include <sstream>
 
 #include "formlib/definition/NumberBounds.h"
 #include "formlib/forms/CPCCustForm.h"
@@ -57,16 +60,27 @@ int CPCCustFile::_open() {
     AddRunInputFile(path_ + "x");
   }
   const std::string resolved = ResolvePath(path_, &encoded_);
-  file_.open(resolved, std::ios::in | std::ios::binary);
-  if (!file_.is_open()) return 14;
+  struct stat info {};
+  if (stat(resolved.c_str(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode)) {
+    std::ifstream stream(resolved, std::ios::in | std::ios::binary);
+    if (!stream.is_open()) return 14;
+    std::ostringstream whole;
+    whole << stream.rdbuf();
+    if (stream.bad()) return 14;
+    file_ = std::make_unique<std::istringstream>(whole.str());
+  } else {
+    auto stream = std::make_unique<std::ifstream>(resolved, std::ios::in | std::ios::binary);
+    if (!stream->is_open()) return 14;
+    file_ = std::move(stream);
+  }
   opened_ = true;
   return 1;
 }
 
 CPCCustFile::Read CPCCustFile::ReadRaw(std::string& line) {
-  if (!opened_ || !std::getline(file_, line)) return Read::kEnd;
+  if (!opened_ || !std::getline(*file_, line)) return Read::kEnd;
   // Only a real line end is removed: the LF, and a CR before it.
-  const bool hadNewline = !file_.eof();
+  const bool hadNewline = !file_->eof();
   filePos_ += line.size() + (hadNewline ? 1 : 0);
   if (hadNewline && !line.empty() && line.back() == '\r') line.pop_back();
   ++lineCount_;

@@ -1,5 +1,6 @@
 #pragma once
 #include <fstream>
+#include <istream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -106,7 +107,9 @@ class CPCCustFile {
   int lineCount_ = 0;
   std::string path_;
   CPCCust* owner_;
-  std::ifstream file_;
+  // The definition: the file itself, or a copy in memory of one that cannot seek (a pipe, as
+  // <(...) gives), since each form's body is read again from where the first pass found it.
+  std::unique_ptr<std::istream> file_;
   CPCCustForm* form_ = nullptr;
   CPCCustWindow* window_ = nullptr;
   CPCNest* nest_ = nullptr;

@@ -105,8 +105,9 @@ int CPCCustFile::_readForm(CPCCustForm* form) {
   nest_ = nullptr;
   if (!form->HasBody()) return 14;
   lineCount_ = form->GetFileLine();
-  file_.clear();
-  file_.seekg(static_cast<std::streamoff>(form->GetFilePos()));
+  if (!file_) return 14;
+  file_->clear();
+  file_->seekg(static_cast<std::streamoff>(form->GetFilePos()));
   filePos_ = form->GetFilePos();
   currentMacro_ = -1;
   inComment_ = false;

@@ -1,5 +1,10 @@
 #include "formlib/proof/ProofSheet.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+
 #include <cstdint>
 #include <fstream>
 #include <string>
@@ -7,6 +12,7 @@
 #include "platform/print/CPrnImageElement.h"
 #include "platform/print/CPrnPage.h"
 #include "platform/print/CPrnStringElement.h"
+#include "platform/sys/WriteFailures.h"
 
 namespace {
 
@@ -167,9 +173,21 @@ bool WriteProofBitmap(const std::filesystem::path& path) {
     line.resize(stride, '\0');
     bmp += line;
   }
-  std::ofstream out(path, std::ios::binary);
-  out << bmp;
-  return static_cast<bool>(out.flush());
+  // A file that cannot be written is named with the system's reason: it lies in the
+  // temporary folder, which the user may not know is full or missing.
+  errno = 0;
+  const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  size_t done = 0;
+  while (file >= 0 && done < bmp.size()) {
+    const ssize_t wrote = write(file, bmp.data() + done, bmp.size() - done);
+    if (wrote < 0 && errno == EINTR) continue;
+    if (wrote <= 0) break;
+    done += static_cast<size_t>(wrote);
+  }
+  int error = file < 0 || done < bmp.size() ? (errno != 0 ? errno : EIO) : 0;
+  if (file >= 0 && close(file) != 0 && error == 0) error = errno;
+  if (error != 0) NoteWriteFailure(path, error);
+  return error == 0;
 }
 
 std::unique_ptr<CPrnPage> BuildProofSheet() {

@@ -7,6 +7,7 @@
 #include "platform/print/PrnRender.h"
 #include "platform/print/PrnTypes.h"
 #include "platform/sys/ScratchFile.h"
+#include "platform/sys/SystemInfo.h"
 #include "platform/sys/TempFile.h"
 #include "platform/sys/WriteFailures.h"
 
@@ -29,6 +30,14 @@ State& S() {
   return state;
 }
 
+// The scratch file has no name to give: the failure is its folder's, the user's temporary
+// folder, which is named as such so that it is not taken for the PDF's.
+void NoteScratchFailure(int error) {
+  NoteWriteFailure(TempFolder(), GetSystemErrorText(error != 0 ? error : EIO) +
+                                     " (the scratch file of the pages, in the temporary "
+                                     "folder $TMPDIR)");
+}
+
 // Completes the PDF once: PRN_OK when its bytes are all in the scratch file, PRN_ERR_NO_PAGE
 // when no page went in (a finished PDF without a page would still show a blank one).
 int Finish(const std::string& title) {
@@ -47,8 +56,11 @@ void Open(int pageMode, int outlineMode) {
   State& s = S();
   std::lock_guard<std::recursive_mutex> lock(s.mutex);
   s.scratch = std::make_unique<ScratchFile>("vellprn-collection-");
-  // Kept when it could not be made: its failure is the reason the write gives.
-  if (s.scratch->Error() != 0) return;
+  // Kept when it could not be made, and said once: no page can be printed.
+  if (s.scratch->Error() != 0) {
+    NoteScratchFailure(s.scratch->Error());
+    return;
+  }
   s.writer = std::make_unique<PrnPdfWriter>(s.scratch.get());
   s.pageMode = pageMode;
   s.outlineMode = outlineMode;
@@ -76,8 +88,7 @@ bool AddPages(const std::vector<std::shared_ptr<CPrnPage>>& pages, bool color, i
   *first = s.writer->PageCount() + 1;
   for (const auto& page : pages) {
     if (!s.writer->AddPage(*page, color)) {
-      // The scratch file has no name to give; its folder is where the room ran out.
-      NoteWriteFailure(TempFolder(), s.scratch->Error());
+      NoteScratchFailure(s.scratch->Error());
       return false;
     }
     RenderNextPngPage(*page, color);
@@ -101,16 +112,23 @@ int WriteTo(const std::string& path, const std::string& title) {
   State& s = S();
   std::lock_guard<std::recursive_mutex> lock(s.mutex);
   if (const int finished = Finish(title); finished != PRN_OK) {
-    // A spoiled collection failed with a document, which said why.
-    if (finished == PRN_ERR_OUTPUT && !s.spoiled && s.scratch) {
-      NoteWriteFailure(path, s.scratch->Error());
+    // A spoiled collection failed with a document, which said why; a scratch file that could
+    // not be made was named when it was tried; the rest failed in the scratch file.
+    if (finished == PRN_ERR_OUTPUT && !s.spoiled && s.scratch && s.writer) {
+      NoteScratchFailure(s.scratch->Error());
     }
     return finished;
   }
   PrnOutputFile out;
   if (!out.Open(path)) return PRN_ERR_OUTPUT;
   if (!s.scratch->CopyTo(*out.Sink())) {
-    out.Fail(s.scratch->Error());
+    // The PDF's own failure, else the scratch file could not be read back.
+    if (s.scratch->Error() != 0) {
+      NoteScratchFailure(s.scratch->Error());
+      out.Discard();
+    } else {
+      out.Fail(EIO);
+    }
     return PRN_ERR_OUTPUT;
   }
   return out.Commit() ? PRN_OK : PRN_ERR_OUTPUT;

@@ -37,6 +37,9 @@ struct EndingRow {
   int result = 2;             // the result posted
   std::vector<int> statuses;  // the exit statuses the caller may see
   bool namedTemporary = false;  // the export's folder has no unnamed files
+  // The program runs without a display, its standard error a pipe whose reader has gone.
+  bool closedErrors = false;
+  std::string environment;  // more of the program's environment
 };
 
 void PrintTo(const EndingRow& row, std::ostream* out) { *out << row.name; }
@@ -174,6 +177,8 @@ TEST_P(CallerEnding, EnablesTheCallerOnceAsTheLastLine) {
     ASSERT_EQ(Run(sample + " >/dev/null").status, 0) << Errors();
   }
   if (row.moment == Moment::kWrite) environment += " QUENBY_PILOT_DATA=SAMPLE_LARGE";
+  if (!row.environment.empty()) environment += " " + row.environment;
+  if (row.closedErrors) environment = "-u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY";
   if (row.moment == Moment::kPlaced) environment += " QUENBY_PILOT_SYNC_PAUSE=60";
   XServer display;
   if (row.loseDisplay) {
@@ -189,7 +194,14 @@ TEST_P(CallerEnding, EnablesTheCallerOnceAsTheLastLine) {
                                QUENBY_NO_UNNAMED_FILES + " "
                          : "";
   std::ofstream(wrapper) << "#!/bin/sh\necho $$ > " << Quote(pidFile.string()) << "\n"
-                         << preload << "exec " << program << " \"$@\"\n";
+                         << preload
+                         << (row.closedErrors
+                                 // The reader is gone before the program starts; the
+                                 // wrapper ends with the program's status.
+                                 ? "((sleep 1; exec " + program + " \"$@\" 2>&1 >&3); echo $? > " +
+                                       Quote((root / "status").string()) + ") 3>&1 | true\n" +
+                                       "exit $(cat " + Quote((root / "status").string()) + ")\n"
+                                 : "exec " + program + " \"$@\"\n");
   fs::permissions(wrapper, fs::perms::owner_all);
 
   std::thread actor([&] { Act(row, pidFile, display); });
@@ -248,13 +260,30 @@ std::vector<EndingRow> Rows() {
       {"FatalMessage", "fatal", Moment::kNone, {}, 0, false, 2, {134}},
       {"LostDisplay", "", Moment::kPage, {}, 0, true, 2, {1}},
   };
-  for (int signal : {SIGTERM, SIGHUP, SIGINT, SIGQUIT}) {
+  for (int signal : {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGXCPU}) {
     const std::string name = SignalName(signal);
     const int killed = 128 + signal;
     rows.push_back({"StartUp" + name, "", Moment::kStartUp, {signal}, 0, false, 2, {killed}});
     rows.push_back({"Page" + name, "", Moment::kPage, {signal}, 0, false, 2, {killed}});
     rows.push_back(
         {"Ending" + name, "cancel", Moment::kEnding, {signal}, 0, false, 1, {0, killed}});
+  }
+  // SIGPIPE ends nothing: a write to a reader that has gone fails instead. The program without
+  // a display says so on a standard error whose reader has gone, and tells the caller; a
+  // SIGPIPE sent to the wizard is ignored, and a SIGTERM after it ends the run.
+  {
+    EndingRow row{"NoDisplayClosedErrorPipe", "", Moment::kNone, {}, 0, false, 2, {2}};
+    row.closedErrors = true;
+    rows.push_back(row);
+    rows.push_back({"PageSIGPIPEThenSIGTERM", "", Moment::kPage, {SIGPIPE, SIGTERM}, 20, false, 2,
+                    {128 + SIGTERM}});
+  }
+  // Memory that runs out while Finish writes the file: the box says so, the wizard stays, and
+  // the pilot's Finish ends by its Cancel.
+  {
+    EndingRow row{"FinishOutOfMemory", "finish", Moment::kNone, {}, 0, false, 1, {1}};
+    row.environment = "QUENBY_PILOT_OUT_OF_MEMORY=1";
+    rows.push_back(row);
   }
   // A whole export run for each: two signals at each of its moments.
   for (int signal : {SIGTERM, SIGQUIT}) {

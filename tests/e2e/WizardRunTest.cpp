@@ -266,4 +266,35 @@ TEST_F(FinishRun, LinkedWriteBeyondTheFileSizeLimitSaysSoInTheBox) {
   EXPECT_TRUE(std::filesystem::is_empty(root / "to"));
 }
 
+// Memory that runs out while the file is written: the box says so and names the file, the
+// wizard keeps its confirm page (the pilot's Finish then ends by its Cancel), and nothing is
+// left beside the target.
+TEST_F(FinishRun, LinkedFinishOutOfMemorySaysSoInTheBox) {
+  std::filesystem::create_directories(root / "to");
+  const std::string path = (root / "to" / "out.xml").string();
+  const Result result = Run(Caller(QUENBY_PILOT_PROGRAM, "--path " + Quote(path)),
+                            Environment("QUENBY_PILOT=finish QUENBY_PILOT_OUT_OF_MEMORY=1"));
+  EXPECT_EQ(result.out, "ENABLE 0\nPOST 200 2 1\nFOREGROUND\nENABLE 1\nexit 1\n") << Errors();
+  EXPECT_NE(Boxes().find("メモリが不足したため、ファイルの書き込みに失敗しました。\\n" + path +
+                         "\\nCannot allocate memory"),
+            std::string::npos)
+      << Boxes();
+  EXPECT_TRUE(std::filesystem::is_empty(root / "to"));
+}
+
+// A path with a line break and an escape character is shown with both written visibly: one
+// line, no control character in the box.
+TEST_F(FinishRun, ControlCharactersOfThePathAreShownEscaped) {
+  const std::string folder = (root / "missing").string();
+  const Result result = Run(Caller(QUENBY_PILOT_PROGRAM, "--path " + Quote(folder + "/a\nb\x1b.xml")),
+                            Environment("QUENBY_PILOT=finish"));
+  EXPECT_EQ(result.out, "ENABLE 0\nPOST 200 2 1\nFOREGROUND\nENABLE 1\nexit 1\n") << Errors();
+  // The box's own backslashes are doubled in the record of the boxes.
+  EXPECT_NE(Boxes().find("ファイルの書き込みに失敗しました。\\n" + folder +
+                         "/a\\\\nb\\\\x1b.xml\\nNo such file or directory"),
+            std::string::npos)
+      << Boxes();
+  EXPECT_EQ(Boxes().find('\x1b'), std::string::npos) << Boxes();
+}
+
 }  // namespace

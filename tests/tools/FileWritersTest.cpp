@@ -301,12 +301,22 @@ TEST_P(FileWriters, TheModeFollowsTheReplacedFileOrTheUmask) {
   EXPECT_EQ(ModeOf(target_), 0640u);
 }
 
-// A file-size limit cuts the write short; the signal it raises is ignored so that the write
-// fails instead of ending the process.
+// A file-size limit cuts the write short. The shell leaves SIGXFSZ at its default action, as a
+// user's shell does: the program itself makes the write fail instead of ending by it.
 TEST_P(FileWriters, AWriteCutShortLeavesTheOldFile) {
   Put(target_, "old");
   const std::string limit = "ulimit -f " + std::to_string(GetParam().cutBlocks) + ";";
-  ExpectRefused(RunWriter(GetParam(), target_, "trap '' XFSZ; " + limit), "File too large");
+  const WriterRun run = RunWriter(GetParam(), target_, limit);
+  // The pages of a print wait in a scratch file in the temporary folder, which may meet the
+  // limit first: that folder is named then.
+  const char* temporary = std::getenv("TMPDIR");
+  const std::string scratch = temporary != nullptr && *temporary != '\0' ? temporary : "/tmp";
+  if (run.err.find(scratch + " could not be written: File too large") != std::string::npos) {
+    EXPECT_NE(run.status, 0) << run.err;
+    ExpectNoLeftovers(target_.parent_path());
+  } else {
+    ExpectRefused(run, "File too large");
+  }
   EXPECT_EQ(FileBytes(target_), "old");
 }
 

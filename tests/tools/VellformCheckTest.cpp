@@ -34,4 +34,15 @@ TEST(VellformCheck, EndsAFailedReadWithItsStatusAndLine) {
   EXPECT_EQ(Check(FreshTestHome() / "missing.TPT"), "exit 2\n");
 }
 
+// A definition that cannot seek (a pipe, as <(...) gives) reads as the file itself does.
+TEST(VellformCheck, ReadsADefinitionThroughAPipe) {
+  const fs::path fixtures = fs::path(QUENBY_FIXTURES) / "formlib";
+  std::ifstream golden(fixtures / "spread.dump", std::ios::binary);
+  const std::string dump(std::istreambuf_iterator<char>(golden), {});
+  const fs::path script = FreshTestHome() / "check.sh";
+  std::ofstream(script) << "'" << BuiltTool("vellform").string() << "' check <(cat '"
+                        << (fixtures / "spread.TPT").string() << "') 2>/dev/null\necho \"exit $?\"\n";
+  EXPECT_EQ(CommandOutput("bash '" + script.string() + "'"), dump + "exit 0\n");
+}
+
 }  // namespace

@@ -52,6 +52,15 @@ TEST(VellformRun, PrintsAScriptedJob) {
   EXPECT_EQ(PdfPageCount(pdf.string()), 2);
 }
 
+// A PDF whose folder is missing is refused once, before the job, with the reason; no call is
+// tried.
+TEST(VellformRun, RefusesAPdfInAMissingFolderOnce) {
+  const fs::path pdf = FreshTestHome() / "missing" / "out.pdf";
+  EXPECT_EQ(RunTool("--pdf '" + pdf.string() + "'", SevenRows()),
+            "vellform: " + pdf.string() + " could not be written: No such file or directory\n"
+            "exit 1\n");
+}
+
 // 30 records of two lines fill the tree form's 60 rows; the 31st starts page 2.
 TEST(VellformRun, PrintsNestRecordsOntoASecondPage) {
   const fs::path pdf = FreshTestHome() / "tree.pdf";

@@ -19,7 +19,7 @@
 #include <string>
 
 #include "platform/caller/CallerChannel.h"
-#include "tools/ToolArguments.h"
+#include "tools/ToolMain.h"
 
 namespace {
 
@@ -122,6 +122,7 @@ pid_t Start(const std::string& program, const std::string& argument) {
   if (child < 0) return -1;
   if (child == 0) {
     close(report[0]);
+    RestoreWriteSignals();
     const char* const args[] = {program.c_str(), argument.c_str(), nullptr};
     execv(program.c_str(), const_cast<char* const*>(args));
     const int error = errno;
@@ -243,5 +244,5 @@ int Run(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  return RunGuarded("quenby-caller", [&] { return Run(argc, argv); });
+  return ToolMain("quenby-caller", [&] { return Run(argc, argv); });
 }

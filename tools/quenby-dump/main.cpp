@@ -23,6 +23,7 @@
 #include "platform/datamanager/ServerFolder.h"
 #include "schedules/settings/BepInfoBlock.h"
 #include "tools/ToolDataSet.h"
+#include "tools/ToolMain.h"
 #include "tools/ToolPassword.h"
 #include "tools/quenby-dump/DumpLines.h"
 #include "tools/quenby-dump/DumpRows.h"
@@ -136,9 +137,7 @@ bool Parse(int argc, char** argv, Options* options, std::string* error) {
   return true;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--help" || arg == "-h") {
@@ -184,10 +183,8 @@ int main(int argc, char** argv) {
     std::cerr << "quenby-dump: " << e.what() << "\n";
     return 1;
   }
-  if (!sink.Finish()) {
-    std::cerr << "quenby-dump: cannot write the output\n";
-    return 1;
-  }
+  // Standard output that could not be written is named at the end, with its reason.
+  if (!sink.Finish()) return 1;
   if (options.hold > 0) {
     // Said once everything is printed, so a watcher knows the lock is held from here on.
     std::cerr << "quenby-dump: holding the data set for " << options.hold << " seconds"
@@ -196,4 +193,10 @@ int main(int argc, char** argv) {
   }
   data.GetDB()->ReleaseLock();
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return ToolMain("quenby-dump", [&] { return Main(argc, argv); });
 }

@@ -12,6 +12,7 @@
 #include "platform/sys/RunInputs.h"
 #include "platform/sys/SystemInfo.h"
 #include "platform/sys/WriteFailures.h"
+#include "platform/text/ShownPath.h"
 #include "schedules/pages/JVOutPutSet.h"
 #include "schedules/pages/PrintForms.h"
 #include "schedules/settings/JVHoujinzei.h"
@@ -80,6 +81,16 @@ bool PrintOneForm(CJVOutPutB60S6XXX& form, const PrintForm& printForm, const fs:
   return false;
 }
 
+// Each file the print could not write, with the system's reason; false when there was none.
+bool SayWriteFailures(std::ostream& err) {
+  const std::vector<WriteFailure> failures = TakeWriteFailures();
+  for (const WriteFailure& failure : failures) {
+    err << kTool << ": " << ShownPath(failure.path.string())
+        << " could not be written: " << failure.reason << "\n";
+  }
+  return !failures.empty();
+}
+
 }  // namespace
 
 fs::path DefaultFormsFolder() {
@@ -114,6 +125,7 @@ int PrintExportedForms(CJVTagExport& driver, const CJVData& data, const fs::path
       continue;
     }
     if (!PrintOneForm(form, *printForm, definition, err)) {
+      SayWriteFailures(err);
       err << kTool << ": " << printForm->Name << " (" << printForm->FormNo << ") failed; "
           << pdf.string() << " not written\n";
       return 1;
@@ -130,10 +142,8 @@ int PrintExportedForms(CJVTagExport& driver, const CJVData& data, const fs::path
     return 1;
   }
   if (written != 1) {
-    std::vector<WriteFailure> failures = TakeWriteFailures();
-    if (failures.empty()) failures.push_back({pdf, GetSystemErrorText(EIO)});
-    for (const WriteFailure& failure : failures) {
-      err << kTool << ": " << failure.path.string() << " could not be written: " << failure.reason
+    if (!SayWriteFailures(err)) {
+      err << kTool << ": " << pdf.string() << " could not be written: " << GetSystemErrorText(EIO)
           << "\n";
     }
     return 1;

@@ -23,6 +23,7 @@
 #include "platform/datamanager/ServerFolder.h"
 #include "platform/sys/SystemInfo.h"
 #include "tools/ToolDataSet.h"
+#include "tools/ToolMain.h"
 #include "tools/ToolOutputs.h"
 #include "tools/ToolPassword.h"
 #include "tools/quenby-export/ExportOptions.h"
@@ -141,11 +142,7 @@ int Export(const ExportOptions& options, const CatalogDataSet& dataSet) {
   }
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  // A write over the file-size limit fails with EFBIG and is reported.
-  signal(SIGXFSZ, SIG_IGN);
+int Main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--help" || arg == "-h") {
@@ -186,4 +183,10 @@ int main(int argc, char** argv) {
     std::cerr << "quenby-export: " << e.what() << "\n";
     return 1;
   }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return ToolMain("quenby-export", [&] { return Main(argc, argv); });
 }

@@ -1,6 +1,11 @@
 #include "tools/quenby-sample/DataSetWriter.h"
 
 #include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+
+#include <cerrno>
 
 #include <map>
 #include <memory>
@@ -8,8 +13,11 @@
 #include <string>
 
 #include "data/store/Schema.h"
+#include "platform/sys/SystemInfo.h"
+#include "platform/text/ShownPath.h"
 #include "tools/quenby-sample/AssetRows.h"
 #include "tools/quenby-sample/ClientIndex.h"
+#include "tools/quenby-sample/SampleStop.h"
 #include "tools/quenby-sample/SettingsRows.h"
 #include "tools/quenby-sample/TableWriter.h"
 
@@ -162,23 +170,63 @@ void WriteAssets(sqlite3* db, const ClientSpec& client, const ClientIndex& index
   WriteLumpTotals(goukei, client);
 }
 
+// The system's reason of a failed write of the file: SQLite's record of it, else what the
+// file's folder and the process's limit show (SQLite keeps no errno for a short write): the
+// file-size limit reached by the file or its journal, no room left on the disk.
+int WriteErrorOf(sqlite3* db, const std::filesystem::path& file) {
+  if (const int error = sqlite3_system_errno(db); error != 0) return error;
+  return LikelyWriteError(file);
+}
+
+void WriteDataSetTables(sqlite3* db, const ClientSpec& client, const AssetGenerator& moreAssets) {
+  for (const std::string& sql : CreateSchemaSql()) ExecSql(db, sql);
+  ExecSql(db, "BEGIN");
+  const ClientIndex index(client);
+  WriteRow(db, "JvKanyosaki", ClientSettings(client));
+  for (const TableRow& row : PrintSettings(client)) WriteRow(db, row.table, row.cells);
+  WriteCodeTable(db, "JvHonsiten", "HonsitenNaibuCode", client, client.offices);
+  WriteCodeTable(db, "JvBumon", "BumonNaibuCode", client, client.departments);
+  WriteCodeTable(db, "JvGensonGroup", "GensonGroupNaibuCode", client,
+                 client.impairmentGroups);
+  WriteKinds(db, client, index);
+  WriteRegions(db, client);
+  WriteAssets(db, client, index, moreAssets);
+  WriteRow(db, "JvHoujinzei", ScheduleSettings(client));
+  ExecSql(db, "COMMIT");
+}
+
 }  // namespace
+
+int LikelyWriteError(const std::filesystem::path& file) {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) {
+    for (const char* suffix : {"", "-wal", "-journal"}) {
+      struct stat st {};
+      if (stat((file.string() + suffix).c_str(), &st) == 0 &&
+          static_cast<rlim_t>(st.st_size) + 65536 > limit.rlim_cur) {
+        return EFBIG;
+      }
+    }
+  }
+  struct statvfs disk {};
+  if (statvfs(file.parent_path().c_str(), &disk) == 0 && disk.f_bavail == 0) return ENOSPC;
+  return 0;
+}
 
 void WriteDataSet(const std::filesystem::path& file, const ClientSpec& client,
                   const AssetGenerator& moreAssets) {
   Db db = OpenDataSet(file);
-  for (const std::string& sql : CreateSchemaSql()) ExecSql(db.get(), sql);
-  ExecSql(db.get(), "BEGIN");
-  const ClientIndex index(client);
-  WriteRow(db.get(), "JvKanyosaki", ClientSettings(client));
-  for (const TableRow& row : PrintSettings(client)) WriteRow(db.get(), row.table, row.cells);
-  WriteCodeTable(db.get(), "JvHonsiten", "HonsitenNaibuCode", client, client.offices);
-  WriteCodeTable(db.get(), "JvBumon", "BumonNaibuCode", client, client.departments);
-  WriteCodeTable(db.get(), "JvGensonGroup", "GensonGroupNaibuCode", client,
-                 client.impairmentGroups);
-  WriteKinds(db.get(), client, index);
-  WriteRegions(db.get(), client);
-  WriteAssets(db.get(), client, index, moreAssets);
-  WriteRow(db.get(), "JvHoujinzei", ScheduleSettings(client));
-  ExecSql(db.get(), "COMMIT");
+  try {
+    WriteDataSetTables(db.get(), client, moreAssets);
+  } catch (const SampleStopped&) {
+    throw;
+  } catch (const std::runtime_error& e) {
+    // A write that failed names the file and the system's reason (a full disk, a file-size
+    // limit), with SQLite's own words after it.
+    const int error = WriteErrorOf(db.get(), file);
+    throw std::runtime_error(ShownPath(file.string()) + ": " +
+                             (error != 0 ? GetSystemErrorText(error) + " (" + e.what() + ")"
+                                         : std::string(e.what())));
+  }
 }
+

@@ -15,3 +15,8 @@ using AssetGenerator = std::function<bool(AssetSpec& next)>;
 // file cannot be written and std::logic_error for a fault in the sample rows.
 void WriteDataSet(const std::filesystem::path& file, const ClientSpec& client,
                   const AssetGenerator& moreAssets = {});
+
+// Why a write of the file (a database the sample writes) failed where SQLite kept no errno:
+// EFBIG when the file or its journal reached the file-size limit, ENOSPC when its disk is
+// full, else 0.
+int LikelyWriteError(const std::filesystem::path& file);

@@ -9,6 +9,8 @@
 #include "platform/datamanager/Catalog.h"
 #include "platform/datamanager/ServerFolder.h"
 #include "platform/sys/QuenbyHome.h"
+#include "platform/sys/SystemInfo.h"
+#include "platform/text/ShownPath.h"
 #include "tools/quenby-sample/DataSetWriter.h"
 #include "tools/quenby-sample/SampleClients.h"
 #include "tools/quenby-sample/SampleRegistry.h"
@@ -106,7 +108,10 @@ void CreateSampleHome(long largeAssets, const std::function<void(const std::stri
   }
   const std::filesystem::path& folder = staged.ServerFolder();
   if (!Catalog::Create(folder) || !Catalog::SetLoginState(folder, 1)) {
-    throw std::runtime_error("cannot create the catalogue in " + folder.string());
+    const std::filesystem::path catalogue = CatalogPath(folder);
+    const int error = LikelyWriteError(catalogue);
+    throw std::runtime_error("cannot create the catalogue " + ShownPath(catalogue.string()) +
+                             (error != 0 ? ": " + GetSystemErrorText(error) : std::string()));
   }
   std::vector<ClientSpec> clients = {SampleHoujin(), SampleKojin(), SampleHoujinH24(),
                                     SampleHoujinH18()};
@@ -116,7 +121,10 @@ void CreateSampleHome(long largeAssets, const std::function<void(const std::stri
     ThrowIfStopped();
     const std::filesystem::path file = Catalog::AddDataSet(folder, CatalogRow(client));
     if (file.empty()) {
-      throw std::runtime_error("cannot add " + client.databaseName + " to the catalogue");
+      const int error = LikelyWriteError(CatalogPath(folder));
+      throw std::runtime_error("cannot add " + client.databaseName + " to the catalogue " +
+                               ShownPath(CatalogPath(folder).string()) +
+                               (error != 0 ? ": " + GetSystemErrorText(error) : std::string()));
     }
     AssetGenerator more;
     if (client.databaseName == "SAMPLE_LARGE") {

@@ -9,15 +9,17 @@ namespace {
 
 volatile sig_atomic_t g_stopSignal = 0;
 
-constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP};
-
 }  // namespace
 
 void CatchStopSignals() {
   struct sigaction stop {};
   stop.sa_handler = [](int signal) { g_stopSignal = signal; };
   sigemptyset(&stop.sa_mask);
-  for (int signal : kStopSignals) sigaction(signal, &stop, nullptr);
+  for (int signal : kEndingSignals) {
+    struct sigaction previous {};
+    sigaction(signal, nullptr, &previous);
+    if (previous.sa_handler != SIG_IGN) sigaction(signal, &stop, nullptr);
+  }
 }
 
 void ThrowIfStopped() {

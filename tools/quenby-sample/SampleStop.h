@@ -1,7 +1,7 @@
 #pragma once
 #include <stdexcept>
 
-// Ctrl-C, SIGTERM and SIGHUP stop a build at its next step instead of where it stands, so that
+// The ending signals (Ctrl-C, SIGTERM, SIGHUP, SIGQUIT and the rest of kEndingSignals) stop a build at its next step instead of where it stands, so that
 // it can remove what it built; the tool then ends by the signal.
 void CatchStopSignals();
 

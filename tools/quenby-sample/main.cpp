@@ -11,6 +11,7 @@
 #include <string>
 
 #include "data/base/JVException.h"
+#include "tools/ToolMain.h"
 #include "tools/quenby-sample/SampleHome.h"
 #include "tools/quenby-sample/SampleStop.h"
 
@@ -67,9 +68,7 @@ bool Parse(int argc, char** argv, Options* options, std::string* error) {
   return true;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--help" || arg == "-h") {
@@ -90,9 +89,8 @@ int main(int argc, char** argv) {
     const std::filesystem::path home = std::filesystem::absolute(options.home, ec);
     setenv("QUENBY_HOME", (ec ? std::filesystem::path(options.home) : home).c_str(), 1);
   }
-  // A write over the file-size limit fails with EFBIG and is reported; a stop signal ends the
-  // build at its next step, and the tool then ends by it with nothing left behind.
-  signal(SIGXFSZ, SIG_IGN);
+  // A stop signal ends the build at its next step, and the tool then ends by it with nothing
+  // left behind.
   CatchStopSignals();
   try {
     CreateSampleHome(options.assets,
@@ -113,4 +111,10 @@ int main(int argc, char** argv) {
     return 1;
   }
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return ToolMain("quenby-sample", [&] { return Main(argc, argv); }, ToolEnding::kOwn);
 }

@@ -153,6 +153,9 @@ int RunCommand(int argc, char** argv) {
     return 2;
   }
   if (!DefinitionReadable(o.definition)) return 2;
+  // A file whose folder is missing is refused once, before the job, which would otherwise
+  // fail at every call.
+  if (!FolderOfFileUsable(o.pdf) || !FolderOfFileUsable(o.ini)) return 1;
   const std::string folder = std::filesystem::path(o.definition).parent_path().string();
   DeclareDefinitionInputs(o.definition, folder.empty() ? "." : folder);
   if (RefuseOutputsOverInputs("vellform", {{"--pdf", o.pdf}, {"--ini", o.ini}}) != 0) return 2;

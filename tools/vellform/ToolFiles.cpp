@@ -13,11 +13,13 @@
 #include "platform/print/PrnBitmap.h"
 #include "platform/sys/SystemInfo.h"
 #include "platform/sys/WriteFailures.h"
+#include "platform/text/ShownPath.h"
 
 int ReportWriteFailures() {
   const std::vector<WriteFailure> failures = TakeWriteFailures();
   for (const WriteFailure& failure : failures) {
-    std::fprintf(stderr, "vellform: %s could not be written: %s\n", failure.path.c_str(),
+    std::fprintf(stderr, "vellform: %s could not be written: %s\n",
+                 ShownPath(failure.path.string()).c_str(),
                  failure.reason.c_str());
   }
   return static_cast<int>(failures.size());
@@ -39,7 +41,8 @@ bool DefinitionReadable(const std::string& definition) {
   }
   if (file >= 0) close(file);
   if (error == 0) return true;
-  std::fprintf(stderr, "vellform: cannot read the definition %s: %s\n", resolved.c_str(),
+  std::fprintf(stderr, "vellform: cannot read the definition %s: %s\n",
+               ShownPath(resolved).c_str(),
                GetSystemErrorText(error).c_str());
   return false;
 }
@@ -53,11 +56,26 @@ void DeclareDefinitionInputs(const std::string& definition,
   probe._read();
 }
 
+bool FolderOfFileUsable(const std::string& file) {
+  if (file.empty()) return true;
+  std::filesystem::path folder = std::filesystem::path(file).parent_path();
+  if (folder.empty()) folder = ".";
+  const int opened = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (opened >= 0) {
+    close(opened);
+    return true;
+  }
+  NoteWriteFailure(file, errno);
+  ReportWriteFailures();
+  return false;
+}
+
 bool MakeFolder(const std::filesystem::path& folder) {
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
   if (!ec && std::filesystem::is_directory(folder, ec)) return true;
-  std::fprintf(stderr, "vellform: cannot make the folder %s: %s\n", folder.c_str(),
+  std::fprintf(stderr, "vellform: cannot make the folder %s: %s\n",
+               ShownPath(folder.string()).c_str(),
                GetSystemErrorText(ec ? ec.value() : ENOTDIR).c_str());
   return false;
 }

@@ -18,5 +18,10 @@ bool DefinitionReadable(const std::string& definition);
 void DeclareDefinitionInputs(const std::string& definition,
                              const std::filesystem::path& bitmapFolder);
 
+// Whether the folder a file is to be written into exists and is a folder (true for no file);
+// when not, stderr names the file with the system's reason, as a file that could not be
+// written.
+bool FolderOfFileUsable(const std::string& file);
+
 // Makes the folder and its parents; when that fails, stderr names it with the reason.
 bool MakeFolder(const std::filesystem::path& folder);

@@ -55,6 +55,7 @@
 #include "platform/sys/TempFile.h"
 #include "platform/ui/MaskMode.h"
 #include "tools/ToolArguments.h"
+#include "tools/ToolMain.h"
 #include "tools/ToolOutputs.h"
 
 namespace {
@@ -155,6 +156,8 @@ int Sheet(const PageFiles& files) {
                  TempFolder().c_str(), GetSystemErrorText(errno).c_str());
     return 1;
   }
+  // An ending signal removes it too.
+  NoteTemporaryFolder(pattern.c_str());
   const std::filesystem::path folder = pattern;
   Printed printed{PRN_ERR_OUTPUT, false};
   if (WriteProofBitmap(folder / "proof.bmp")) {
@@ -162,6 +165,7 @@ int Sheet(const PageFiles& files) {
   }
   std::error_code ec;
   std::filesystem::remove_all(folder, ec);
+  ForgetTemporaryFolder(pattern.c_str());
   return SayPrinted("the proof sheet", printed, files) ? 0 : 1;
 }
 
@@ -304,7 +308,9 @@ int CheckCommand(int argc, char** argv) {
 
 int RunCommand(int argc, char** argv);  // RunCommand.cpp
 
-int main(int argc, char** argv) {
+namespace {
+
+int Main(int argc, char** argv) {
   if (argc < 2) return Usage("no command given");
   if (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0) {
     std::fputs(kUsage, stdout);
@@ -319,8 +325,14 @@ int main(int argc, char** argv) {
                   {"fields", FieldsCommand}};
   for (const auto& command : commands) {
     if (std::strcmp(argv[1], command.name) == 0) {
-      return RunGuarded(kTool, [&] { return command.body(argc, argv); });
+      return command.body(argc, argv);
     }
   }
   return Usage(std::string("unknown command ") + argv[1]);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return ToolMain(kTool, [&] { return Main(argc, argv); });
 }

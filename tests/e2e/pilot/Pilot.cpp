@@ -121,7 +121,12 @@ QFileDialog* VisibleFileDialog() {
 
 // A box's text as given: the zero width spaces that let a long path wrap are left out.
 QString Escaped(QString text) {
-  return text.remove(QChar(0x200B)).replace('\n', "\\n").replace('\t', ' ');
+  // A backslash of the text is doubled, so that a line break of the text is told from a
+  // backslash and an n.
+  return text.remove(QChar(0x200B))
+      .replace('\\', "\\\\")
+      .replace('\n', "\\n")
+      .replace('\t', ' ');
 }
 
 }  // namespace

@@ -1,0 +1,181 @@
+// Every failure to use a file names the file and the system's reason, for every tool that
+// meets it: the catalogue and the data set's file damaged in each way, a home on a full disk,
+// a temporary folder that is missing or full.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "support/BuiltTool.h"
+#include "support/DefaultRun.h"
+#include "support/OtherUser.h"
+#include "support/SampleHome.h"
+#include "support/TestHome.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Quote(const fs::path& path) {
+  std::string quoted = "'";
+  for (char c : path.string()) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+// What a case does to a file of the home before the run.
+struct Damage {
+  const char* name;
+  std::function<void(const fs::path& file)> apply;
+  std::string reason;  // the reason the message gives
+  bool needsModes = false;
+};
+
+const Damage kDamages[] = {
+    {"NotADatabase",
+     [](const fs::path& file) {
+       std::ofstream(file, std::ios::binary | std::ios::trunc) << std::string(8192, 'x');
+     },
+     "file is not a database"},
+    {"Empty", [](const fs::path& file) { std::ofstream(file, std::ios::trunc); }, ""},
+    {"Folder",
+     [](const fs::path& file) {
+       fs::remove(file);
+       fs::create_directory(file);
+     },
+     "Is a directory"},
+    {"Unreadable", [](const fs::path& file) { chmod(file.c_str(), 0); }, "Permission denied", true},
+    {"Removed", [](const fs::path& file) { fs::remove(file); }, "No such file or directory"},
+};
+
+// The file of the home a case damages.
+struct HomeFile {
+  const char* name;
+  fs::path (*path)(const fs::path& home);
+  // The reason given for an empty file, which the data manager's first open makes an empty
+  // database: the table that the load reads first is missing.
+  const char* emptyReason;
+};
+
+const HomeFile kFiles[] = {
+    {"Catalogue", [](const fs::path& home) { return home / "server" / "catalog.sqlite"; },
+     "no such table: XoDataManage"},
+    {"DataSet",
+     [](const fs::path& home) { return home / "server" / "data" / "SAMPLE_HOUJIN.sqlite"; },
+     "no such table: JvKanyosaki"},
+};
+
+// The tools that load the data set.
+std::vector<std::string> Loaders(const fs::path& home, const fs::path& out) {
+  return {"exec " + Quote(BuiltTool("quenby-dump")) + " --home " + Quote(home) + " SAMPLE_HOUJIN",
+          "exec " + Quote(BuiltTool("quenby-export")) + " --home " + Quote(home) +
+              " SAMPLE_HOUJIN " + Quote(out)};
+}
+
+DefaultRunResult RunTool(const std::string& command, const fs::path& root) {
+  DefaultRunOptions options;
+  options.errFile = root / "err.txt";
+  return RunWithDefaults(command, options);
+}
+
+TEST(FailureMessages, ADamagedCatalogueOrDataSetIsNamedWithTheReason) {
+  const fs::path sample = MakeSampleHome();
+  ASSERT_FALSE(sample.empty());
+  for (const HomeFile& file : kFiles) {
+    for (const Damage& damage : kDamages) {
+      if (damage.needsModes && !FileModesHoldForCommands()) continue;
+      const fs::path root = FreshTestHome();
+      const fs::path home = root / "home";
+      fs::copy(sample, home, fs::copy_options::recursive);
+      const fs::path target = file.path(home);
+      damage.apply(target);
+      for (const std::string& tool : Loaders(home, root / "out.xml")) {
+        SCOPED_TRACE(std::string(file.name) + " " + damage.name + ": " + tool);
+        const DefaultRunResult run =
+            RunTool((damage.needsModes ? WithoutOverride() + " sh -c " : std::string()) +
+                        (damage.needsModes ? "\"" + tool + "\"" : tool),
+                    root);
+        EXPECT_NE(run.status, 0) << run.err;
+        const std::string reason = damage.reason.empty() ? file.emptyReason : damage.reason;
+        EXPECT_NE(run.err.find(target.string() + ": " + reason), std::string::npos)
+            << run.err;
+        EXPECT_FALSE(fs::exists(root / "out.xml"));
+      }
+      chmod(target.c_str(), 0644);
+    }
+  }
+}
+
+// Runs the command in a mount namespace of its own with a small file system at the folder,
+// filled up to its last block; false when this system allows none.
+std::string OnAFullDisk(const fs::path& folder, const std::string& prepare,
+                        const std::string& command) {
+  return "exec unshare -rm sh -c " +
+         Quote("mount -t tmpfs -o size=2m tmpfs " + Quote(folder) + " || exit 99; " + prepare +
+               "; dd if=/dev/zero of=" + Quote(folder / "filler") +
+               " bs=4k 2>/dev/null; " + command);
+}
+
+bool FullDisksHere() {
+  return std::system("unshare -rm sh -c 'mount -t tmpfs tmpfs /mnt' >/dev/null 2>&1") == 0;
+}
+
+// A home on a disk that is full: the file that could not be written and why.
+TEST(FailureMessages, AHomeOnAFullDiskIsNamedWithTheReason) {
+  if (!FullDisksHere()) GTEST_SKIP() << "no mount namespaces here";
+  const fs::path sample = MakeSampleHome();
+  ASSERT_FALSE(sample.empty());
+  const fs::path root = FreshTestHome();
+  const fs::path disk = root / "disk";
+  fs::create_directories(disk);
+  for (const std::string& tool : Loaders(disk / "home", disk / "out.xml")) {
+    SCOPED_TRACE(tool);
+    const DefaultRunResult run =
+        RunTool(OnAFullDisk(disk, "cp -a " + Quote(sample) + " " + Quote(disk / "home"), tool),
+                root);
+    EXPECT_NE(run.status, 0) << run.err;
+    EXPECT_NE(run.err.find((disk / "home").string()), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("No space left on device"), std::string::npos) << run.err;
+  }
+}
+
+// The print's scratch file and the proof sheet's bitmap wait in $TMPDIR: a temporary folder
+// that is missing or full is named as such, with the reason, and not taken for the PDF's.
+TEST(FailureMessages, ATemporaryFolderMissingOrFullIsNamedWithTheReason) {
+  const fs::path sample = MakeSampleHome();
+  ASSERT_FALSE(sample.empty());
+  const fs::path root = FreshTestHome();
+  const fs::path forms = root / "forms";
+  fs::create_directories(forms);
+  fs::copy_file(fs::path(QUENBY_FIXTURES) / "schedules" / "list5.TPT", forms / "6119.TPT");
+  const fs::path pdf = root / "out.pdf";
+  const std::vector<std::string> tools = {
+      "exec " + Quote(BuiltTool("quenby-export")) + " --home " + Quote(sample) +
+          " --forms 1 --print-pdf " + Quote(pdf) + " --print-forms " + Quote(forms) +
+          " SAMPLE_HOUJIN",
+      "exec " + Quote(BuiltTool("vellform")) + " sheet --pdf " + Quote(pdf)};
+  const fs::path missing = root / "no-such-folder";
+  for (const std::string& tool : tools) {
+    SCOPED_TRACE(tool);
+    DefaultRunResult run = RunTool("TMPDIR=" + Quote(missing) + " " + tool, root);
+    EXPECT_NE(run.status, 0) << run.err;
+    EXPECT_NE(run.err.find(missing.string()), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("No such file or directory"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find(pdf.string() + " could not be written"), std::string::npos) << run.err;
+    EXPECT_FALSE(fs::exists(pdf));
+    if (!FullDisksHere()) continue;
+    const fs::path full = root / "tmp";
+    fs::create_directories(full);
+    run = RunTool(OnAFullDisk(full, "true", "TMPDIR=" + Quote(full) + " " + tool), root);
+    EXPECT_NE(run.status, 0) << run.err;
+    EXPECT_NE(run.err.find(full.string()), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("No space left on device"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find(pdf.string() + " could not be written"), std::string::npos) << run.err;
+    EXPECT_FALSE(fs::exists(pdf));
+  }
+}
+
+}  // namespace

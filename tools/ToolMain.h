@@ -1,0 +1,21 @@
+#pragma once
+// How every tool starts and ends, whatever stops it: SIGPIPE and SIGXFSZ ignored so that a
+// write fails with its reason; an ending signal removes the tool's temporaries and ends it as
+// the signal would; an exception is said as the tool (RunGuarded); standard output is
+// checked to its closing, and output that was lost makes the status other than 0.
+#include "platform/sys/ProgramSignals.h"
+#include "platform/sys/StandardOutput.h"
+#include "tools/ToolArguments.h"
+
+enum class ToolEnding {
+  kRemoveTemporaries,  // the ending signals remove the temporaries (RemoveTemporariesOnEndingSignals)
+  kOwn,                // the tool catches the ending signals itself
+};
+
+template <class Body>
+int ToolMain(const char* tool, Body body, ToolEnding ending = ToolEnding::kRemoveTemporaries) {
+  IgnoreWriteSignals();
+  if (ending == ToolEnding::kRemoveTemporaries) RemoveTemporariesOnEndingSignals();
+  CheckStandardOutput();
+  return FinishStandardOutput(tool, RunGuarded(tool, body));
+}
