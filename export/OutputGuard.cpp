@@ -6,6 +6,7 @@
 #include "platform/datamanager/ServerFolder.h"
 #include "platform/registry/RegistryStore.h"
 #include "platform/sys/RunInputs.h"
+#include "platform/text/ShownPath.h"
 
 namespace fs = std::filesystem;
 
@@ -27,7 +28,8 @@ fs::path SourceProgramFile() {
 
 std::string RefusedExportFileText(const fs::path& output, const fs::path& input) {
   return "指定されたファイルはこの処理で読み込むファイルのため、エクスポートファイルにできません。\n" +
-         output.string() + "\n" + input.string() + "\n別のファイル名を指定してください。";
+         ShownPath(output.string()) + "\n" + ShownPath(input.string()) +
+         "\n別のファイル名を指定してください。";
 }
 
 std::string RefusedExportFileText(const fs::path& output) {

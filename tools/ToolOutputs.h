@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/sys/RunInputs.h"
+#include "platform/text/ShownPath.h"
 
 struct ToolOutput {
   std::string what;  // how the command line names it: "OUTPUT", "--pdf"
@@ -30,9 +31,9 @@ inline int RefuseOutputsOverInputs(const char* tool, const std::vector<ToolOutpu
     for (const std::filesystem::path& other : others) written = written || other == *input;
     std::fprintf(stderr,
                  "%s: %s \"%s\" is %s (%s); nothing is written over it: choose another file\n",
-                 tool, output.what.c_str(), output.name.c_str(),
+                 tool, output.what.c_str(), ShownPath(output.name).c_str(),
                  written ? "another output of this run" : "a file this run reads",
-                 input->c_str());
+                 ShownPath(input->string()).c_str());
     return 2;
   }
   return 0;

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <map>
 #include <mutex>
+#include <new>
 #include <set>
 #include <string>
 #include <string_view>
@@ -20,6 +21,7 @@
 #include "platform/sys/AtomicFile.h"
 #include "platform/sys/QuenbyHome.h"
 #include "platform/sys/RunInputs.h"
+#include "platform/sys/WriteFailures.h"
 
 namespace {
 
@@ -163,10 +165,22 @@ void RemoveStaleTemporaryFiles(const std::filesystem::path& file) {
 // Writes the text beside the file and renames it over the file (through a link, which
 // stays); false on any failure, the old file then stays as it was.
 bool ReplaceFile(const std::filesystem::path& file, const std::string& text) {
-  // The registry rewrites its own input.
-  AtomicFile replacement(file, AtomicFile::Temporary::kUnnamed, AtomicFile::InputRule::kOwnInput);
-  replacement.SetNewFileMode(0600);
-  return replacement.Write(text) && replacement.Commit();
+  int error = 0;
+  try {
+    // The registry rewrites its own input.
+    AtomicFile replacement(file, AtomicFile::Temporary::kUnnamed,
+                           AtomicFile::InputRule::kOwnInput);
+    replacement.SetNewFileMode(0600);
+    if (replacement.Write(text) && replacement.Commit()) return true;
+    error = replacement.Error();
+  } catch (const std::bad_alloc&) {
+    // A write held back to the end of a batch runs from a destructor: memory that runs out
+    // there fails the write like any other reason, and the old file stays.
+    error = ENOMEM;
+  }
+  // The registry answers only success or failure; the program names the file and the reason.
+  NoteWriteFailure(file, error);
+  return false;
 }
 
 // Changes held back by the open batch of this thread, per file, with the contents they made.

@@ -11,6 +11,8 @@
 #include <string>
 
 #include "data/base/JVException.h"
+#include "platform/sys/WriteFailures.h"
+#include "platform/text/ShownPath.h"
 #include "tools/ToolMain.h"
 #include "tools/quenby-sample/SampleHome.h"
 #include "tools/quenby-sample/SampleStop.h"
@@ -105,6 +107,10 @@ int Main(int argc, char** argv) {
     EndBySignal(e.Signal);
   } catch (const CJVException& e) {
     std::cerr << "quenby-sample: cannot write the registry: " << e.GetMessage() << "\n";
+    for (const WriteFailure& failure : TakeWriteFailures()) {
+      std::cerr << "quenby-sample: " << ShownPath(failure.path.string()) << ": " << failure.reason
+                << "\n";
+    }
     return 1;
   } catch (const std::exception& e) {
     std::cerr << "quenby-sample: " << e.what() << "\n";

@@ -30,6 +30,7 @@
 #include "platform/print/CPrnDoc.h"
 #include "platform/print/PrnOutput.h"
 #include "platform/sys/RunInputs.h"
+#include "platform/text/ShownPath.h"
 #include "platform/ui/MaskMode.h"
 #include "tools/ToolArguments.h"
 #include "tools/ToolOutputs.h"
@@ -164,7 +165,7 @@ int RunCommand(int argc, char** argv) {
       std::fprintf(stderr,
                    "vellform: --png-dir \"%s\" holds %s, a file this run reads; nothing is written "
                    "over it: choose another folder\n",
-                   o.pngDir.c_str(), input->c_str());
+                   ShownPath(o.pngDir).c_str(), ShownPath(input->string()).c_str());
       return 2;
     }
   }

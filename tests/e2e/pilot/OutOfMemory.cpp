@@ -1,9 +1,14 @@
 // With QUENBY_PILOT_OUT_OF_MEMORY set, the first allocation on a thread after it opened an
-// unnamed temporary file (the export file's, in Finish) fails with std::bad_alloc, as when
-// memory runs out in the middle of a write. Every other allocation goes to malloc as before.
+// unnamed temporary file outside the registry's folder (the export file's, in Finish) fails
+// with std::bad_alloc, as when memory runs out in the middle of a write. Every other
+// allocation goes to malloc as before.
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <stdarg.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
 
 #include <cstdlib>
 #include <new>
@@ -38,6 +43,25 @@ void* AllocateAligned(std::size_t size, std::align_val_t align) {
 
 using OpenAt = int (*)(int, const char*, int, ...);
 
+// Whether the folder an unnamed file was opened in is the registry's, which the wizard
+// rewrites on its own before the export file is written.
+bool InRegistryFolder(int folder, const char* path) {
+  char name[4096];
+  ssize_t size = -1;
+  if (folder == AT_FDCWD) {
+    size = static_cast<ssize_t>(strnlen(path, sizeof name - 1));
+    memcpy(name, path, static_cast<size_t>(size));
+  } else {
+    char link[64];
+    snprintf(link, sizeof link, "/proc/self/fd/%d", folder);
+    size = readlink(link, name, sizeof name - 1);
+  }
+  if (size < 0) return false;
+  name[size] = '\0';
+  const char* last = strrchr(name, '/');
+  return strcmp(last != nullptr ? last + 1 : name, "registry") == 0;
+}
+
 }  // namespace
 
 extern "C" int openat(int folder, const char* path, int flags, ...) {
@@ -47,7 +71,9 @@ extern "C" int openat(int folder, const char* path, int flags, ...) {
   va_end(more);
   static const auto next = reinterpret_cast<OpenAt>(dlsym(RTLD_NEXT, "openat"));
   const int opened = next(folder, path, flags, mode);
-  if (armed && opened >= 0 && (flags & O_TMPFILE) == O_TMPFILE) failNext = true;
+  if (armed && opened >= 0 && (flags & O_TMPFILE) == O_TMPFILE && !InRegistryFolder(folder, path)) {
+    failNext = true;
+  }
   return opened;
 }
 
