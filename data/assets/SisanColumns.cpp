@@ -1,5 +1,6 @@
 #include "data/assets/SisanColumns.h"
 
+#include "data/store/MissingColumn.h"
 #include "platform/datastore/DataStore.h"
 
 // A column and the field of the same name.
@@ -191,19 +192,23 @@ const std::vector<SisanDateColumn>& SisanDateColumns() {
 #undef F
 
 SisanColumnIndexes::SisanColumnIndexes(const CTraxDBARowset& rowset)
-    : SisanNaibuCode(rowset.ColumnOf("SisanNaibuCode")),
-      HonsitenNaibuCode(rowset.ColumnOf("HonsitenNaibuCode")),
-      BumonNaibuCode(rowset.ColumnOf("BumonNaibuCode")),
-      GensonGroupNaibuCode(rowset.ColumnOf("GensonGroupNaibuCode")),
-      TiikiNaibuCode(rowset.ColumnOf("TiikiNaibuCode")),
-      TiikiNaibuCodeZenkai(rowset.ColumnOf("TiikiNaibuCodeZenkai")),
-      SisanSyuruiNaibuCode(rowset.ColumnOf("SisanSyuruiNaibuCode")) {
-  for (const auto& column : SisanByteColumns()) bytes.push_back(rowset.ColumnOf(column.name));
-  for (const auto& column : SisanLongColumns()) longs.push_back(rowset.ColumnOf(column.name));
-  for (const auto& column : SisanDoubleColumns()) doubles.push_back(rowset.ColumnOf(column.name));
-  for (const auto& column : SisanTextColumns()) texts.push_back(rowset.ColumnOf(column.name));
+    : SisanNaibuCode(RequiredColumn(rowset, "SisanNaibuCode")),
+      HonsitenNaibuCode(RequiredColumn(rowset, "HonsitenNaibuCode")),
+      BumonNaibuCode(RequiredColumn(rowset, "BumonNaibuCode")),
+      GensonGroupNaibuCode(RequiredColumn(rowset, "GensonGroupNaibuCode")),
+      TiikiNaibuCode(RequiredColumn(rowset, "TiikiNaibuCode")),
+      TiikiNaibuCodeZenkai(RequiredColumn(rowset, "TiikiNaibuCodeZenkai")),
+      SisanSyuruiNaibuCode(RequiredColumn(rowset, "SisanSyuruiNaibuCode")) {
+  for (const auto& column : SisanByteColumns())
+    bytes.push_back(RequiredColumn(rowset, column.name));
+  for (const auto& column : SisanLongColumns())
+    longs.push_back(RequiredColumn(rowset, column.name));
+  for (const auto& column : SisanDoubleColumns())
+    doubles.push_back(RequiredColumn(rowset, column.name));
+  for (const auto& column : SisanTextColumns())
+    texts.push_back(RequiredColumn(rowset, column.name));
   for (const auto& column : SisanDateColumns()) {
     std::array<int, 4>& parts = dates.emplace_back();
-    for (int i = 0; i < 4; ++i) parts[i] = rowset.ColumnOf(column.parts[i]);
+    for (int i = 0; i < 4; ++i) parts[i] = RequiredColumn(rowset, column.parts[i]);
   }
 }

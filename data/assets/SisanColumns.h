@@ -38,8 +38,9 @@ const std::vector<SisanFieldColumn<double>>& SisanDoubleColumns();
 const std::vector<SisanTextColumn>& SisanTextColumns();
 const std::vector<SisanDateColumn>& SisanDateColumns();
 
-// The columns the fixed-asset table reads, bound to their indexes in one row set (-1 for a
-// column it lacks): those of the lists above in list order, then the table's own.
+// The columns the fixed-asset table reads, bound to their indexes in one row set (a column it
+// lacks raises the table's read error, MissingColumn.h): those of the lists above in list
+// order, then the table's own.
 struct SisanColumnIndexes {
   explicit SisanColumnIndexes(const CTraxDBARowset& rowset);
 

@@ -6,6 +6,7 @@
 #include "data/base/JVRegist.h"
 #include "data/base/ProgramTitle.h"
 #include "data/era/JVYMDCalc.h"
+#include "data/store/MissingColumn.h"
 #include "platform/datamanager/DataList.h"
 #include "platform/datastore/LastError.h"
 #include "platform/ui/MaskMode.h"
@@ -378,28 +379,30 @@ int CJVDB::GetSecureDatabaseProperty(CTraxDTMSecureDatabaseProperty* property) {
 }
 
 const void* CJVDB::GetColumn(CTraxDBARowset* rowset, const std::string& name, int type) {
+  int answer = 1;
+  const void* buffer = nullptr;
   try {
-    return Traced("GetColumn()", [&]() -> const void* {
+    buffer = Traced("GetColumn()", [&]() -> const void* {
       int isNull = 0;
       switch (type) {
         case kByte:
           m_Value.byteValue = 0;
-          rowset->GetByte(name, &m_Value.byteValue, &isNull);
+          answer = rowset->GetByte(name, &m_Value.byteValue, &isNull);
           if (isNull) m_Value.byteValue = 0;
           return &m_Value.byteValue;
         case kShort:
           m_Value.shortValue = 0;
-          rowset->GetShort(name, &m_Value.shortValue, &isNull);
+          answer = rowset->GetShort(name, &m_Value.shortValue, &isNull);
           if (isNull) m_Value.shortValue = 0;
           return &m_Value.shortValue;
         case kLong:
           m_Value.longValue = 0;
-          rowset->GetLong(name, &m_Value.longValue, &isNull);
+          answer = rowset->GetLong(name, &m_Value.longValue, &isNull);
           if (isNull) m_Value.longValue = 0;
           return &m_Value.longValue;
         case kDouble:
           m_Value.doubleValue = 0.0;
-          rowset->GetDouble(name, &m_Value.doubleValue, &isNull);
+          answer = rowset->GetDouble(name, &m_Value.doubleValue, &isNull);
           if (isNull) m_Value.doubleValue = 0.0;
           return &m_Value.doubleValue;
         case kText: {
@@ -407,7 +410,7 @@ const void* CJVDB::GetColumn(CTraxDBARowset* rowset, const std::string& name, in
           // UTF-8 byte never takes more than two CP932 bytes).
           std::string& text = m_Value.text;
           text.clear();
-          int answer = rowset->GetString(name, &text, &isNull);
+          answer = rowset->GetString(name, &text, &isNull);
           if ((answer == 0 && GetLastErrorCode() == kErrTextRead) || isNull) text.clear();
           if (text.size() * 2 > kTextBufferBytes) text = Cp932Cut(text, kTextBufferBytes);
           return &text;
@@ -417,7 +420,7 @@ const void* CJVDB::GetColumn(CTraxDBARowset* rowset, const std::string& name, in
           // A read that delivers nothing leaves a date that is not valid.
           COleDateTime value;
           value.SetStatus(COleDateTime::invalid);
-          rowset->GetDate(name, &value, &isNull);
+          answer = rowset->GetDate(name, &value, &isNull);
           if (!isNull) m_Value.date = DateToWareki(value);
           return &m_Value.date;
         }
@@ -429,6 +432,11 @@ const void* CJVDB::GetColumn(CTraxDBARowset* rowset, const std::string& name, in
     e.ShowMessage();
     return nullptr;
   }
+  // A column the rows lack has no value to give: 0 or "" would be taken for the data set's.
+  if (answer == 0 && rowset->ColumnOf(name) < 0) {
+    Traced("GetColumn()", [&] { ThrowMissingColumn(*rowset, name); });
+  }
+  return buffer;
 }
 
 unsigned char CJVDB::GetByte(CTraxDBARowset* rowset, const std::string& name) {

@@ -71,7 +71,14 @@ bool ParseIsoDate(const char* text, int* y, int* m, int* d) {
   return true;
 }
 
+ColumnLookupWatcher& Watcher() {
+  static ColumnLookupWatcher watcher;
+  return watcher;
+}
+
 }  // namespace
+
+void WatchColumnLookups(ColumnLookupWatcher watcher) { Watcher() = std::move(watcher); }
 
 std::shared_ptr<sqlite3> OpenSqliteFile(const std::string& path, bool create) {
   sqlite3* raw = nullptr;
@@ -181,10 +188,10 @@ int CTraxDBAQuery::OpenRowset(CTraxDBARowset** rowset, const std::string& sql, i
     result->names_.emplace_back(sqlite3_column_name(stmt, i));
     result->index_.emplace(result->names_.back(), i);
   }
+  result->table_ = TableOfSelect(sql);
   if (mode == 1) {
     if (!result->Step()) return 0;
   } else {
-    result->table_ = TableOfSelect(sql);
     if (result->table_.empty()) {
       SetLastErrorCode(kErrSql);
       return 0;
@@ -241,6 +248,8 @@ int CTraxDBARowset::ColumnIndex(const std::string& name) {
   // A reader asks for the columns of every row in one order, though not always in the
   // table's (a record read type by type): the column that followed the previous one on the
   // last row is tried first, then the next column of the table, then the index by name.
+  if (mode_ == 1 && Watcher()) [[unlikely]]
+    Watcher()(table_, name);
   const int count = static_cast<int>(names_.size());
   if (follow_.size() != names_.size() + 1) follow_.assign(names_.size() + 1, -1);
   const int slot = last_ < 0 ? count : last_;  // slot `count` stands for the row's start
@@ -358,6 +367,8 @@ int CTraxDBARowset::GetDate(const std::string& name, COleDateTime* value, int* i
 #undef QUENBY_ROWSET_COLUMN
 
 int CTraxDBARowset::ColumnOf(const std::string& name) const {
+  if (mode_ == 1 && Watcher()) [[unlikely]]
+    Watcher()(table_, name);
   auto it = index_.find(name);
   return it == index_.end() ? -1 : it->second;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -25,6 +26,13 @@ using DBParam = std::variant<std::monostate, long long, double, std::string>;
 
 class CTraxDBARowset;
 class CTraxDBASession;
+
+// Told of every column looked up by name in the rows of a SELECT (the table after its FROM,
+// the column), while set; none by default, and one for the process. It lets a check go over
+// the columns that the readers of a load actually ask for.
+using ColumnLookupWatcher =
+    std::function<void(const std::string& table, const std::string& column)>;
+void WatchColumnLookups(ColumnLookupWatcher watcher);
 
 class CTraxDBAQuery {
  public:
@@ -89,6 +97,8 @@ class CTraxDBARowset {
 
   // Column names of the row set, in order.
   const std::vector<std::string>& ColumnNames() const { return names_; }
+  // The table the SELECT reads: the name after its FROM.
+  const std::string& Table() const { return table_; }
 
  private:
   friend class CTraxDBAQuery;

@@ -390,18 +390,23 @@ TEST_F(QuenbyDump, ADataSetHeldByAnotherProcessIsRefused) {
   EXPECT_EQ(after.Wait(), 0) << after.Err();
 }
 
-// A data set that cannot be read whole is refused with the table it could not read, and
-// nothing of it is printed.
+// A data set that cannot be read whole is refused with the table it could not read (and the
+// column, for a column it lacks), and nothing of it is printed.
 TEST_F(QuenbyDump, ADataSetThatCannotBeReadWholeIsRefused) {
   struct Case {
     const char* fault;
     const char* table;
     void (*make)(const std::filesystem::path& file, const std::string& table);
+    const char* said;  // after "[<table>] READ ERROR"
+  };
+  const auto dropUsefulLife = [](const std::filesystem::path& file, const std::string& table) {
+    ASSERT_TRUE(damaged_table::Exec(file, "ALTER TABLE " + table + " DROP COLUMN TaiyouNennsuu"));
   };
   const Case cases[] = {
-      {"a damaged page", "JvSisan", DamageMiddleLeafPage},
-      {"a missing table", "JvSisan", RenameTableAway},
-      {"a missing table", "JvTiiki", RenameTableAway},
+      {"a damaged page", "JvSisan", DamageMiddleLeafPage, ""},
+      {"a missing table", "JvSisan", RenameTableAway, ""},
+      {"a missing table", "JvTiiki", RenameTableAway, ""},
+      {"a missing column", "JvSisan", dropUsefulLife, ": no such column: TaiyouNennsuu"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.fault) + " of " + c.table);
@@ -413,7 +418,8 @@ TEST_F(QuenbyDump, ADataSetThatCannotBeReadWholeIsRefused) {
 
     DumpRun run({"--home", home.string(), "SAMPLE_HOUJIN"});
     EXPECT_EQ(run.Wait(), 1);
-    EXPECT_NE(run.Err().find(std::string("[") + c.table + "] READ ERROR"), std::string::npos)
+    EXPECT_NE(run.Err().find(std::string("[") + c.table + "] READ ERROR" + c.said),
+              std::string::npos)
         << run.Err();
     EXPECT_TRUE(run.Out().empty());
   }
