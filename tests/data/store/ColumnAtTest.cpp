@@ -14,8 +14,7 @@ namespace {
 
 // The reads by a bound index give what CJVDB's reads by name followed by the field's cut give
 // (the road the table readers took on every row): NULL, numbers beyond a byte, texts in
-// multi-byte characters, wider than 255 CP932 bytes, or not valid UTF-8, and a column the row
-// set lacks.
+// multi-byte characters, wider than 255 CP932 bytes, or not valid UTF-8.
 TEST(ColumnAt, ReadsAsTheReadsByNameAndTheCut) {
   auto db = OpenSqliteFile((FreshTestHome() / "columns.sqlite").string(), true);
   ASSERT_TRUE(db);
@@ -47,11 +46,14 @@ TEST(ColumnAt, ReadsAsTheReadsByNameAndTheCut) {
       TextAt(rowset, s, width, &text);
       EXPECT_EQ(text, Cp932Cut(plain.GetText(rowset, "S"), width)) << width;
     }
-    EXPECT_EQ(ByteAt(rowset, missing), plain.GetByte(rowset, "Missing"));
-    EXPECT_EQ(LongAt(rowset, missing), plain.GetLong(rowset, "Missing"));
-    EXPECT_EQ(DoubleAt(rowset, missing), plain.GetDouble(rowset, "Missing"));
+    // A column the row set lacks reads as nothing by index; by name it refuses the data set
+    // (and a reader binding it refuses it as well, RequiredColumn).
+    EXPECT_EQ(ByteAt(rowset, missing), 0);
+    EXPECT_EQ(LongAt(rowset, missing), 0);
+    EXPECT_EQ(DoubleAt(rowset, missing), 0.0);
     TextAt(rowset, missing, 8, &text);
-    EXPECT_EQ(text, plain.GetText(rowset, "Missing"));
+    EXPECT_EQ(text, "");
+    EXPECT_THROW(plain.GetLong(rowset, "Missing"), CJVException);
     rowset->MoveNext();
   }
   ASSERT_TRUE(rowset->IsEOF());

@@ -104,9 +104,6 @@ TEST_F(JVDBTest, GetColumnReadsEachTypeIntoTheBuffer) {
           {"Kind", CJVDB::kLong, "0"},
           {"Amount", CJVDB::kDouble, "0"},
           {"Day", CJVDB::kDate, "0/0/0/0/0"},
-          {"Missing", CJVDB::kText, ""},
-          {"Missing", CJVDB::kLong, "0"},
-          {"Missing", CJVDB::kDate, "-1/0/0/0/0"},
       },
       {
           {"Name", CJVDB::kText, "A 100%s"},
@@ -124,6 +121,16 @@ TEST_F(JVDBTest, GetColumnReadsEachTypeIntoTheBuffer) {
       },
   };
   ScopedRecordingMessageBoxes boxes;
+  // A column the row set lacks is no value of 0 or "": every type refuses the data set.
+  for (int type = CJVDB::kByte; type <= CJVDB::kDate; ++type) {
+    try {
+      db->GetColumn(rowset, "Missing", type);
+      ADD_FAILURE() << "type " << type << " read a missing column";
+    } catch (CJVException& e) {
+      EXPECT_EQ(e.GetMessage(), "[JvColumns] READ ERROR: no such column: Missing") << type;
+      EXPECT_EQ(e.GetTraceAt(0).method, "GetColumn()");
+    }
+  }
   for (const std::vector<Case>& row : rows) {
     ASSERT_EQ(rowset->IsEOF(), 0);
     for (const Case& c : row) {
