@@ -105,7 +105,7 @@ void CJVIkkatuMeisai::Read(CTraxWndProcessingMsg* progress) {
         d.BumonPtr = Link(*this, m_pBumon, m_pDB->GetText(rs, "BumonNaibuCode"), &d.BumonCode,
                           IkkatuMeisaiData::kBumonCode);
         d.SisanMeishou = text("SisanMeishou", IkkatuMeisaiData::kSisanMeishou);
-        ReadEraDate(m_pDB, rs, "SyutokuNengappi", &d.SyutokuNengappi);
+        ReadEraDate(m_pDB, rs, "SyutokuNengappi", d.Code, &d.SyutokuNengappi);
         d.Suuryou = text("Suuryou", IkkatuMeisaiData::kSuuryou);
         d.Tanni = text("Tanni", IkkatuMeisaiData::kTanni);
         d.Syutokukakaku = m_pDB->GetDouble(rs, "Syutokukakaku");

@@ -141,7 +141,8 @@ void CJVShougakuSisan::Read(CTraxWndProcessingMsg* progress) {
         d.SisanMeishou = text("SisanMeishou", D::kSisanMeishou);
         d.Kouzou = text("Kouzou", D::kKouzou);
         d.Saimoku = text("Saimoku", D::kSaimoku);
-        ReadEraDate(db, rs, "SyutokuNengappi", &d.SyutokuNengappi);
+        ReadEraDate(db, rs, "SyutokuNengappi", AssetCodeText(d.SisanCode, d.SisanBukatuCode),
+                    &d.SyutokuNengappi);
         d.Suuryou = text("Suuryou", D::kSuuryou);
         d.Tanni = text("Tanni", D::kTanni);
         d.Syutokukakaku = db->GetDouble(rs, "Syutokukakaku");
@@ -149,7 +150,8 @@ void CJVShougakuSisan::Read(CTraxWndProcessingMsg* progress) {
         d.JigyouSenyouWariaiBunbo = text("JigyouSenyouWariaiBunbo", D::kRatioText);
         d.TaiyouNennsuu = db->GetLong(rs, "TaiyouNennsuu");
         d.GenshouSisanKubun = db->GetByte(rs, "GenshouSisanKubun");
-        ReadEraDate(db, rs, "GenshouNengappi", &d.GenshouNengappi);
+        ReadEraDate(db, rs, "GenshouNengappi", AssetCodeText(d.SisanCode, d.SisanBukatuCode),
+                    &d.GenshouNengappi);
         ReadExpenseRatios(db, rs, &d, D::kRatioText);
         d.ShoukyakuSisanSyurui = db->GetByte(rs, "ShoukyakuSisanSyurui");
         d.SinkokushoTekiyou1 = text("SinkokushoTekiyou1", D::kSinkokushoTekiyou);

@@ -4,7 +4,9 @@
 #include <cstdlib>
 #include <memory>
 
+#include "data/assets/AssetCodes.h"
 #include "data/assets/SisanColumns.h"
+#include "data/assets/StoredEraDate.h"
 #include "data/codes/CodeLinks.h"
 #include "data/codes/JVBumon.h"
 #include "data/codes/JVGensonGroup.h"
@@ -276,6 +278,10 @@ void CJVSisan::Read(CTraxWndProcessingMsg* progress) {
           SisanData& data = record->Data;
           ReadColumns(columns, rowset, &data);
           CheckReadCode(data.SisanCode);
+          for (const SisanDateColumn& date : SisanDateColumns()) {
+            CheckStoredEraDate(*rowset, AssetCodeText(data.SisanCode, data.SisanBukatuCode),
+                               date.name, data.*date.field);
+          }
           ReadCode(rowset, columns.SisanNaibuCode, &record->NaibuCode);
           record->Code = AssetCode(data);
           LinkRecord(&data);

@@ -1,17 +1,21 @@
 #pragma once
 #include <string>
 
+#include "data/assets/StoredEraDate.h"
 #include "data/store/JVDB.h"
 #include "platform/text/Cp932.h"
 
 // Column groups that several asset tables store alike.
 
-// An era date kept as four columns named after it: era, year, month and day.
-inline void ReadEraDate(CJVDB* db, CTraxDBARowset* rs, const std::string& stem, WarekiYMD* date) {
+// An era date of the asset kept as four columns named after it: era, year, month and day. A
+// date without an era raises the table's read error (StoredEraDate.h).
+inline void ReadEraDate(CJVDB* db, CTraxDBARowset* rs, const std::string& stem,
+                        const std::string& asset, WarekiYMD* date) {
   date->Gengou = db->GetByte(rs, stem + "Gengou");
   date->YY = db->GetByte(rs, stem + "YY");
   date->MM = db->GetByte(rs, stem + "MM");
   date->DD = db->GetByte(rs, stem + "DD");
+  CheckStoredEraDate(*rs, asset, stem, *date);
 }
 
 inline void WriteEraDate(CTraxDBARowset* rs, const std::string& stem, const WarekiYMD& date) {

@@ -215,4 +215,68 @@ INSTANTIATE_TEST_SUITE_P(
                       LongCode{"JvShougakuSisan", "SisanSyuruiNaibuCode", "'00000001'"},
                       LongCode{"JvIkkatuMeisai", "ShoukyakuHousiki", "1"}));
 
+// A stored date whose era code names no era (a later era a host program may write, or none
+// beside a year, month or day) stops the load with the asset and the date: a Western date made
+// from a guessed era would sort and depreciate the asset wrongly.
+struct EraDate {
+  const char* table;
+  const char* row;     // the columns and values of a sound asset "0001" before the date
+  const char* column;  // the date's stem
+  const char* parts;   // era, year, month, day
+  const char* said;
+};
+
+void PrintTo(const EraDate& c, std::ostream* out) { *out << c.table << "." << c.column; }
+
+class LoadOfAnEraDate : public LoadPass, public ::testing::WithParamInterface<EraDate> {};
+
+TEST_P(LoadOfAnEraDate, WithoutAnEraStopsTheLoad) {
+  const EraDate& c = GetParam();
+  const std::string stem = c.column;
+  set_.Exec(std::string("INSERT INTO ") + c.table + " (" + c.row + ", " + stem + "Gengou, " + stem +
+            "YY, " + stem + "MM, " + stem + "DD) VALUES (" + c.parts + ")");
+  try {
+    Load();
+    ADD_FAILURE() << "the load went on";
+  } catch (CJVException& e) {
+    EXPECT_EQ(e.GetMessage(), std::string("[") + c.table + "] READ ERROR: asset " + c.said +
+                                  ": the era code is not 1 to 4");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AssetTables, LoadOfAnEraDate,
+    ::testing::Values(
+        EraDate{"JvSisan",
+                "Q7DataKey, SisanCode, SisanBukatuCode, SisanNaibuCode, SisanSyuruiNaibuCode",
+                "SyutokuNengappi", "1, '0001', 0, '00000001', '00000001', 5, 1, 5, 1",
+                "0001-00, SyutokuNengappi era 5 year 1 month 5 day 1"},
+        EraDate{"JvSisan",
+                "Q7DataKey, SisanCode, SisanBukatuCode, SisanNaibuCode, SisanSyuruiNaibuCode, "
+                "SyutokuNengappiGengou, SyutokuNengappiYY, SyutokuNengappiMM, SyutokuNengappiDD, "
+                "JyokyakuKubun",
+                "JyokyakuNengappi",
+                "1, '0001', 0, '00000001', '00000001', 4, 19, 6, 1, 1, 0, 20, 3, 31",
+                "0001-00, JyokyakuNengappi era 0 year 20 month 3 day 31"},
+        EraDate{"JvSisan",
+                "Q7DataKey, SisanCode, SisanBukatuCode, SisanNaibuCode, SisanSyuruiNaibuCode, "
+                "SyutokuNengappiGengou, SyutokuNengappiYY, SyutokuNengappiMM, SyutokuNengappiDD",
+                "GensonKNengappi",
+                "1, '0001', 0, '00000001', '00000001', 4, 19, 6, 1, 255, 0, 0, 0",
+                "0001-00, GensonKNengappi era 255 year 0 month 0 day 0"},
+        EraDate{"JvShougakuSisan",
+                "Q7DataKey, SisanCode, SisanBukatuCode, SisanNaibuCode, SisanSyuruiNaibuCode",
+                "SyutokuNengappi", "1, '0001', 0, '00000001', '00000001', 5, 1, 5, 1",
+                "0001-00, SyutokuNengappi era 5 year 1 month 5 day 1"},
+        EraDate{"JvShougakuSisan",
+                "Q7DataKey, SisanCode, SisanBukatuCode, SisanNaibuCode, SisanSyuruiNaibuCode, "
+                "SyutokuNengappiGengou, SyutokuNengappiYY, SyutokuNengappiMM, SyutokuNengappiDD, "
+                "GenshouSisanKubun",
+                "GenshouNengappi",
+                "1, '0001', 0, '00000001', '00000001', 4, 19, 6, 1, 1, 6, 1, 4, 1",
+                "0001-00, GenshouNengappi era 6 year 1 month 4 day 1"},
+        EraDate{"JvIkkatuMeisai", "Q7DataKey, SisanCode, ShoukyakuHousiki, SisanNaibuCode",
+                "SyutokuNengappi", "1, '0001', 1, '00000001', 5, 1, 5, 1",
+                "0001, SyutokuNengappi era 5 year 1 month 5 day 1"}));
+
 }  // namespace

@@ -407,8 +407,12 @@ TEST_F(JVSisanTest, EveryColumnLandsInItsFieldCutToItsWidth) {
   int n = 0;
   for (const auto& column : SisanLongColumns()) row[column.name] = std::to_string(1000 + ++n);
   for (const auto& column : SisanDoubleColumns()) row[column.name] = std::to_string(++n) + ".25";
+  // The era part cycles through the eras (1 to 4), as a stored date must name one.
+  auto datePart = [](int part, int value) { return part == 0 ? 1 + value % 4 : value % 60; };
   for (const auto& column : SisanDateColumns()) {
-    for (int part = 0; part < 4; ++part) row[column.parts[part]] = std::to_string(++n % 60);
+    for (int part = 0; part < 4; ++part) {
+      row[column.parts[part]] = std::to_string(datePart(part, ++n));
+    }
   }
   // Texts wider than their fields, a double-byte character across each cut.
   auto text = [](int i) {
@@ -429,8 +433,9 @@ TEST_F(JVSisanTest, EveryColumnLandsInItsFieldCutToItsWidth) {
   }
   for (const auto& column : SisanDateColumns()) {
     const WarekiYMD& date = d.*column.field;
-    for (int part : {date.Gengou, date.YY, date.MM, date.DD}) {
-      EXPECT_EQ(part, ++n % 60) << column.name;
+    const int parts[] = {date.Gengou, date.YY, date.MM, date.DD};
+    for (int part = 0; part < 4; ++part) {
+      EXPECT_EQ(parts[part], datePart(part, ++n)) << column.name;
     }
   }
   for (const auto& column : SisanTextColumns()) {
@@ -651,8 +656,11 @@ Row FullRow(const std::string& naibu, const std::string& code, int seed) {
   for (const auto& c : SisanDoubleColumns()) row[c.name] = std::to_string(n++) + ".5";
   for (const auto& c : SisanTextColumns())
     row[c.name] = Quote(std::to_string(n++).substr(0, c.width));
+  // Each date of an era (1 to 4), as a stored date must be.
   for (const auto& c : SisanDateColumns()) {
-    for (const auto& part : c.parts) row[part] = std::to_string(1 + (n++ % 28));
+    for (int part = 0; part < 4; ++part) {
+      row[c.parts[part]] = std::to_string(1 + (n++ % (part == 0 ? 4 : 28)));
+    }
   }
   row["ShoukyakuHouhou"] = "2";
   row["Shoukyakukubun"] = "1";
