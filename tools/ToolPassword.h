@@ -16,7 +16,7 @@
 #include "platform/sys/EndingHold.h"
 #include "platform/ui/PasswordConfirmDialog.h"
 
-// The longest password line read; a longer one is not a password of the data manager.
+// The room a password line is first read into; a longer line moves to room twice as large.
 inline constexpr size_t kToolPasswordBytes = 1024;
 
 // While a password is typed on a terminal, the terminal does not echo it. The settings it had
@@ -63,28 +63,31 @@ class TerminalEchoOff {
   bool active_ = false;     // echo is off
 };
 
-// The first line of standard input without its line end. The bytes go one by one into room
-// made beforehand, so that no stream buffer or grown string keeps a copy. False (with the
-// text wiped) when the line is longer than kToolPasswordBytes. Piped input is read as it
-// comes; on a terminal the prompt goes to standard error and the line is not echoed.
-inline bool ReadToolPassword(std::string& password, const std::string& prompt = "Password: ") {
+// The first line of standard input without its line end, read whole: the data manager keeps
+// only a password's hash, whatever its length. The bytes go one by one into room made
+// beforehand, so that no stream buffer or grown string keeps a copy: a line that fills its room
+// moves to a larger one, and the room it leaves is wiped. Piped input is read as it comes; on a
+// terminal the prompt goes to standard error and the line is not echoed.
+inline void ReadToolPassword(std::string& password, const std::string& prompt = "Password: ") {
   const TerminalEchoOff quiet(prompt);
   password.clear();
-  password.reserve(kToolPasswordBytes + 1);
+  password.reserve(kToolPasswordBytes);
   char c = 0;
   for (;;) {
     const ssize_t got = read(STDIN_FILENO, &c, 1);
     if (got < 0 && errno == EINTR) continue;
     if (got <= 0 || c == '\n') break;
-    if (password.size() == kToolPasswordBytes) {
+    if (password.size() == password.capacity()) {
+      std::string larger;
+      larger.reserve(2 * password.capacity());
+      larger.append(password);
       WipeSecret(password);
-      return false;
+      password.swap(larger);
     }
     password += c;
   }
   if (!password.empty() && password.back() == '\r') password.pop_back();
   c = 0;
-  return true;
 }
 
 // 0 when the data set may be opened: it asks for no password, or passwordStdin is set and the
@@ -101,12 +104,10 @@ inline int ConfirmToolPassword(const CatalogDataSet& dataSet, bool passwordStdin
     return 2;
   }
   std::string typed;
-  int confirmed = 0;
-  if (ReadToolPassword(typed, "Password of the data set " + name + ": ")) {
-    CTraxDTMPWDConfirmDialog confirm(dataSet.ProductKind, dataSet.Program, "(local)",
-                                     dataSet.DatabaseName, dataSet.DataKey);
-    confirmed = confirm.Confirm(typed);
-  }
+  ReadToolPassword(typed, "Password of the data set " + name + ": ");
+  CTraxDTMPWDConfirmDialog confirm(dataSet.ProductKind, dataSet.Program, "(local)",
+                                   dataSet.DatabaseName, dataSet.DataKey);
+  const int confirmed = confirm.Confirm(typed);
   WipeSecret(typed);
   if (confirmed == 1) return 0;
   std::cerr << tool << ": " << name << ": "

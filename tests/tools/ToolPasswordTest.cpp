@@ -87,6 +87,29 @@ TEST(ToolPassword, ALockedDataSetOpensOnlyWithItsPassword) {
   EXPECT_EQ(open.status, 0) << open.err;
 }
 
+// The data manager keeps a password's hash, whatever its length, so a long password typed
+// right opens its data set like a short one, and one that differs in its last byte does not.
+TEST(ToolPassword, ALongPasswordIsReadWhole) {
+  const std::filesystem::path home = MakeSampleHome();
+  ASSERT_FALSE(home.empty());
+  const CatalogDataSet locked = SampleDataSet(home, "SAMPLE_HOUJIN");
+  for (const size_t length : {1024u, 1025u, 4097u, 100000u}) {
+    SCOPED_TRACE(length);
+    std::string password;
+    for (size_t i = 0; i < length; ++i) password += static_cast<char>('a' + i % 26);
+    ASSERT_TRUE(Catalog::SetDataPassword(home / "server", locked.DataKey, password));
+    const ToolRun right =
+        RunTool(home, "quenby-dump", "--password-stdin SAMPLE_HOUJIN", password + "\n");
+    EXPECT_EQ(right.status, 0) << right.err;
+    EXPECT_NE(right.out.find("\"table\":\"JvKanyosaki\""), std::string::npos);
+    password.back() = '#';
+    const ToolRun wrong =
+        RunTool(home, "quenby-dump", "--password-stdin SAMPLE_HOUJIN", password + "\n");
+    EXPECT_EQ(wrong.status, 2);
+    EXPECT_NE(wrong.err.find("パスワードが違います。"), std::string::npos) << wrong.err;
+  }
+}
+
 // What a terminal's master side shows until the text appears, the child ends or a time passes.
 std::string ReadTerminalUntil(int master, const std::string& text) {
   std::string seen;
