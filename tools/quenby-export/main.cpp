@@ -8,6 +8,7 @@
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <new>
 #include <optional>
 #include <string>
 #include <vector>
@@ -163,8 +164,8 @@ int Main(int argc, char** argv) {
   // output over it.
   DeclareExportInputs();
   if (!options.printPdf.empty()) DeclarePrintInputs(FormsFolder(options));
-  if (RefuseOutputsOverInputs("quenby-export", {{"OUTPUT", options.output},
-                                                {"--print-pdf", options.printPdf}}) != 0) {
+  if (RefuseOutputsOverInputs(
+          "quenby-export", {{"OUTPUT", options.output}, {"--print-pdf", options.printPdf}}) != 0) {
     return 2;
   }
   if (ConfirmToolPassword(*dataSet, options.passwordStdin, "quenby-export") != 0) return 2;
@@ -179,6 +180,8 @@ int Main(int argc, char** argv) {
     PrintProgramException("quenby-export", e);
     SayUnusableDataSetFile("quenby-export", *dataSet);
     return 1;
+  } catch (const std::bad_alloc&) {
+    throw;  // said as memory that ran out (RunGuarded)
   } catch (const std::exception& e) {
     std::cerr << "quenby-export: " << e.what() << "\n";
     return 1;
