@@ -120,9 +120,10 @@ TEST_F(MemoryLimit, WizardSaysThatMemoryRanOutInTheBoxAndKeepsItsPage) {
   std::filesystem::permissions(limited, std::filesystem::perms::owner_all);
   std::filesystem::create_directories(root / "to");
   const std::string target = (root / "to" / "out.xml").string();
-  const std::string environment = "QUENBY_HOME=" + Quote(home.string()) +
-                                  " XDG_CONFIG_HOME=" + Quote((root / "config").string()) +
-                                  " QUENBY_PILOT_DATA=SAMPLE_LARGE";
+  // The run's home (QUENBY_HOME) is the large one.
+  std::filesystem::create_directory_symlink(home, root / "home");
+  const std::string environment =
+      "XDG_CONFIG_HOME=" + Quote((root / "config").string()) + " QUENBY_PILOT_DATA=SAMPLE_LARGE";
   auto wizard = [&](long kb, const char* scenario) {
     std::filesystem::remove(target);
     return Run(Caller(Quote(limited.string()), "--path " + Quote(target)),

@@ -5,6 +5,8 @@
 #include <signal.h>
 #include <stdlib.h>
 
+#include <cerrno>
+
 #include <exception>
 #include <filesystem>
 #include <iostream>
@@ -23,6 +25,7 @@
 #include "platform/datamanager/Catalog.h"
 #include "platform/datamanager/ServerFolder.h"
 #include "platform/sys/SystemInfo.h"
+#include "platform/text/ShownPath.h"
 #include "tools/ToolDataSet.h"
 #include "tools/ToolMain.h"
 #include "tools/ToolOutputs.h"
@@ -137,10 +140,16 @@ int Export(const ExportOptions& options, const CatalogDataSet& dataSet) {
       return options.printPdf.empty() ? 0 : Print(options, data, driver);
     case FinishOutcome::kAccessLogRefused:
       return 1;
-    default:
-      std::cerr << "quenby-export: " << result.Text << "\n";
+    case FinishOutcome::kExportFailed:
+      if (!result.MemoryRanOut) break;
+      std::cerr << "quenby-export: memory ran out: " << ShownPath(options.output)
+                << " is not written: " << GetSystemErrorText(ENOMEM) << "\n";
       return 1;
+    default:
+      break;
   }
+  std::cerr << "quenby-export: " << result.Text << "\n";
+  return 1;
 }
 
 int Main(int argc, char** argv) {
