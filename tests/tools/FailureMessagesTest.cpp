@@ -122,7 +122,10 @@ TEST(FailureMessages, ADamagedCatalogueOrDataSetIsNamedWithTheReason) {
             RunTool((damage.needsModes ? WithoutOverride() + " sh -c " : std::string()) +
                         (damage.needsModes ? Quote(loader.command) : loader.command),
                     root);
-        if (!loader.wizard) EXPECT_NE(run.status, 0) << run.err;
+        // The wizard's pilot cancels once the box is gone.
+        if (!loader.wizard) {
+          EXPECT_NE(run.status, 0) << run.err;
+        }
         const std::string reason = damage.reason.empty() ? file.emptyReason : damage.reason;
         const std::string said = Said(loader, run, root);
         EXPECT_NE(said.find(target.string() + ": " + reason), std::string::npos) << said << run.err;
