@@ -1,6 +1,9 @@
 #include "app/QuenbyApp.h"
 
+#include <new>
+
 #include "app/LinkCommandLine.h"
+#include "app/wizard/DataSetMessages.h"
 #include "app/wizard/JvHjPropSheet.h"
 #include "data/base/OutsideObject.h"
 #include "data/store/DorvoLogin.h"
@@ -84,6 +87,12 @@ int CQuenbyApp::InitInstance() {
     });
   } catch (CJVException& e) {
     e.ShowMessage();
+    LinkResult = CutShortResult();
+    ReportToCaller();
+    return 1;
+  } catch (const std::bad_alloc&) {
+    // Out of the sheet (its start or its end): the sheet is gone, and with it what it held.
+    ShowOutOfMemoryBox();
     LinkResult = CutShortResult();
     ReportToCaller();
     return 1;

@@ -132,6 +132,7 @@ FinishResult CExportRun::Finish(
     ExportResult = 2;
     FinishResult result;
     result.Outcome = FinishOutcome::kExportFailed;
+    result.MemoryRanOut = true;
     result.Text = std::string(kMemoryRanOutText) + "\n" + ShownPath(m_ExportPath) + "\n" +
                   GetSystemErrorText(ENOMEM);
     return result;

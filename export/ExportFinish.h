@@ -57,7 +57,8 @@ enum class FinishOutcome {
 struct FinishResult {
   FinishOutcome Outcome = FinishOutcome::kExported;
   std::string Text;
-  std::string Notes;  // the not-exported notes, when there were any
+  std::string Notes;          // the not-exported notes, when there were any
+  bool MemoryRanOut = false;  // kExportFailed because memory ran out
 };
 
 // One run of the wizard's Finish without a window: the wizard's confirm page and quenby-export

@@ -26,10 +26,30 @@ fs::path SourceProgramFile() {
   return fs::path(folder) / "VI13.EXE";
 }
 
+namespace {
+
+constexpr char kRefusedFile[] =
+    "指定されたファイルはこの処理で読み込むファイルのため、エクスポートファイルにできません。";
+constexpr char kRefusedInFolder[] =
+    "指定されたファイルはこの処理で読み込むフォルダにあるため、エクスポートファイルにできません。";
+constexpr char kAnotherName[] = "\n別のファイル名を指定してください。";
+
+bool NoName(const std::string&) { return false; }
+
+}  // namespace
+
 std::string RefusedExportFileText(const fs::path& output, const fs::path& input) {
-  return "指定されたファイルはこの処理で読み込むファイルのため、エクスポートファイルにできません。\n" +
-         ShownPath(output.string()) + "\n" + ShownPath(input.string()) +
-         "\n別のファイル名を指定してください。";
+  const std::string shown = ShownPath(output.string());
+  if (output.lexically_normal() != input.lexically_normal()) {
+    return kRefusedFile + ("\n" + shown + "\n" + ShownPath(input.string())) + kAnotherName;
+  }
+  // The input goes by the output's own name: a name in an input folder, which is named, or a
+  // file of the list itself, said once.
+  const fs::path folder = input.parent_path();
+  if (RunInputNamedIn(folder, NoName)) {
+    return kRefusedInFolder + ("\n" + shown + "\n" + ShownPath(folder.string())) + kAnotherName;
+  }
+  return kRefusedFile + ("\n" + shown) + kAnotherName;
 }
 
 std::string RefusedExportFileText(const fs::path& output) {

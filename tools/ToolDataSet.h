@@ -12,8 +12,8 @@
 #include "data/base/JVException.h"
 #include "platform/datamanager/Catalog.h"
 #include "platform/datamanager/ServerFolder.h"
+#include "platform/datamanager/UnusableFiles.h"
 #include "schedules/settings/JVHoujinzei.h"
-#include "tools/ToolFiles.h"
 
 // Points $QUENBY_HOME (where the data manager and the registry look) at the home when one is
 // given, then finds the data set; on failure says so on standard error as the tool.

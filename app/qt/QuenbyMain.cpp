@@ -7,12 +7,15 @@
 #include <cstdlib>
 #include <csignal>
 #include <exception>
+#include <new>
 #include <optional>
 
 #include "app/EndingSignals.h"
 #include "app/LinkCommandLine.h"
 #include "app/QuenbyApp.h"
+#include "app/wizard/DataSetMessages.h"
 #include "platform/sys/ProgramSignals.h"
+#include "platform/ui/qt/PaintingThread.h"
 #include "platform/ui/qt/QtUi.h"
 
 namespace {
@@ -54,7 +57,9 @@ struct ScopedQtMessages {
   ~ScopedQtMessages() { qInstallMessageHandler(qtHandler); }
 };
 
-// Qt cannot carry an exception out of an event handler: one that escapes ends the program
+// Qt cannot carry an exception out of an event handler. Memory that ran out is said in the
+// memory box, naming the data set the wizard holds, and the page stays: what the event was
+// building is gone, and the user may go on or cancel. Any other exception ends the program
 // here, as an uncaught exception does, once a linked caller has been told.
 class QuenbyQtApplication : public QApplication {
  public:
@@ -63,6 +68,9 @@ class QuenbyQtApplication : public QApplication {
   bool notify(QObject* receiver, QEvent* event) override {
     try {
       return QApplication::notify(receiver, event);
+    } catch (const std::bad_alloc&) {
+      ShowOutOfMemoryBox();
+      return false;
     } catch (...) {
       EndCutShort();
       std::terminate();  // inside the handler: the exception is named on standard error
@@ -94,12 +102,21 @@ int QuenbyMain(int argc, char** argv, const std::function<void()>& beforeRun) {
   }
   if (!HasDisplay()) return NoDisplay(application, kNoDisplayNamed);
   const ScopedQtMessages messages;
-  starting = &application;
-  QuenbyQtApplication qt(argc, argv);
-  starting = nullptr;
-  InstallQtUi();
-  if (beforeRun) beforeRun();
-  const int status = application.InitInstance();
-  UninstallQtUi();
-  return status;
+  try {
+    starting = &application;
+    QuenbyQtApplication qt(argc, argv);
+    starting = nullptr;
+    if (!KeepOnePaintingThread()) throw std::bad_alloc();
+    InstallQtUi();
+    if (beforeRun) beforeRun();
+    const int status = application.InitInstance();
+    UninstallQtUi();
+    return status;
+  } catch (const std::bad_alloc&) {
+    // Before the wizard could show a box: standard error and a linked caller are told.
+    starting = nullptr;
+    std::fputs("quenby: memory ran out: Cannot allocate memory\n", stderr);
+    EndCutShort();
+    return 1;
+  }
 }

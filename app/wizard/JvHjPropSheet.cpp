@@ -1,5 +1,6 @@
 #include "app/wizard/JvHjPropSheet.h"
 
+#include "app/wizard/DataSetMessages.h"
 #include "data/JVData.h"
 #include "data/base/AppMessageBox.h"
 #include "data/base/JVRegist.h"
@@ -85,6 +86,7 @@ void CJvHjPropSheet::ReleaseClientData() {
     ClientData.reset();
   }
   ClientDataLoaded = 0;
+  SetHeldDataSet("");
 }
 
 int CJvHjPropSheet::GetHeiseiNendo(int kind) const {

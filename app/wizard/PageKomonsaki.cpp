@@ -1,7 +1,10 @@
 #include "app/wizard/PageKomonsaki.h"
 
+#include <new>
+
 #include "app/select/DJV9010.h"
 #include "app/templates/WizardPageTemplates.h"
+#include "app/wizard/DataSetMessages.h"
 #include "app/wizard/JvHjPropSheet.h"
 #include "data/JVData.h"
 #include "data/base/AppMessageBox.h"
@@ -84,6 +87,13 @@ void CPageKomonsaki::OnBrowse() {
   if (DataListWindows().DoModal(setup, dialog) != IDOK) return;
 
   CTraxDTMLock* lock = dialog.GetLockObject();
+  std::string server, database, dataName;
+  dialog.GetConnect(&server, &database, &dataName);
+  // Whatever the load made goes, and with it the lock, before a box is shown.
+  auto release = [&] {
+    if (lock != nullptr) lock->Release();
+    sheet.ReleaseClientData();
+  };
   try {
     sheet.CreateClientData();
     CJVData* data = sheet.GetClientData();
@@ -92,8 +102,6 @@ void CPageKomonsaki::OnBrowse() {
     db->SetDataKey(dialog.GetDataKey());
     db->SetAccessObject(lock);
     lock = nullptr;
-    std::string server, database, dataName;
-    dialog.GetConnect(&server, &database, &dataName);
     db->SetDBInfo(server, database, dataName);
     {
       CWaitCursor wait;
@@ -101,13 +109,17 @@ void CPageKomonsaki::OnBrowse() {
     }
     db->ReleaseLock();
     sheet.SetClientDataLoaded();
+    SetHeldDataSet(ShownDataSetFile(server, dataName));
     const KanyosakiData* client = data->GetKanyosaki()->GetData();
     SetDlgItemText(IDC_CODE, client->KomonsakiCode);
     SetDlgItemText(IDC_NAME, client->KomonsakiName);
     SetDlgItemText(IDC_NENDO, BusinessYearText(client->JigyonendoFrom, client->JigyonendoTo));
   } catch (CJVException& e) {
+    AddUnusableDataSetFile(e, server, dataName);
     e.ShowMessage();
-    if (lock != nullptr) lock->Release();
-    sheet.ReleaseClientData();
+    release();
+  } catch (const std::bad_alloc&) {
+    release();
+    ShowOutOfMemoryBox(ShownDataSetFile(server, dataName));
   }
 }

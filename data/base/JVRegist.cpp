@@ -2,9 +2,12 @@
 
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 #include "platform/registry/RegistryStore.h"
 #include "platform/registry/TraxRegKey.h"
+#include "platform/sys/WriteFailures.h"
+#include "platform/text/ShownPath.h"
 
 namespace {
 
@@ -20,6 +23,17 @@ struct ReleaseRegistry {
 
 std::string NameMessage(const char* method, const std::string& key, const std::string& name) {
   return std::string("[") + method + "(KeyName = " + key + ")(ValueName = " + name + ")] ERROR";
+}
+
+// A write's message: the store answers only success or failure, and keeps the file it could
+// not write with the system's reason (the last one kept is this write's).
+std::string WriteMessage(const std::string& key, const std::string& name) {
+  std::string message = NameMessage("SetValue", key, name);
+  const std::vector<WriteFailure> failures = TakeWriteFailures();
+  if (!failures.empty()) {
+    message += "\n" + ShownPath(failures.back().path.string()) + ": " + failures.back().reason;
+  }
+  return message;
 }
 
 std::string RowKey(const std::string& table, int row) {
@@ -190,8 +204,7 @@ void CJVRegist::GetValue(const std::string& key, std::string* value, const std::
 void CJVRegist::SetValue(const std::string& key, const std::string& value,
                          const std::string& name) {
   try {
-    if (!registry_->SetValue(key, value, name))
-      throw MakeException(NameMessage("SetValue", key, name));
+    if (!registry_->SetValue(key, value, name)) throw MakeException(WriteMessage(key, name));
   } catch (CJVException& e) {
     AddExceptionTrace(e, "SetValue()");
     throw;
@@ -200,8 +213,7 @@ void CJVRegist::SetValue(const std::string& key, const std::string& value,
 
 void CJVRegist::SetValue(const std::string& key, int value, const std::string& name) {
   try {
-    if (!registry_->SetValue(key, value, name))
-      throw MakeException(NameMessage("SetValue", key, name));
+    if (!registry_->SetValue(key, value, name)) throw MakeException(WriteMessage(key, name));
   } catch (CJVException& e) {
     AddExceptionTrace(e, "SetValue()");
     throw;

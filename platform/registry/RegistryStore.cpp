@@ -210,18 +210,26 @@ RegistryFiles::Update WriteChange(const std::filesystem::path& file,
                                   const std::function<bool(RegistryFile&)>& change) {
   if (RegistryFaultForTesting()) return RegistryFiles::Update::kFailed;
   std::filesystem::path folder = file.parent_path();
-  if (!CreatePrivateFolder(folder)) return RegistryFiles::Update::kFailed;
+  // The registry answers only success or failure; the program names the file and the reason.
+  if (!CreatePrivateFolder(folder)) {
+    NoteWriteFailure(folder, errno);
+    return RegistryFiles::Update::kFailed;
+  }
   std::lock_guard<std::mutex> lock(g_mutex);
   // The folder lock keeps another process from writing between our read and our rename.
   FileDescriptor folderFd(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (folderFd.get() < 0 || flock(folderFd.get(), LOCK_EX) != 0) {
+    NoteWriteFailure(folder, errno);
     return RegistryFiles::Update::kFailed;
   }
 
   // Read afresh: a stamp can repeat (a reused inode, a coarse clock) and a write must never
   // drop what another process wrote.
   std::shared_ptr<const RegistryFile> current = LoadLocked(file, false);
-  if (current == nullptr) return RegistryFiles::Update::kFailed;
+  if (current == nullptr) {
+    NoteWriteFailure(file, errno);
+    return RegistryFiles::Update::kFailed;
+  }
   auto changed = std::make_shared<RegistryFile>(*current);
   if (!change(*changed)) return RegistryFiles::Update::kUnchanged;
   RemoveStaleTemporaryFiles(file);

@@ -1,9 +1,13 @@
 #include "platform/ui/DataListModel.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <numeric>
+#include <optional>
 
 #include "platform/datamanager/DataManager.h"
+#include "platform/datamanager/ServerFolder.h"
+#include "platform/datamanager/UnusableFiles.h"
 #include "platform/datastore/LastError.h"
 
 namespace {
@@ -22,6 +26,14 @@ std::string FieldText(const DataListRow& row, const std::string& field) {
   if (field == "KomonsakiCode") return row.KomonsakiCode;
   if (field == "XoEN16_KomonsakiName") return row.KomonsakiName;
   return {};
+}
+
+// The server's catalogue that cannot be used and why, as a line of its own; empty when it can
+// (the program's words say only that the list could not be read).
+std::string UnusableCatalogueLine(const std::string& server) {
+  const std::optional<std::filesystem::path> folder = ResolveServerFolder(server);
+  const std::string unusable = folder ? UnusableCatalogue(*folder) : std::string();
+  return unusable.empty() ? std::string() : "\n" + unusable;
 }
 
 }  // namespace
@@ -65,7 +77,8 @@ bool DataListModel::Read(std::string* why) {
     if (why) {
       *why = conditionRefused_ ? "データの一覧の条件を読み込めませんでした。"
                                : "データの一覧を読み込めませんでした。\n(サーバー、またはデータベー"
-                                 "スに接続できません。)";
+                                 "スに接続できません。)" +
+                                     UnusableCatalogueLine(setup_.server);
     }
     rows_.clear();
     return false;

@@ -12,6 +12,7 @@
 
 #include "support/BuiltTool.h"
 #include "support/DefaultRun.h"
+#include "support/FileBytes.h"
 #include "support/OtherUser.h"
 #include "support/SampleHome.h"
 #include "support/TestHome.h"
@@ -68,17 +69,40 @@ const HomeFile kFiles[] = {
      "no such table: JvKanyosaki"},
 };
 
-// The tools that load the data set.
-std::vector<std::string> Loaders(const fs::path& home, const fs::path& out) {
-  return {"exec " + Quote(BuiltTool("quenby-dump")) + " --home " + Quote(home) + " SAMPLE_HOUJIN",
-          "exec " + Quote(BuiltTool("quenby-export")) + " --home " + Quote(home) +
-              " SAMPLE_HOUJIN " + Quote(out)};
+// A program that loads the data set, and where it says what failed: a tool on standard
+// error, the wizard (its pilot choosing the data set in the list) in its boxes.
+struct Loader {
+  std::string command;
+  bool wizard = false;
+};
+
+// The wizard's pilot in the scenario, its boxes kept in <root>/shots/boxes.txt.
+std::string Wizard(const fs::path& home, const fs::path& root, const std::string& scenario) {
+  fs::create_directories(root / "run");
+  fs::permissions(root / "run", fs::perms::owner_all);
+  return "exec env QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=" + Quote(root / "run") +
+         " XDG_CONFIG_HOME=" + Quote(root / "config") + " QUENBY_HOME=" + Quote(home) +
+         " QUENBY_PILOT=" + scenario + " QUENBY_PILOT_OUT=" + Quote(root / "wizard.xml") +
+         " QUENBY_PILOT_SHOTS=" + Quote(root / "shots") + " " + Quote(QUENBY_PILOT_PROGRAM);
+}
+
+std::vector<Loader> Loaders(const fs::path& home, const fs::path& out, const fs::path& root) {
+  return {{"exec " + Quote(BuiltTool("quenby-dump")) + " --home " + Quote(home) + " SAMPLE_HOUJIN"},
+          {"exec " + Quote(BuiltTool("quenby-export")) + " --home " + Quote(home) +
+           " SAMPLE_HOUJIN " + Quote(out)},
+          {Wizard(home, root, "choose-client"), true}};
 }
 
 DefaultRunResult RunTool(const std::string& command, const fs::path& root) {
   DefaultRunOptions options;
   options.errFile = root / "err.txt";
   return RunWithDefaults(command, options);
+}
+
+// What the program said: a tool's standard error, the wizard's boxes (a line break of a box
+// as \n).
+std::string Said(const Loader& loader, const DefaultRunResult& run, const fs::path& root) {
+  return loader.wizard ? FileBytes(root / "shots" / "boxes.txt") : run.err;
 }
 
 TEST(FailureMessages, ADamagedCatalogueOrDataSetIsNamedWithTheReason) {
@@ -92,17 +116,21 @@ TEST(FailureMessages, ADamagedCatalogueOrDataSetIsNamedWithTheReason) {
       fs::copy(sample, home, fs::copy_options::recursive);
       const fs::path target = file.path(home);
       damage.apply(target);
-      for (const std::string& tool : Loaders(home, root / "out.xml")) {
-        SCOPED_TRACE(std::string(file.name) + " " + damage.name + ": " + tool);
+      for (const Loader& loader : Loaders(home, root / "out.xml", root)) {
+        SCOPED_TRACE(std::string(file.name) + " " + damage.name + ": " + loader.command);
         const DefaultRunResult run =
             RunTool((damage.needsModes ? WithoutOverride() + " sh -c " : std::string()) +
-                        (damage.needsModes ? "\"" + tool + "\"" : tool),
+                        (damage.needsModes ? Quote(loader.command) : loader.command),
                     root);
-        EXPECT_NE(run.status, 0) << run.err;
+        // The wizard's pilot cancels once the box is gone.
+        if (!loader.wizard) {
+          EXPECT_NE(run.status, 0) << run.err;
+        }
         const std::string reason = damage.reason.empty() ? file.emptyReason : damage.reason;
-        EXPECT_NE(run.err.find(target.string() + ": " + reason), std::string::npos)
-            << run.err;
+        const std::string said = Said(loader, run, root);
+        EXPECT_NE(said.find(target.string() + ": " + reason), std::string::npos) << said << run.err;
         EXPECT_FALSE(fs::exists(root / "out.xml"));
+        EXPECT_FALSE(fs::exists(root / "wizard.xml"));
       }
       chmod(target.c_str(), 0644);
     }
@@ -131,14 +159,40 @@ TEST(FailureMessages, AHomeOnAFullDiskIsNamedWithTheReason) {
   const fs::path root = FreshTestHome();
   const fs::path disk = root / "disk";
   fs::create_directories(disk);
-  for (const std::string& tool : Loaders(disk / "home", disk / "out.xml")) {
-    SCOPED_TRACE(tool);
-    const DefaultRunResult run =
-        RunTool(OnAFullDisk(disk, "cp -a " + Quote(sample) + " " + Quote(disk / "home"), tool),
-                root);
+  for (const Loader& loader : Loaders(disk / "home", disk / "out.xml", root)) {
+    if (loader.wizard) continue;  // its registry is the case below
+    SCOPED_TRACE(loader.command);
+    const DefaultRunResult run = RunTool(
+        OnAFullDisk(disk, "cp -a " + Quote(sample) + " " + Quote(disk / "home"), loader.command),
+        root);
     EXPECT_NE(run.status, 0) << run.err;
     EXPECT_NE(run.err.find((disk / "home").string()), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("No space left on device"), std::string::npos) << run.err;
+  }
+}
+
+// The wizard's registry on a disk that is full: the boxes of the registry writes the wizard
+// makes on the way to its Finish (the data set remembered in the list, the export folder)
+// name the registry's file and the reason.
+TEST(FailureMessages, TheWizardsRegistryOnAFullDiskIsNamedWithTheReason) {
+  if (!FullDisksHere()) GTEST_SKIP() << "no mount namespaces here";
+  const fs::path sample = MakeSampleHome();
+  ASSERT_FALSE(sample.empty());
+  const fs::path root = FreshTestHome();
+  const fs::path home = root / "home";
+  fs::copy(sample, home, fs::copy_options::recursive);
+  const fs::path registry = home / "registry";
+  fs::rename(registry, root / "registry");
+  fs::create_directories(registry);
+  const DefaultRunResult run =
+      RunTool(OnAFullDisk(registry, "cp -a " + Quote(root / "registry") + "/. " + Quote(registry),
+                          Wizard(home, root, "finish")),
+              root);
+  const std::string boxes = FileBytes(root / "shots" / "boxes.txt");
+  const std::string named = (registry / "user.reg").string() + ": No space left on device";
+  for (const char* value :
+       {"(ValueName = DefSelectDatabase)] ERROR\\n", "(ValueName = ExportFolder)] ERROR\\n"}) {
+    EXPECT_NE(boxes.find(value + named), std::string::npos) << value << "\n" << boxes << run.err;
   }
 }
 

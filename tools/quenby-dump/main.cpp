@@ -11,6 +11,7 @@
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <new>
 #include <optional>
 #include <string>
 #include <thread>
@@ -178,6 +179,9 @@ int Main(int argc, char** argv) {
     PrintProgramException("quenby-dump", e);
     SayUnusableDataSetFile("quenby-dump", *dataSet);
     return 1;
+  } catch (const std::bad_alloc&) {
+    sink.Finish();
+    throw;  // said as memory that ran out (RunGuarded)
   } catch (const std::exception& e) {
     sink.Finish();
     std::cerr << "quenby-dump: " << e.what() << "\n";

@@ -5,9 +5,12 @@
 #include <signal.h>
 #include <stdlib.h>
 
+#include <cerrno>
+
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <new>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,6 +25,7 @@
 #include "platform/datamanager/Catalog.h"
 #include "platform/datamanager/ServerFolder.h"
 #include "platform/sys/SystemInfo.h"
+#include "platform/text/ShownPath.h"
 #include "tools/ToolDataSet.h"
 #include "tools/ToolMain.h"
 #include "tools/ToolOutputs.h"
@@ -136,10 +140,16 @@ int Export(const ExportOptions& options, const CatalogDataSet& dataSet) {
       return options.printPdf.empty() ? 0 : Print(options, data, driver);
     case FinishOutcome::kAccessLogRefused:
       return 1;
-    default:
-      std::cerr << "quenby-export: " << result.Text << "\n";
+    case FinishOutcome::kExportFailed:
+      if (!result.MemoryRanOut) break;
+      std::cerr << "quenby-export: memory ran out: " << ShownPath(options.output)
+                << " is not written: " << GetSystemErrorText(ENOMEM) << "\n";
       return 1;
+    default:
+      break;
   }
+  std::cerr << "quenby-export: " << result.Text << "\n";
+  return 1;
 }
 
 int Main(int argc, char** argv) {
@@ -163,8 +173,8 @@ int Main(int argc, char** argv) {
   // output over it.
   DeclareExportInputs();
   if (!options.printPdf.empty()) DeclarePrintInputs(FormsFolder(options));
-  if (RefuseOutputsOverInputs("quenby-export", {{"OUTPUT", options.output},
-                                                {"--print-pdf", options.printPdf}}) != 0) {
+  if (RefuseOutputsOverInputs(
+          "quenby-export", {{"OUTPUT", options.output}, {"--print-pdf", options.printPdf}}) != 0) {
     return 2;
   }
   if (ConfirmToolPassword(*dataSet, options.passwordStdin, "quenby-export") != 0) return 2;
@@ -179,6 +189,8 @@ int Main(int argc, char** argv) {
     PrintProgramException("quenby-export", e);
     SayUnusableDataSetFile("quenby-export", *dataSet);
     return 1;
+  } catch (const std::bad_alloc&) {
+    throw;  // said as memory that ran out (RunGuarded)
   } catch (const std::exception& e) {
     std::cerr << "quenby-export: " << e.what() << "\n";
     return 1;

@@ -1,6 +1,7 @@
 #include "platform/ui/qt/QtProcessingMsg.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
@@ -45,12 +46,18 @@ class QtProcessingMsgView : public IProcessingMsgView {
   void SetPos(int pos) override {
     if (!window_) return;
     window_->SetPos(pos);
+    // A step a record would paint the window once for each of 100,000 assets, which costs
+    // more than their load: the bar is shown again at most every kStepMs.
+    if (stepShown_.isValid() && !stepShown_.hasExpired(kStepMs)) return;
     Flush(window_.get());
+    stepShown_.start();
   }
   void End() override { window_.reset(); }
 
  private:
+  static constexpr qint64 kStepMs = 40;
   std::unique_ptr<ProcessingMsgWindow> window_;
+  QElapsedTimer stepShown_;
   QString caption_;
   QString message_;
 };

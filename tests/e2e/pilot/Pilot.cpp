@@ -144,6 +144,7 @@ int SlowFolderSync(int folder) {
 
 Pilot::Pilot() {
   shots_ = QString::fromLocal8Bit(qgetenv("QUENBY_PILOT_SHOTS"));
+  grabs_ = qgetenv("QUENBY_PILOT_NO_GRABS").isEmpty();
   pauseSeconds_ = std::atoi(qgetenv("QUENBY_PILOT_PAUSE").constData());
   syncPauseSeconds = std::atoi(qgetenv("QUENBY_PILOT_SYNC_PAUSE").constData());
   if (syncPauseSeconds > 0) AtomicFile::SetFolderSync(SlowFolderSync);
@@ -392,6 +393,14 @@ void Pilot::Tick() {
   busy_ = true;
   if (QMessageBox* box = VisibleBox()) {
     HandleBox(box);
+  } else if (memoryBox_ && failure_.empty()) {
+    // The run ends here, by the wizard's Cancel; whether its page stayed is told.
+    Fail(Sheet() != nullptr ? "memory ran out; the wizard kept its page"
+                            : "memory ran out; the wizard is gone");
+    poll_->stop();
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      if (top->isVisible()) top->close();
+    }
   } else if (finishReturned_ && Sheet() != nullptr && failure_.empty()) {
     Fail("the wizard stayed open after 完了");
     poll_->stop();
@@ -424,6 +433,7 @@ void Pilot::HandleBox(QWidget* window) {
   QAbstractButton* button = box->defaultButton();
   if (button == nullptr && !box->buttons().isEmpty()) button = box->buttons().first();
   const QString pressed = button != nullptr ? button->text() : QString();
+  memoryBox_ = memoryBox_ || box->text().startsWith(QStringLiteral("メモリが不足"));
   if (!shots_.isEmpty()) {
     QFile boxes(QDir(shots_).filePath("boxes.txt"));
     if (boxes.open(QIODevice::WriteOnly | QIODevice::Append)) {
@@ -440,7 +450,7 @@ void Pilot::HandleBox(QWidget* window) {
 }
 
 bool Pilot::Grab(QWidget* window, const QString& name) {
-  if (shots_.isEmpty()) return true;
+  if (shots_.isEmpty() || !grabs_) return true;
   QApplication::processEvents();
   return GrabScreen(window, shots_, name);
 }

@@ -26,9 +26,13 @@ class QWidget;
 //                       "throw" (once the wizard shows, an exception escapes the event)
 //                       "exit" (once the wizard shows, the program calls exit(3))
 //                       "fatal" (once the wizard shows, Qt is given a fatal message)
+//                       In every scenario, once a box has said that memory ran out, the
+//                       pilot fails, saying whether the wizard kept its page, and cancels.
 //   QUENBY_PILOT_SHOTS  a folder: each window acted on is grabbed into it as NAME.png and
 //                       NAME.txt, and boxes.txt lists the message boxes met (caption, text
 //                       with line breaks as \n, the button pressed; separated by tabs)
+//   QUENBY_PILOT_NO_GRABS  set: no window is grabbed, only boxes.txt is kept (for runs with
+//                       too little memory to grab)
 //   QUENBY_PILOT_OUT    the file the pilot names on the file page
 //   QUENBY_PILOT_PAUSE  seconds to wait after the scenario's last grab, before its last step
 //   QUENBY_PILOT_SYNC_PAUSE  seconds the export waits once its file has taken the target's
@@ -65,6 +69,7 @@ class Pilot : public QObject {
   size_t next_ = 0;
   std::string failure_;
   QString shots_;
+  bool grabs_ = true;
   int pauseSeconds_ = 0;
   int boxes_ = 0;
   bool busy_ = false;
@@ -73,6 +78,7 @@ class Pilot : public QObject {
   bool listBack_ = true;
   bool linked_ = false;          // the wizard has no file page
   bool finishReturned_ = false;  // 完了's handler has returned
+  bool memoryBox_ = false;       // a box said that memory ran out
   // Owned by the application, so that they end with it.
   QTimer* poll_ = nullptr;
   QTimer* watchdog_ = nullptr;

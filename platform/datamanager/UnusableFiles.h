@@ -1,6 +1,7 @@
 #pragma once
-// Why a data-set tool cannot use the files of the local server: the program's own messages
-// ("[JvKanyosaki] READ ERROR", no data set) say what failed, not which file or why. The data
+// Why a program (the wizard or a tool) cannot use the files of the local server: the
+// program's own messages ("[JvKanyosaki] READ ERROR", no data set) say what failed, not which
+// file or why. The data
 // manager writes beside its files as it reads them (the journal and the data lock), so every
 // folder on the way must be writable and every file readable and writable.
 #include <sqlite3.h>

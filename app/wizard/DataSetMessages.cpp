@@ -1,0 +1,74 @@
+#include "app/wizard/DataSetMessages.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <new>
+#include <optional>
+
+#include "data/JVData.h"
+#include "data/base/AppMessageBox.h"
+#include "data/base/JVException.h"
+#include "data/store/JVDB.h"
+#include "platform/datamanager/ServerFolder.h"
+#include "platform/datamanager/UnusableFiles.h"
+#include "platform/sys/SystemInfo.h"
+#include "platform/text/ShownPath.h"
+
+namespace {
+
+constexpr char kOutOfMemoryText[] = "メモリが不足したため、処理を続けられませんでした。";
+
+std::string& HeldDataSet() {
+  static std::string held;
+  return held;
+}
+
+}  // namespace
+
+std::string ShownDataSetFile(const std::string& server, const std::string& dataName) {
+  const std::optional<std::filesystem::path> folder = ResolveServerFolder(server);
+  return folder ? ShownPath(DataSetPath(*folder, dataName).string()) : std::string();
+}
+
+std::string ShownDataSetFile(const CJVData& data) {
+  if (data.GetDB() == nullptr) return {};
+  std::string server, database, dataName;
+  data.GetDB()->GetDBInfo(&server, &database, &dataName);
+  return ShownDataSetFile(server, dataName);
+}
+
+void AddUnusableDataSetFile(CJVException& e, const std::string& server,
+                            const std::string& dataName) {
+  const std::optional<std::filesystem::path> folder = ResolveServerFolder(server);
+  if (!folder) return;
+  std::string unusable = UnusableCatalogue(*folder);
+  if (unusable.empty()) unusable = UnusableDataSetFile(*folder, dataName);
+  if (!unusable.empty()) e.SetMessage(e.GetMessage() + "\n" + unusable);
+}
+
+void SetHeldDataSet(const std::string& shownFile) { HeldDataSet() = shownFile; }
+
+std::string OutOfMemoryText(const std::string& shownFile) {
+  std::string text = kOutOfMemoryText;
+  if (!shownFile.empty()) text += "\n" + shownFile;
+  return text + "\n" + GetSystemErrorText(ENOMEM);
+}
+
+void ShowOutOfMemoryBox(const std::string& shownFile) noexcept {
+  // Memory that runs out again while the box is up is not shown in a box over the box.
+  static bool showing = false;
+  if (!showing) {
+    showing = true;
+    try {
+      AfxMessageBox(OutOfMemoryText(shownFile), MB_OK | MB_ICONSTOP);
+      showing = false;
+      return;
+    } catch (...) {
+      showing = false;
+    }
+  }
+  std::fputs("quenby: memory ran out\n", stderr);
+}
+
+void ShowOutOfMemoryBox() noexcept { ShowOutOfMemoryBox(HeldDataSet()); }
