@@ -13,6 +13,7 @@
 #include "app/LinkCommandLine.h"
 #include "app/QuenbyApp.h"
 #include "platform/sys/ProgramSignals.h"
+#include "platform/sys/StandardDescriptors.h"
 #include "platform/ui/qt/QtUi.h"
 
 namespace {
@@ -81,6 +82,8 @@ bool HasDisplay() {
 }
 
 int QuenbyMain(int argc, char** argv, const std::function<void()>& beforeRun) {
+  // Before anything is opened: no file takes the number of a closed standard descriptor.
+  HoldClosedStandardDescriptors();
   // A write beyond the file-size limit fails with its reason in the box, and a standard error
   // whose reader has gone fails its writes, instead of ending the program untold.
   IgnoreWriteSignals();

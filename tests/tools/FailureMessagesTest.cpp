@@ -1,6 +1,7 @@
 // Every failure to use a file names the file and the system's reason, for every tool that
 // meets it: the catalogue and the data set's file damaged in each way, a home on a full disk,
-// a temporary folder that is missing or full.
+// a temporary folder that is missing or full. The tools and their commands are the rows of their
+// own help (HelpRows.h).
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -10,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "support/BuiltTool.h"
+#include "HelpRows.h"
 #include "support/DefaultRun.h"
 #include "support/OtherUser.h"
 #include "support/SampleHome.h"
@@ -20,11 +21,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Quote(const fs::path& path) {
-  std::string quoted = "'";
-  for (char c : path.string()) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return quoted + "'";
-}
+std::string Quote(const fs::path& path) { return ShellQuote(path); }
 
 // What a case does to a file of the home before the run.
 struct Damage {
@@ -68,15 +65,25 @@ const HomeFile kFiles[] = {
      "no such table: JvKanyosaki"},
 };
 
-// The tools that load the data set.
+// The commands of the tools that load the data set, on the home, their outputs in the folder.
 std::vector<std::string> Loaders(const fs::path& home, const fs::path& out) {
-  return {"exec " + Quote(BuiltTool("quenby-dump")) + " --home " + Quote(home) + " SAMPLE_HOUJIN",
-          "exec " + Quote(BuiltTool("quenby-export")) + " --home " + Quote(home) +
-              " SAMPLE_HOUJIN " + Quote(out)};
+  std::vector<std::string> loaders;
+  for (const HelpRow& row : HelpRows()) {
+    if (row.loadsDataSet) loaders.push_back(RowCommand(row, out, {{"home", home}}));
+  }
+  return loaders;
 }
 
-DefaultRunResult RunTool(const std::string& command, const fs::path& root) {
+// Whether the folder holds no file.
+bool Empty(const fs::path& folder) {
+  std::error_code ec;
+  return fs::directory_iterator(folder, ec) == fs::directory_iterator();
+}
+
+DefaultRunResult RunTool(const std::string& command, const fs::path& root,
+                         const fs::path& in = "/dev/null") {
   DefaultRunOptions options;
+  options.in = in.string();
   options.errFile = root / "err.txt";
   return RunWithDefaults(command, options);
 }
@@ -92,7 +99,8 @@ TEST(FailureMessages, ADamagedCatalogueOrDataSetIsNamedWithTheReason) {
       fs::copy(sample, home, fs::copy_options::recursive);
       const fs::path target = file.path(home);
       damage.apply(target);
-      for (const std::string& tool : Loaders(home, root / "out.xml")) {
+      fs::create_directories(root / "out");
+      for (const std::string& tool : Loaders(home, root / "out")) {
         SCOPED_TRACE(std::string(file.name) + " " + damage.name + ": " + tool);
         const DefaultRunResult run =
             RunTool((damage.needsModes ? WithoutOverride() + " sh -c " : std::string()) +
@@ -102,7 +110,7 @@ TEST(FailureMessages, ADamagedCatalogueOrDataSetIsNamedWithTheReason) {
         const std::string reason = damage.reason.empty() ? file.emptyReason : damage.reason;
         EXPECT_NE(run.err.find(target.string() + ": " + reason), std::string::npos)
             << run.err;
-        EXPECT_FALSE(fs::exists(root / "out.xml"));
+        EXPECT_TRUE(Empty(root / "out"));
       }
       chmod(target.c_str(), 0644);
     }
@@ -131,7 +139,7 @@ TEST(FailureMessages, AHomeOnAFullDiskIsNamedWithTheReason) {
   const fs::path root = FreshTestHome();
   const fs::path disk = root / "disk";
   fs::create_directories(disk);
-  for (const std::string& tool : Loaders(disk / "home", disk / "out.xml")) {
+  for (const std::string& tool : Loaders(disk / "home", disk / "out")) {
     SCOPED_TRACE(tool);
     const DefaultRunResult run =
         RunTool(OnAFullDisk(disk, "cp -a " + Quote(sample) + " " + Quote(disk / "home"), tool),
@@ -143,39 +151,45 @@ TEST(FailureMessages, AHomeOnAFullDiskIsNamedWithTheReason) {
 }
 
 // The print's scratch file and the proof sheet's bitmap wait in $TMPDIR: a temporary folder
-// that is missing or full is named as such, with the reason, and not taken for the PDF's.
+// that is missing or full is named as such, with the reason, and not taken for an output's; a
+// tool that needs none does its work.
 TEST(FailureMessages, ATemporaryFolderMissingOrFullIsNamedWithTheReason) {
-  const fs::path sample = MakeSampleHome();
-  ASSERT_FALSE(sample.empty());
   const fs::path root = FreshTestHome();
-  const fs::path forms = root / "forms";
-  fs::create_directories(forms);
-  fs::copy_file(fs::path(QUENBY_FIXTURES) / "schedules" / "list5.TPT", forms / "6119.TPT");
-  const fs::path pdf = root / "out.pdf";
-  const std::vector<std::string> tools = {
-      "exec " + Quote(BuiltTool("quenby-export")) + " --home " + Quote(sample) +
-          " --forms 1 --print-pdf " + Quote(pdf) + " --print-forms " + Quote(forms) +
-          " SAMPLE_HOUJIN",
-      "exec " + Quote(BuiltTool("vellform")) + " sheet --pdf " + Quote(pdf)};
+  const fs::path out = root / "out";
   const fs::path missing = root / "no-such-folder";
-  for (const std::string& tool : tools) {
-    SCOPED_TRACE(tool);
-    DefaultRunResult run = RunTool("TMPDIR=" + Quote(missing) + " " + tool, root);
-    EXPECT_NE(run.status, 0) << run.err;
-    EXPECT_NE(run.err.find(missing.string()), std::string::npos) << run.err;
-    EXPECT_NE(run.err.find("No such file or directory"), std::string::npos) << run.err;
-    EXPECT_EQ(run.err.find(pdf.string() + " could not be written"), std::string::npos) << run.err;
-    EXPECT_FALSE(fs::exists(pdf));
+  int named = 0;  // the runs that needed the folder
+  for (const HelpRow& row : HelpRows()) {
+    SCOPED_TRACE(row.name);
+    const std::string tool = "XDG_RUNTIME_DIR=" + Quote(root) + " QUENBY_HOME=" +
+                             Quote(out / "default-home") + " " + RowCommand(row, out);
+    const auto expectNamed = [&](const DefaultRunResult& run, const fs::path& folder,
+                                 const std::string& reason) {
+      if (run.status == 0) return;
+      ++named;
+      EXPECT_NE(run.err.find(folder.string()), std::string::npos) << run.err;
+      EXPECT_NE(run.err.find(reason), std::string::npos) << run.err;
+      for (const fs::path& output : RowOutputs(row, out)) {
+        EXPECT_EQ(run.err.find(output.string() + " could not be written"), std::string::npos)
+            << run.err;
+      }
+      EXPECT_TRUE(Empty(out)) << fs::directory_iterator(out)->path();
+    };
+    fs::remove_all(out);
+    fs::create_directories(out);
+    DefaultRunResult run =
+        RunTool("TMPDIR=" + Quote(missing) + " " + tool, root, RowStandardInput(row));
+    expectNamed(run, missing, "No such file or directory");
     if (!FullDisksHere()) continue;
+    fs::remove_all(out);
+    fs::create_directories(out);
     const fs::path full = root / "tmp";
     fs::create_directories(full);
-    run = RunTool(OnAFullDisk(full, "true", "TMPDIR=" + Quote(full) + " " + tool), root);
-    EXPECT_NE(run.status, 0) << run.err;
-    EXPECT_NE(run.err.find(full.string()), std::string::npos) << run.err;
-    EXPECT_NE(run.err.find("No space left on device"), std::string::npos) << run.err;
-    EXPECT_EQ(run.err.find(pdf.string() + " could not be written"), std::string::npos) << run.err;
-    EXPECT_FALSE(fs::exists(pdf));
+    run = RunTool(OnAFullDisk(full, "true", "TMPDIR=" + Quote(full) + " " + tool), root,
+                  RowStandardInput(row));
+    expectNamed(run, full, "No space left on device");
   }
+  // The print's scratch file and the proof sheet's bitmap at least.
+  EXPECT_GE(named, 2);
 }
 
 }  // namespace
