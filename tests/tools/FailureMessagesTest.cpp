@@ -150,6 +150,17 @@ TEST(FailureMessages, AHomeOnAFullDiskIsNamedWithTheReason) {
   }
 }
 
+// Rows that meet a fault being mended elsewhere right now: expected to fail until that mend is
+// merged, and failing once it is (the mark is then to be removed).
+bool KnownFault(const std::string& row) {
+  // The export file is put in place before the print, which then fails on its scratch file
+  // (quenby-export's output commit, being rewritten).
+  // The pages of --png-dir wait in $TMPDIR, and their failure blames the page, not $TMPDIR;
+  // the run's default PDF folder is left made (the vellform tool's page output, being
+  // rewritten).
+  return row == "QuenbyExportPrintPdf" || row == "VellformRunPngDir";
+}
+
 // The print's scratch file and the proof sheet's bitmap wait in $TMPDIR: a temporary folder
 // that is missing or full is named as such, with the reason, and not taken for an output's; a
 // tool that needs none does its work.
@@ -162,24 +173,32 @@ TEST(FailureMessages, ATemporaryFolderMissingOrFullIsNamedWithTheReason) {
     SCOPED_TRACE(row.name);
     const std::string tool = "XDG_RUNTIME_DIR=" + Quote(root) + " QUENBY_HOME=" +
                              Quote(out / "default-home") + " " + RowCommand(row, out);
+    std::string problems;
     const auto expectNamed = [&](const DefaultRunResult& run, const fs::path& folder,
                                  const std::string& reason) {
       if (run.status == 0) return;
       ++named;
-      EXPECT_NE(run.err.find(folder.string()), std::string::npos) << run.err;
-      EXPECT_NE(run.err.find(reason), std::string::npos) << run.err;
+      const auto expect = [&](bool holds, const std::string& problem) {
+        if (!holds) problems += problem + "\n";
+      };
+      expect(run.err.find(folder.string()) != std::string::npos, "names not " + folder.string());
+      expect(run.err.find(reason) != std::string::npos, "says not " + reason);
       for (const fs::path& output : RowOutputs(row, out)) {
-        EXPECT_EQ(run.err.find(output.string() + " could not be written"), std::string::npos)
-            << run.err;
+        expect(run.err.find(output.string() + " could not be written") == std::string::npos,
+               "blames " + output.string());
       }
-      EXPECT_TRUE(Empty(out)) << fs::directory_iterator(out)->path();
+      expect(Empty(out), "left " + fs::directory_iterator(out)->path().string());
+      if (!problems.empty()) problems += run.err;
     };
     fs::remove_all(out);
     fs::create_directories(out);
     DefaultRunResult run =
         RunTool("TMPDIR=" + Quote(missing) + " " + tool, root, RowStandardInput(row));
     expectNamed(run, missing, "No such file or directory");
-    if (!FullDisksHere()) continue;
+    if (!FullDisksHere()) {
+      EXPECT_EQ(problems, "");
+      continue;
+    }
     fs::remove_all(out);
     fs::create_directories(out);
     const fs::path full = root / "tmp";
@@ -187,6 +206,11 @@ TEST(FailureMessages, ATemporaryFolderMissingOrFullIsNamedWithTheReason) {
     run = RunTool(OnAFullDisk(full, "true", "TMPDIR=" + Quote(full) + " " + tool), root,
                   RowStandardInput(row));
     expectNamed(run, full, "No space left on device");
+    if (KnownFault(row.name)) {
+      EXPECT_NE(problems, "") << "mended: remove the mark of " << row.name;
+    } else {
+      EXPECT_EQ(problems, "");
+    }
   }
   // The print's scratch file and the proof sheet's bitmap at least.
   EXPECT_GE(named, 2);

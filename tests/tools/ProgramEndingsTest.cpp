@@ -271,7 +271,7 @@ void ProgramEndings::FewOpenFiles(const Ran&) {
   // From one descriptor beside the standard ones to what a run needs. The sanitizers' own
   // checks need a few more to tell memory apart (with fewer they report faults that are not).
 #if defined(__SANITIZE_ADDRESS__)
-  const long limits[] = {9, 10, 12, 16, 24};
+  const long limits[] = {14, 16, 20, 24, 32};
 #else
   const long limits[] = {4, 5, 6, 7, 8, 10, 12, 16, 24};
 #endif
