@@ -41,7 +41,8 @@ ScopedEndingSignals::ScopedEndingSignals(CQuenbyApp& app) {
   // One ending at a time on a thread: the others wait while a handler runs.
   const struct sigaction action = EndingAction(OnEndingSignal);
   const EndingSignalList signals = EndingSignals();
-  for (size_t i = 0; i < signals.size(); ++i) InstallEndingAction(signals[i], action, &previous_[i]);
+  for (size_t i = 0; i < signals.size(); ++i)
+    InstallEndingAction(signals[i], action, &previous_[i]);
 }
 
 ScopedEndingSignals::~ScopedEndingSignals() {

@@ -32,7 +32,8 @@ volatile sig_atomic_t g_beforeKnown[NSIG];
 
 bool SentByAnotherProcess(const siginfo_t* info) {
   if (info == nullptr) return false;
-  const bool sent = info->si_code == SI_USER || info->si_code == SI_QUEUE || info->si_code == SI_TKILL;
+  const bool sent =
+      info->si_code == SI_USER || info->si_code == SI_QUEUE || info->si_code == SI_TKILL;
   return sent && info->si_pid != getpid();
 }
 

@@ -15,7 +15,8 @@
 
 namespace {
 
-struct sigaction g_startPipe {}, g_startSize {};
+struct sigaction g_startPipe {
+}, g_startSize{};
 
 void IgnoreUnlessIgnored(int signal, struct sigaction* start) {
   struct sigaction ignored {};

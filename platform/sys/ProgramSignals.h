@@ -12,8 +12,8 @@ void RestoreWriteSignals();
 // For a program without a window: each ending signal (EndingSignals) that the program was not
 // started with ignored removes the named temporary files of the writes under way and the
 // temporary folders noted with NoteTemporaryFolder, then ends the program as the signal would
-// have; a fault of the program's own ends it at once (EndedByOwnFault). A program with an ending of its own (the wizard, the sample's staged home) installs
-// its own handlers instead.
+// have; a fault of the program's own ends it at once (EndedByOwnFault). A program with an ending of
+// its own (the wizard, the sample's staged home) installs its own handlers instead.
 void RemoveTemporariesOnEndingSignals();
 
 // A folder of the program's own scratch files, removed with the files directly in it when an

@@ -36,6 +36,8 @@ const Fault kFaults[] = {
     {"RaisedSys", [] { raise(SIGSYS); }},
 };
 
+void PrintTo(const Fault& fault, std::ostream* out) { *out << fault.name; }
+
 // A child with the tools' ending and a noted folder; answers its process id once both are in
 // place. It meets the fault, or with none waits to be signalled.
 pid_t StartChild(const fs::path& folder, void (*fault)()) {

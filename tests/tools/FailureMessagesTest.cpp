@@ -187,7 +187,7 @@ TEST(FailureMessages, ATemporaryFolderMissingOrFullIsNamedWithTheReason) {
         expect(run.err.find(output.string() + " could not be written") == std::string::npos,
                "blames " + output.string());
       }
-      expect(Empty(out), "left " + fs::directory_iterator(out)->path().string());
+      if (!Empty(out)) expect(false, "left " + fs::directory_iterator(out)->path().string());
       if (!problems.empty()) problems += run.err;
     };
     fs::remove_all(out);

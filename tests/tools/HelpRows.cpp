@@ -58,7 +58,7 @@ struct HelpItem {
   std::string option;  // "--pdf"; empty for an argument
   std::string value;   // "FILE", the argument's word; empty for a flag
   bool required = false;
-  std::string within;  // the option whose brackets enclose this one's
+  std::string within;          // the option whose brackets enclose this one's
   bool standardInput = false;  // "< SCRIPT"
 };
 
@@ -85,9 +85,9 @@ std::string HelpText(const std::string& tool) {
   const fs::path built = BuiltTool(tool);
   const auto stamp = fs::last_write_time(built, ec).time_since_epoch().count();
   if (ec) return {};
-  const fs::path kept = built.parent_path().parent_path() / "tests" / "help-of-tools" /
-                        (tool + "-" + std::to_string(stamp) + "-" +
-                         std::to_string(fs::file_size(built, ec)));
+  const fs::path kept =
+      built.parent_path().parent_path() / "tests" / "help-of-tools" /
+      (tool + "-" + std::to_string(stamp) + "-" + std::to_string(fs::file_size(built, ec)));
   if (std::ifstream in{kept}; in) return std::string(std::istreambuf_iterator<char>(in), {});
   const std::string text = RunHelp(tool);
   if (text.empty()) return text;
@@ -169,7 +169,8 @@ void ParseUsage(const std::string& text, HelpCommand& command) {
 
 // The option table of a help: "  --home DIR   the home", "  --final, --interim   the kind".
 void ParseOptionTable(const std::string& text, HelpCommand& command) {
-  static const std::regex line(R"(^  (--?[a-z][-a-z]*(?:, --?[a-z][-a-z]*)*)(?: ([^a-z ][^ ]*|[a-z]+\|[^ ]+))? )");
+  static const std::regex line(
+      R"(^  (--?[a-z][-a-z]*(?:, --?[a-z][-a-z]*)*)(?: ([^a-z ][^ ]*|[a-z]+\|[^ ]+))? )");
   std::istringstream lines(text);
   std::string text_line;
   while (std::getline(lines, text_line)) {

@@ -24,7 +24,7 @@ struct HelpRow {
   std::string name;  // the test's name: "VellformRunPngDir", "QuenbyExportHelp"
   std::string tool;  // "vellform"
   std::vector<RowArgument> arguments;
-  std::string in;  // the input key of standard input's file; empty: /dev/null
+  std::string in;             // the input key of standard input's file; empty: /dev/null
   bool loadsDataSet = false;  // it names a DATABASE
 };
 

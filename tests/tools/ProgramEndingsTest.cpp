@@ -33,9 +33,15 @@ std::vector<HelpRow> Rows() {
   const RowArgument home{"home", RowArgument::kInput};
   rows.push_back({"QuenbyExportPrintOnly",
                   "quenby-export",
-                  {{"--home"}, home, {"--forms"}, {"1"}, {"--print-pdf"},
-                   {"out.pdf", RowArgument::kOutput}, {"--print-forms"},
-                   {"forms", RowArgument::kInput}, {"SAMPLE_HOUJIN"}},
+                  {{"--home"},
+                   home,
+                   {"--forms"},
+                   {"1"},
+                   {"--print-pdf"},
+                   {"out.pdf", RowArgument::kOutput},
+                   {"--print-forms"},
+                   {"forms", RowArgument::kInput},
+                   {"SAMPLE_HOUJIN"}},
                   {},
                   true});
   rows.push_back({"QuenbyDumpHold",
@@ -45,7 +51,11 @@ std::vector<HelpRow> Rows() {
                   true});
   rows.push_back({"VellformRunDataFile",
                   "vellform",
-                  {{"run"}, {"spread", RowArgument::kInput}, {"--type"}, {"3"}, {"--ini"},
+                  {{"run"},
+                   {"spread", RowArgument::kInput},
+                   {"--type"},
+                   {"3"},
+                   {"--ini"},
                    {"out.ini", RowArgument::kOutput}},
                   "data-script",
                   false});
@@ -80,7 +90,7 @@ const KnownFault* FindKnownFault(const std::string& row, const std::string& endi
 // What a run did.
 struct Ran {
   DefaultRunResult result;
-  std::string out;      // standard output, when it went to a file
+  std::string out;        // standard output, when it went to a file
   uintmax_t largest = 0;  // the size of the largest output file
 };
 
@@ -95,9 +105,9 @@ class ProgramEndings : public testing::TestWithParam<HelpRow> {
 
   std::string Command(const std::string& tmpdir) const {
     const HelpRow& row = GetParam();
-    std::string command = "TMPDIR=" + ShellQuote(tmpdir) + " XDG_RUNTIME_DIR=" +
-                          ShellQuote(root_ / "run") + " QUENBY_HOME=" +
-                          ShellQuote(out_ / "default-home") +
+    std::string command = "TMPDIR=" + ShellQuote(tmpdir) +
+                          " XDG_RUNTIME_DIR=" + ShellQuote(root_ / "run") +
+                          " QUENBY_HOME=" + ShellQuote(out_ / "default-home") +
                           // The leak checker's note of its suppressions is no word of the run.
                           " LSAN_OPTIONS=\"${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0\""
                           "; export TMPDIR XDG_RUNTIME_DIR QUENBY_HOME LSAN_OPTIONS; ";
@@ -127,7 +137,8 @@ class ProgramEndings : public testing::TestWithParam<HelpRow> {
     if (options.out == (root_ / "out.txt").string()) ran.out = FileBytes(root_ / "out.txt");
     for (const fs::path& output : RowOutputs(GetParam(), out_)) {
       std::error_code ec;
-      if (fs::is_regular_file(output, ec)) ran.largest = std::max(ran.largest, fs::file_size(output));
+      if (fs::is_regular_file(output, ec))
+        ran.largest = std::max(ran.largest, fs::file_size(output));
     }
     Expect(ran.result.signal == 0,
            std::string("ended by ") + strsignal(ran.result.signal) + "\n" + ran.result.err);
@@ -157,7 +168,6 @@ class ProgramEndings : public testing::TestWithParam<HelpRow> {
     RemoveOutputs();
     return ran;
   }
-
 
   void RemoveOutputs() {
     for (const auto& entry : fs::directory_iterator(out_)) fs::remove_all(entry.path());
@@ -307,8 +317,7 @@ void ProgramEndings::NoFileTakesAStandardNumber(const Ran&) {
   options.err = ErrorStream::kClosed;
   const std::string command = Command(tmp_.string());
   const size_t exec = command.rfind("exec ");
-  const std::string traced = command.substr(0, exec) + "exec strace -f -qq -o " +
-                             ShellQuote(log) +
+  const std::string traced = command.substr(0, exec) + "exec strace -f -qq -o " + ShellQuote(log) +
                              " -e trace=open,openat,openat2,creat,memfd_create " +
                              command.substr(exec + 5);
   RunWithDefaults(traced, options);
@@ -322,8 +331,9 @@ void ProgramEndings::NoFileTakesAStandardNumber(const Ran&) {
     const int number = std::atoi(line.c_str() + answer + 3);
     if (number < 0 || number > 2 || line[answer + 3] == '-') continue;
     const size_t quote = line.find('"');
-    const std::string path =
-        quote == std::string::npos ? "" : line.substr(quote + 1, line.find('"', quote + 1) - quote - 1);
+    const std::string path = quote == std::string::npos
+                                 ? ""
+                                 : line.substr(quote + 1, line.find('"', quote + 1) - quote - 1);
     const bool system = path == "/dev/null" || path.starts_with("/proc/") ||
                         path.starts_with("/usr/") || path.starts_with("/lib") ||
                         path.starts_with("/etc/") || path.starts_with("/sys/") ||
