@@ -11,7 +11,8 @@ namespace {
 
 std::atomic<CQuenbyApp*> application{nullptr};
 
-void OnEndingSignal(int signal) {
+void OnEndingSignal(int signal, siginfo_t* info, void*) {
+  if (EndedByOwnFault(signal, info)) return;
   const int saved = errno;
   EndCutShort();
   errno = saved;
@@ -37,21 +38,15 @@ ScopedEndingSignals::ScopedEndingSignals(CQuenbyApp& app) {
   application = &app;
   static const bool exitTold = std::atexit(OnExit) == 0;
   (void)exitTold;
-  struct sigaction action {};
-  action.sa_handler = OnEndingSignal;
   // One ending at a time on a thread: the others wait while a handler runs.
-  sigemptyset(&action.sa_mask);
-  for (int signal : kEndingSignals) sigaddset(&action.sa_mask, signal);
-  action.sa_flags = SA_RESTART;
-  for (size_t i = 0; i < kEndingSignals.size(); ++i) {
-    sigaction(kEndingSignals[i], nullptr, &previous_[i]);
-    if (previous_[i].sa_handler != SIG_IGN) sigaction(kEndingSignals[i], &action, nullptr);
-  }
+  const struct sigaction action = EndingAction(OnEndingSignal);
+  const EndingSignalList signals = EndingSignals();
+  for (size_t i = 0; i < signals.size(); ++i)
+    InstallEndingAction(signals[i], action, &previous_[i]);
 }
 
 ScopedEndingSignals::~ScopedEndingSignals() {
-  for (size_t i = 0; i < kEndingSignals.size(); ++i) {
-    sigaction(kEndingSignals[i], &previous_[i], nullptr);
-  }
+  const EndingSignalList signals = EndingSignals();
+  for (size_t i = 0; i < signals.size(); ++i) sigaction(signals[i], &previous_[i], nullptr);
   application = nullptr;
 }

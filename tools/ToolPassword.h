@@ -26,14 +26,13 @@ class TerminalEchoOff {
   explicit TerminalEchoOff(const std::string& prompt) {
     if (!isatty(STDIN_FILENO) || tcgetattr(STDIN_FILENO, &saved_) != 0) return;
     Saved() = saved_;
-    struct sigaction restore {};
-    restore.sa_handler = [](int signal) {
+    const struct sigaction restore = EndingAction([](int signal, siginfo_t* info, void*) {
+      if (EndedByOwnFault(signal, info)) return;
       tcsetattr(STDIN_FILENO, TCSAFLUSH, &Saved());
       RaiseByDefault(signal);
-    };
-    for (std::size_t i = 0; i < kEndingSignals.size(); ++i) {
-      sigaction(kEndingSignals[i], &restore, &previous_[i]);
-    }
+    });
+    const EndingSignalList signals = EndingSignals();
+    for (std::size_t i = 0; i < signals.size(); ++i) sigaction(signals[i], &restore, &previous_[i]);
     installed_ = true;
     termios quiet = saved_;
     quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
@@ -44,9 +43,8 @@ class TerminalEchoOff {
   ~TerminalEchoOff() {
     if (!installed_) return;
     if (active_) tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved_);
-    for (std::size_t i = 0; i < kEndingSignals.size(); ++i) {
-      sigaction(kEndingSignals[i], &previous_[i], nullptr);
-    }
+    const EndingSignalList signals = EndingSignals();
+    for (std::size_t i = 0; i < signals.size(); ++i) sigaction(signals[i], &previous_[i], nullptr);
   }
   TerminalEchoOff(const TerminalEchoOff&) = delete;
   TerminalEchoOff& operator=(const TerminalEchoOff&) = delete;
@@ -58,7 +56,7 @@ class TerminalEchoOff {
     return saved;
   }
   termios saved_{};
-  std::array<struct sigaction, kEndingSignals.size()> previous_{};
+  std::array<struct sigaction, kEndingSignalRoom> previous_{};
   bool installed_ = false;  // the handlers are ours until the destructor gives them back
   bool active_ = false;     // echo is off
 };

@@ -15,6 +15,7 @@
 #include "app/QuenbyApp.h"
 #include "app/wizard/DataSetMessages.h"
 #include "platform/sys/ProgramSignals.h"
+#include "platform/sys/StandardDescriptors.h"
 #include "platform/ui/qt/PaintingThread.h"
 #include "platform/ui/qt/QtUi.h"
 
@@ -89,6 +90,8 @@ bool HasDisplay() {
 }
 
 int QuenbyMain(int argc, char** argv, const std::function<void()>& beforeRun) {
+  // Before anything is opened: no file takes the number of a closed standard descriptor.
+  HoldClosedStandardDescriptors();
   // A write beyond the file-size limit fails with its reason in the box, and a standard error
   // whose reader has gone fails its writes, instead of ending the program untold.
   IgnoreWriteSignals();

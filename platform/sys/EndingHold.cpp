@@ -10,17 +10,10 @@ namespace {
 std::atomic<int> holds{0};
 std::atomic<bool> ending{false};
 
-sigset_t EndingSet() {
-  sigset_t set;
-  sigemptyset(&set);
-  for (int signal : kEndingSignals) sigaddset(&set, signal);
-  return set;
-}
-
 }  // namespace
 
 BlockedEndingSignals::BlockedEndingSignals() {
-  const sigset_t set = EndingSet();
+  const sigset_t set = EndingSignalSet();
   pthread_sigmask(SIG_BLOCK, &set, &previous_);
 }
 

@@ -1,16 +1,7 @@
 #pragma once
 #include <signal.h>
 
-#include <array>
-
-// The signals that end a program by default and that it can catch, so as to end in order: those
-// by which it is asked to end from outside (a terminal, a session manager, kill), those that
-// other programs send for their own purposes (SIGUSR1, SIGUSR2, SIGALRM) and the processor-time
-// limit's (SIGXCPU). SIGPIPE and SIGXFSZ are not among them: every program ignores them, so
-// that the write fails with its reason (ProgramSignals.h). SIGKILL and SIGSTOP cannot be
-// caught.
-inline constexpr std::array<int, 8> kEndingSignals = {SIGTERM, SIGHUP,  SIGINT,  SIGQUIT,
-                                                      SIGUSR1, SIGUSR2, SIGALRM, SIGXCPU};
+#include "platform/sys/EndingSignalSet.h"
 
 // While it lives the ending signals wait on this thread; they arrive once it ends. Safe in a
 // signal handler.

@@ -15,19 +15,14 @@
 
 namespace {
 
-struct sigaction g_startPipe {}, g_startSize {};
+struct sigaction g_startPipe {
+}, g_startSize{};
 
-void IgnoreUnlessIgnored(int signal, void (*handler)(int), struct sigaction* start = nullptr) {
-  struct sigaction previous {};
-  sigaction(signal, nullptr, &previous);
-  if (start != nullptr) *start = previous;
-  if (previous.sa_handler == SIG_IGN) return;
-  struct sigaction action {};
-  action.sa_handler = handler;
-  sigemptyset(&action.sa_mask);
-  for (int ending : kEndingSignals) sigaddset(&action.sa_mask, ending);
-  action.sa_flags = SA_RESTART;
-  sigaction(signal, &action, nullptr);
+void IgnoreUnlessIgnored(int signal, struct sigaction* start) {
+  struct sigaction ignored {};
+  ignored.sa_handler = SIG_IGN;
+  sigemptyset(&ignored.sa_mask);
+  InstallEndingAction(signal, ignored, start);
 }
 
 // The noted folders: a slot holds a path while its flag is set.
@@ -59,7 +54,8 @@ void RemoveFolder(const char* path) {
   rmdir(path);
 }
 
-void OnEndingSignal(int signal) {
+void OnEndingSignal(int signal, siginfo_t* info, void*) {
+  if (EndedByOwnFault(signal, info)) return;
   const int saved = errno;
   BeginEnding();
   AtomicFile::RemovePendingTemporaries();
@@ -71,8 +67,8 @@ void OnEndingSignal(int signal) {
 }  // namespace
 
 void IgnoreWriteSignals() {
-  IgnoreUnlessIgnored(SIGPIPE, SIG_IGN, &g_startPipe);
-  IgnoreUnlessIgnored(SIGXFSZ, SIG_IGN, &g_startSize);
+  IgnoreUnlessIgnored(SIGPIPE, &g_startPipe);
+  IgnoreUnlessIgnored(SIGXFSZ, &g_startSize);
 }
 
 void RestoreWriteSignals() {
@@ -81,7 +77,8 @@ void RestoreWriteSignals() {
 }
 
 void RemoveTemporariesOnEndingSignals() {
-  for (int signal : kEndingSignals) IgnoreUnlessIgnored(signal, OnEndingSignal);
+  const struct sigaction action = EndingAction(OnEndingSignal);
+  for (int signal : EndingSignals()) InstallEndingAction(signal, action);
 }
 
 void NoteTemporaryFolder(const char* folder) {

@@ -9,11 +9,11 @@ void IgnoreWriteSignals();
 // Before a child program is started: SIGPIPE and SIGXFSZ as this program was started with.
 void RestoreWriteSignals();
 
-// For a program without a window: each ending signal (kEndingSignals) that the program was not
+// For a program without a window: each ending signal (EndingSignals) that the program was not
 // started with ignored removes the named temporary files of the writes under way and the
 // temporary folders noted with NoteTemporaryFolder, then ends the program as the signal would
-// have. A program with an ending of its own (the wizard, the sample's staged home) installs
-// its own handlers instead.
+// have; a fault of the program's own ends it at once (EndedByOwnFault). A program with an ending of
+// its own (the wizard, the sample's staged home) installs its own handlers instead.
 void RemoveTemporariesOnEndingSignals();
 
 // A folder of the program's own scratch files, removed with the files directly in it when an

@@ -9,6 +9,7 @@
 #include <iostream>
 #include <string>
 
+#include "platform/sys/StandardDescriptors.h"
 #include "platform/sys/SystemInfo.h"
 
 namespace {
@@ -32,6 +33,7 @@ ssize_t WriteOut(void*, const char* data, size_t size) {
 
 // What standard output is, for the message: its path, when it has one.
 std::string OutputName() {
+  if (StartedClosed(STDOUT_FILENO)) return {};
   char link[PATH_MAX];
   const ssize_t got = readlink("/proc/self/fd/1", link, sizeof link - 1);
   if (got <= 0 || link[0] != '/') return {};

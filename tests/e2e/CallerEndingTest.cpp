@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "E2eRun.h"
+#include "platform/sys/EndingSignalSet.h"
+#include "support/SignalName.h"
 
 namespace {
 
@@ -251,8 +253,6 @@ TEST_P(CallerEnding, EnablesTheCallerOnceAsTheLastLine) {
   }
 }
 
-std::string SignalName(int signal) { return sigabbrev_np(signal); }
-
 std::vector<EndingRow> Rows() {
   std::vector<EndingRow> rows = {
       {"Cancel", "cancel", Moment::kNone, {}, 0, false, 1, {0}},
@@ -260,7 +260,8 @@ std::vector<EndingRow> Rows() {
       {"FatalMessage", "fatal", Moment::kNone, {}, 0, false, 2, {134}},
       {"LostDisplay", "", Moment::kPage, {}, 0, true, 2, {1}},
   };
-  for (int signal : {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGXCPU}) {
+  // Every ending signal, as the programs enumerate them.
+  for (int signal : EndingSignals()) {
     const std::string name = SignalName(signal);
     const int killed = 128 + signal;
     rows.push_back({"StartUp" + name, "", Moment::kStartUp, {signal}, 0, false, 2, {killed}});
@@ -290,8 +291,9 @@ std::vector<EndingRow> Rows() {
     rows.push_back({"Write" + SignalName(signal), "finish", Moment::kWrite, {signal}, 0, false, 2,
                     {128 + signal}});
   }
-  // Where the folder has no unnamed files the temporary file has a name: the ending removes it.
-  for (int signal : {SIGHUP, SIGINT}) {
+  // Where the folder has no unnamed files the temporary file has a name: the ending removes it,
+  // for a profiler's signal as for a terminal's.
+  for (int signal : {SIGHUP, SIGINT, SIGPROF}) {
     EndingRow row{"WriteNamed" + SignalName(signal), "finish", Moment::kWrite, {signal}, 0, false,
                   2, {128 + signal}};
     row.namedTemporary = true;

@@ -1,6 +1,7 @@
 // Every failure to use a file names the file and the system's reason, for every tool that
 // meets it: the catalogue and the data set's file damaged in each way, a home on a full disk,
-// a temporary folder that is missing or full.
+// a temporary folder that is missing or full. The tools and their commands are the rows of their
+// own help (HelpRows.h).
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -10,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "support/BuiltTool.h"
+#include "HelpRows.h"
 #include "support/DefaultRun.h"
 #include "support/FileBytes.h"
 #include "support/OtherUser.h"
@@ -21,11 +22,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Quote(const fs::path& path) {
-  std::string quoted = "'";
-  for (char c : path.string()) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return quoted + "'";
-}
+std::string Quote(const fs::path& path) { return ShellQuote(path); }
 
 // What a case does to a file of the home before the run.
 struct Damage {
@@ -69,8 +66,9 @@ const HomeFile kFiles[] = {
      "no such table: JvKanyosaki"},
 };
 
-// A program that loads the data set, and where it says what failed: a tool on standard
-// error, the wizard (its pilot choosing the data set in the list) in its boxes.
+// A program that loads the data set, and where it says what failed: a tool (each command of
+// the tools' help that loads one) on standard error, the wizard (its pilot choosing the data
+// set in the list) in its boxes.
 struct Loader {
   std::string command;
   bool wizard = false;
@@ -86,23 +84,34 @@ std::string Wizard(const fs::path& home, const fs::path& root, const std::string
          " QUENBY_PILOT_SHOTS=" + Quote(root / "shots") + " " + Quote(QUENBY_PILOT_PROGRAM);
 }
 
+// The tools' loaders write their outputs into the folder out; the wizard's in root.
 std::vector<Loader> Loaders(const fs::path& home, const fs::path& out, const fs::path& root) {
-  return {{"exec " + Quote(BuiltTool("quenby-dump")) + " --home " + Quote(home) + " SAMPLE_HOUJIN"},
-          {"exec " + Quote(BuiltTool("quenby-export")) + " --home " + Quote(home) +
-           " SAMPLE_HOUJIN " + Quote(out)},
-          {Wizard(home, root, "choose-client"), true}};
-}
-
-DefaultRunResult RunTool(const std::string& command, const fs::path& root) {
-  DefaultRunOptions options;
-  options.errFile = root / "err.txt";
-  return RunWithDefaults(command, options);
+  std::vector<Loader> loaders;
+  for (const HelpRow& row : HelpRows()) {
+    if (row.loadsDataSet) loaders.push_back({RowCommand(row, out, {{"home", home}})});
+  }
+  loaders.push_back({Wizard(home, root, "choose-client"), true});
+  return loaders;
 }
 
 // What the program said: a tool's standard error, the wizard's boxes (a line break of a box
 // as \n).
 std::string Said(const Loader& loader, const DefaultRunResult& run, const fs::path& root) {
   return loader.wizard ? FileBytes(root / "shots" / "boxes.txt") : run.err;
+}
+
+// Whether the folder holds no file.
+bool Empty(const fs::path& folder) {
+  std::error_code ec;
+  return fs::directory_iterator(folder, ec) == fs::directory_iterator();
+}
+
+DefaultRunResult RunTool(const std::string& command, const fs::path& root,
+                         const fs::path& in = "/dev/null") {
+  DefaultRunOptions options;
+  options.in = in.string();
+  options.errFile = root / "err.txt";
+  return RunWithDefaults(command, options);
 }
 
 TEST(FailureMessages, ADamagedCatalogueOrDataSetIsNamedWithTheReason) {
@@ -116,7 +125,8 @@ TEST(FailureMessages, ADamagedCatalogueOrDataSetIsNamedWithTheReason) {
       fs::copy(sample, home, fs::copy_options::recursive);
       const fs::path target = file.path(home);
       damage.apply(target);
-      for (const Loader& loader : Loaders(home, root / "out.xml", root)) {
+      fs::create_directories(root / "out");
+      for (const Loader& loader : Loaders(home, root / "out", root)) {
         SCOPED_TRACE(std::string(file.name) + " " + damage.name + ": " + loader.command);
         const DefaultRunResult run =
             RunTool((damage.needsModes ? WithoutOverride() + " sh -c " : std::string()) +
@@ -129,7 +139,7 @@ TEST(FailureMessages, ADamagedCatalogueOrDataSetIsNamedWithTheReason) {
         const std::string reason = damage.reason.empty() ? file.emptyReason : damage.reason;
         const std::string said = Said(loader, run, root);
         EXPECT_NE(said.find(target.string() + ": " + reason), std::string::npos) << said << run.err;
-        EXPECT_FALSE(fs::exists(root / "out.xml"));
+        EXPECT_TRUE(Empty(root / "out"));
         EXPECT_FALSE(fs::exists(root / "wizard.xml"));
       }
       chmod(target.c_str(), 0644);
@@ -159,7 +169,7 @@ TEST(FailureMessages, AHomeOnAFullDiskIsNamedWithTheReason) {
   const fs::path root = FreshTestHome();
   const fs::path disk = root / "disk";
   fs::create_directories(disk);
-  for (const Loader& loader : Loaders(disk / "home", disk / "out.xml", root)) {
+  for (const Loader& loader : Loaders(disk / "home", disk / "out", root)) {
     if (loader.wizard) continue;  // its registry is the case below
     SCOPED_TRACE(loader.command);
     const DefaultRunResult run = RunTool(
@@ -196,40 +206,70 @@ TEST(FailureMessages, TheWizardsRegistryOnAFullDiskIsNamedWithTheReason) {
   }
 }
 
+// Rows that meet a fault being mended elsewhere right now: expected to fail until that mend is
+// merged, and failing once it is (the mark is then to be removed).
+bool KnownFault(const std::string& row) {
+  // The export file is put in place before the print, which then fails on its scratch file
+  // (quenby-export's output commit, being rewritten).
+  // The pages of --png-dir wait in $TMPDIR, and their failure blames the page, not $TMPDIR;
+  // the run's default PDF folder is left made (the vellform tool's page output, being
+  // rewritten).
+  return row == "QuenbyExportPrintPdf" || row == "VellformRunPngDir";
+}
+
 // The print's scratch file and the proof sheet's bitmap wait in $TMPDIR: a temporary folder
-// that is missing or full is named as such, with the reason, and not taken for the PDF's.
+// that is missing or full is named as such, with the reason, and not taken for an output's; a
+// tool that needs none does its work.
 TEST(FailureMessages, ATemporaryFolderMissingOrFullIsNamedWithTheReason) {
-  const fs::path sample = MakeSampleHome();
-  ASSERT_FALSE(sample.empty());
   const fs::path root = FreshTestHome();
-  const fs::path forms = root / "forms";
-  fs::create_directories(forms);
-  fs::copy_file(fs::path(QUENBY_FIXTURES) / "schedules" / "list5.TPT", forms / "6119.TPT");
-  const fs::path pdf = root / "out.pdf";
-  const std::vector<std::string> tools = {
-      "exec " + Quote(BuiltTool("quenby-export")) + " --home " + Quote(sample) +
-          " --forms 1 --print-pdf " + Quote(pdf) + " --print-forms " + Quote(forms) +
-          " SAMPLE_HOUJIN",
-      "exec " + Quote(BuiltTool("vellform")) + " sheet --pdf " + Quote(pdf)};
+  const fs::path out = root / "out";
   const fs::path missing = root / "no-such-folder";
-  for (const std::string& tool : tools) {
-    SCOPED_TRACE(tool);
-    DefaultRunResult run = RunTool("TMPDIR=" + Quote(missing) + " " + tool, root);
-    EXPECT_NE(run.status, 0) << run.err;
-    EXPECT_NE(run.err.find(missing.string()), std::string::npos) << run.err;
-    EXPECT_NE(run.err.find("No such file or directory"), std::string::npos) << run.err;
-    EXPECT_EQ(run.err.find(pdf.string() + " could not be written"), std::string::npos) << run.err;
-    EXPECT_FALSE(fs::exists(pdf));
-    if (!FullDisksHere()) continue;
+  int named = 0;  // the runs that needed the folder
+  for (const HelpRow& row : HelpRows()) {
+    SCOPED_TRACE(row.name);
+    const std::string tool = "XDG_RUNTIME_DIR=" + Quote(root) + " QUENBY_HOME=" +
+                             Quote(out / "default-home") + " " + RowCommand(row, out);
+    std::string problems;
+    const auto expectNamed = [&](const DefaultRunResult& run, const fs::path& folder,
+                                 const std::string& reason) {
+      if (run.status == 0) return;
+      ++named;
+      const auto expect = [&](bool holds, const std::string& problem) {
+        if (!holds) problems += problem + "\n";
+      };
+      expect(run.err.find(folder.string()) != std::string::npos, "names not " + folder.string());
+      expect(run.err.find(reason) != std::string::npos, "says not " + reason);
+      for (const fs::path& output : RowOutputs(row, out)) {
+        expect(run.err.find(output.string() + " could not be written") == std::string::npos,
+               "blames " + output.string());
+      }
+      if (!Empty(out)) expect(false, "left " + fs::directory_iterator(out)->path().string());
+      if (!problems.empty()) problems += run.err;
+    };
+    fs::remove_all(out);
+    fs::create_directories(out);
+    DefaultRunResult run =
+        RunTool("TMPDIR=" + Quote(missing) + " " + tool, root, RowStandardInput(row));
+    expectNamed(run, missing, "No such file or directory");
+    if (!FullDisksHere()) {
+      EXPECT_EQ(problems, "");
+      continue;
+    }
+    fs::remove_all(out);
+    fs::create_directories(out);
     const fs::path full = root / "tmp";
     fs::create_directories(full);
-    run = RunTool(OnAFullDisk(full, "true", "TMPDIR=" + Quote(full) + " " + tool), root);
-    EXPECT_NE(run.status, 0) << run.err;
-    EXPECT_NE(run.err.find(full.string()), std::string::npos) << run.err;
-    EXPECT_NE(run.err.find("No space left on device"), std::string::npos) << run.err;
-    EXPECT_EQ(run.err.find(pdf.string() + " could not be written"), std::string::npos) << run.err;
-    EXPECT_FALSE(fs::exists(pdf));
+    run = RunTool(OnAFullDisk(full, "true", "TMPDIR=" + Quote(full) + " " + tool), root,
+                  RowStandardInput(row));
+    expectNamed(run, full, "No space left on device");
+    if (KnownFault(row.name)) {
+      EXPECT_NE(problems, "") << "mended: remove the mark of " << row.name;
+    } else {
+      EXPECT_EQ(problems, "");
+    }
   }
+  // The print's scratch file and the proof sheet's bitmap at least.
+  EXPECT_GE(named, 2);
 }
 
 }  // namespace

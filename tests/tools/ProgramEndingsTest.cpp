@@ -1,211 +1,384 @@
 // Every program of the project, run as a user's shell runs it (every signal at its default
-// action), where its output cannot be written: standard output on /dev/full, standard error a
-// pipe whose reader has gone, a file-size limit below its file. None ends by a signal; each
-// that lost output says what it could not write and ends with a status other than 0; none
-// leaves a temporary file.
+// action), where its standard streams, its limits or its temporary folder fail it: standard
+// output on /dev/full, to a reader that quits early, or closed; standard error a pipe whose
+// reader has gone, or closed; standard input closed or unreadable; a file-size limit below
+// its file; few open files; a $TMPDIR that is a file. None ends by a signal; each says what it
+// could not do and ends with a status other than 0, or does it all and ends with 0; none
+// leaves a temporary file. The rows are every command and option of each tool's --help
+// (HelpRows.h), and the few runs its options alone do not make.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "HelpRows.h"
 #include "support/BuiltTool.h"
 #include "support/DefaultRun.h"
-#include "support/SampleHome.h"
+#include "support/FileBytes.h"
 #include "support/TestHome.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string Quote(const fs::path& path) { return "'" + path.string() + "'"; }
-
-const fs::path kFormlib = fs::path(QUENBY_FIXTURES) / "formlib";
-
-const fs::path& Home() {
-  static const fs::path home = MakeSampleHome();
-  return home;
+// The runs that the help's options alone do not make: a print without an export file, a data
+// file of a job, a dump that holds its lock, and the wizard without a display.
+std::vector<HelpRow> Rows() {
+  std::vector<HelpRow> rows = HelpRows();
+  const RowArgument home{"home", RowArgument::kInput};
+  rows.push_back({"QuenbyExportPrintOnly",
+                  "quenby-export",
+                  {{"--home"},
+                   home,
+                   {"--forms"},
+                   {"1"},
+                   {"--print-pdf"},
+                   {"out.pdf", RowArgument::kOutput},
+                   {"--print-forms"},
+                   {"forms", RowArgument::kInput},
+                   {"SAMPLE_HOUJIN"}},
+                  {},
+                  true});
+  rows.push_back({"QuenbyDumpHold",
+                  "quenby-dump",
+                  {{"--home"}, home, {"SAMPLE_HOUJIN"}, {"--hold"}, {"0.01"}},
+                  {},
+                  true});
+  rows.push_back({"VellformRunDataFile",
+                  "vellform",
+                  {{"run"},
+                   {"spread", RowArgument::kInput},
+                   {"--type"},
+                   {"3"},
+                   {"--ini"},
+                   {"out.ini", RowArgument::kOutput}},
+                  "data-script",
+                  false});
+  rows.push_back({"Wizard", "quenby", {}, {}, false});
+  return rows;
 }
 
-// A forms folder whose 16(1) H19 prints five lines a page.
-fs::path FormsFolder(const fs::path& in) {
-  const fs::path folder = in / "forms";
-  fs::create_directories(folder);
-  fs::copy_file(fs::path(QUENBY_FIXTURES) / "schedules" / "list5.TPT", folder / "6119.TPT",
-                fs::copy_options::overwrite_existing);
-  return folder;
-}
+// Rows that meet a fault being mended elsewhere right now: they are expected to fail until
+// that mend is merged, and fail when it is (the mark is then to be removed).
+struct KnownFault {
+  const char* row;
+  const char* ending;
+  const char* fault;
+};
 
-// A job script in the input folder: seven rows of the list form of spread.TPT (two pages), or
-// for a data file some kilobytes of members.
-fs::path Script(const fs::path& in, bool dataFile) {
-  std::string script;
-  if (dataFile) {
-    for (int i = 1; i <= 600; ++i) {
-      script += "PutFileMember TITLE " + std::to_string(i) + " text 品目一覧表の見出し\n";
-    }
-  } else {
-    script = "PutJuncMember KIND int 1\nPutFileMember TITLE 1 text T\n";
-    for (int i = 1; i <= 7; ++i) {
-      script += "StartBlock BL_01\nPutData NAME text R" + std::to_string(i) + "\nEndBlock\n";
-    }
+const KnownFault kKnownFaults[] = {
+    // The print without an export file, stopped by the file-size limit, names no file of the
+    // run (quenby-export's print output, being rewritten with its output commit).
+    {"QuenbyExportPrintOnly", "FileSizeLimit", "the print's write failure names no file"},
+    // The pages of --png-dir wait in $TMPDIR: a $TMPDIR that is a file fails the run without
+    // naming it (the vellform tool's page output, being rewritten).
+    {"VellformRunPngDir", "TemporaryFolderThatIsAFile", "--png-dir's failure names not $TMPDIR"},
+};
+
+const KnownFault* FindKnownFault(const std::string& row, const std::string& ending) {
+  for (const KnownFault& known : kKnownFaults) {
+    if (row == known.row && ending == known.ending) return &known;
   }
-  const fs::path file = in / "script.txt";
-  std::ofstream(file) << script;
-  return file;
+  return nullptr;
 }
 
-// A program's command, given the folder of its outputs and a folder of its inputs.
-struct Program {
-  const char* name;
-  std::string (*command)(const fs::path& out, const fs::path& in);
-  bool writesOut;   // writes to standard output
-  bool writesErr;   // writes to standard error on its way
-  long fileBlocks;  // a file-size limit below its file, in blocks of 512 bytes; 0: no file
+// What a run did.
+struct Ran {
+  DefaultRunResult result;
+  std::string out;        // standard output, when it went to a file
+  uintmax_t largest = 0;  // the size of the largest output file
 };
 
-void PrintTo(const Program& program, std::ostream* out) { *out << program.name; }
-
-std::string Tool(const char* name) { return "exec " + Quote(BuiltTool(name)); }
-
-const Program kPrograms[] = {
-    {"ExportFile",
-     [](const fs::path& out, const fs::path&) {
-       return Tool("quenby-export") + " --home " + Quote(Home()) + " SAMPLE_HOUJIN " +
-              Quote(out / "out.xml");
-     },
-     false, false, 64},
-    {"ExportPrint",
-     [](const fs::path& out, const fs::path& in) {
-       return Tool("quenby-export") + " --home " + Quote(Home()) + " --forms 1 --print-pdf " +
-              Quote(out / "out.pdf") + " --print-forms " + Quote(FormsFolder(in)) +
-              " SAMPLE_HOUJIN";
-     },
-     false, false, 64},
-    {"ExportHelp", [](const fs::path&, const fs::path&) { return Tool("quenby-export") + " --help"; },
-     true, false, 0},
-    {"Dump",
-     [](const fs::path&, const fs::path&) {
-       return Tool("quenby-dump") + " --home " + Quote(Home()) + " SAMPLE_HOUJIN --hold 0.01";
-     },
-     true, true, 0},
-    {"Sample",
-     [](const fs::path& out, const fs::path&) {
-       return Tool("quenby-sample") + " --home " + Quote(out / "home");
-     },
-     true, false, 64},
-    {"Caller",
-     [](const fs::path&, const fs::path& in) {
-       return "XDG_RUNTIME_DIR=" + Quote(in) + " " + Tool("quenby-caller") +
-              " --program /bin/true --window 7";
-     },
-     true, false, 0},
-    {"Wizard",
-     [](const fs::path&, const fs::path&) {
-       fs::path quenby = BuiltTool("quenby").parent_path().parent_path() / "app" / "quenby";
-       return "exec env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY " + Quote(quenby);
-     },
-     false, true, 0},
-    {"VellformCheck",
-     [](const fs::path&, const fs::path&) {
-       return Tool("vellform") + " check " + Quote(kFormlib / "spread.TPT");
-     },
-     true, false, 0},
-    {"VellformRun",
-     [](const fs::path& out, const fs::path& in) {
-       return Tool("vellform") + " run " + Quote(kFormlib / "spread.TPT") + " --pdf " +
-              Quote(out / "out.pdf") + " < " + Quote(Script(in, false));
-     },
-     true, false, 1},
-    {"VellformRunData",
-     [](const fs::path& out, const fs::path& in) {
-       return Tool("vellform") + " run " + Quote(kFormlib / "spread.TPT") + " --type 3 --ini " +
-              Quote(out / "out.ini") + " < " + Quote(Script(in, true));
-     },
-     true, false, 1},
-    {"VellformSheet",
-     [](const fs::path& out, const fs::path&) {
-       return Tool("vellform") + " sheet --pdf " + Quote(out / "out.pdf");
-     },
-     false, false, 20},
-    {"VellformFields",
-     [](const fs::path& out, const fs::path&) {
-       return Tool("vellform") + " fields " + Quote(kFormlib / "fields.TPT") +
-              " --form FIELDS --pdf " + Quote(out / "out.pdf");
-     },
-     false, false, 1},
-    {"VellformHelp", [](const fs::path&, const fs::path&) { return Tool("vellform") + " --help"; },
-     true, false, 0},
-};
-
-class ProgramEndings : public testing::TestWithParam<Program> {
+class ProgramEndings : public testing::TestWithParam<HelpRow> {
  protected:
   void SetUp() override {
-    ASSERT_FALSE(Home().empty());
     root_ = FreshTestHome();
     out_ = root_ / "out";
-    in_ = root_ / "in";
     tmp_ = root_ / "tmp";
-    for (const fs::path& folder : {out_, in_, tmp_}) fs::create_directories(folder);
+    for (const fs::path& folder : {out_, tmp_, root_ / "run"}) fs::create_directories(folder);
   }
 
-  DefaultRunResult Run(DefaultRunOptions options) {
-    options.errFile = root_ / "err.txt";
-    const std::string command =
-        "TMPDIR=" + Quote(tmp_) + "; export TMPDIR; " + GetParam().command(out_, in_);
-    const DefaultRunResult result = RunWithDefaults(command, options);
-    EXPECT_EQ(result.signal, 0) << "ended by " << strsignal(result.signal) << "\n" << result.err;
-    EXPECT_LT(result.status, 128) << result.err;
-    ExpectNothingLeft();
-    return result;
-  }
-
-  // No temporary file beside the outputs or in the temporary folder; no hidden file at all.
-  void ExpectNothingLeft() {
-    for (const auto& entry : fs::recursive_directory_iterator(out_)) {
-      EXPECT_FALSE(entry.path().filename().string().starts_with(".")) << entry.path();
+  std::string Command(const std::string& tmpdir) const {
+    const HelpRow& row = GetParam();
+    std::string command = "TMPDIR=" + ShellQuote(tmpdir) +
+                          " XDG_RUNTIME_DIR=" + ShellQuote(root_ / "run") +
+                          " QUENBY_HOME=" + ShellQuote(out_ / "default-home") +
+                          // The leak checker's note of its suppressions is no word of the run.
+                          " LSAN_OPTIONS=\"${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0\""
+                          "; export TMPDIR XDG_RUNTIME_DIR QUENBY_HOME LSAN_OPTIONS; ";
+    if (row.tool == "quenby") {
+      const fs::path quenby = BuiltTool("quenby").parent_path().parent_path() / "app" / "quenby";
+      return command + "exec env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY " +
+             ShellQuote(quenby);
     }
-    EXPECT_TRUE(fs::is_empty(tmp_)) << fs::directory_iterator(tmp_)->path();
+    return command + RowCommand(row, out_);
   }
 
-  fs::path root_, out_, in_, tmp_;
+  // The run's defaults: standard input as the row has it, standard error to a file.
+  DefaultRunOptions Options() const {
+    DefaultRunOptions options;
+    options.in = RowStandardInput(GetParam()).string();
+    options.errFile = root_ / "err.txt";
+    return options;
+  }
+
+  // Runs the row; checks what every ending must hold (no signal, nothing left) into problems.
+  Ran Run(DefaultRunOptions options, const fs::path& tmpdir) {
+    if (options.outStream == OutputStream::kFile && options.out == "/dev/null") {
+      options.out = (root_ / "out.txt").string();
+    }
+    Ran ran;
+    ran.result = RunWithDefaults(Command(tmpdir.string()), options);
+    if (options.out == (root_ / "out.txt").string()) ran.out = FileBytes(root_ / "out.txt");
+    for (const fs::path& output : RowOutputs(GetParam(), out_)) {
+      std::error_code ec;
+      if (fs::is_regular_file(output, ec))
+        ran.largest = std::max(ran.largest, fs::file_size(output));
+    }
+    Expect(ran.result.signal == 0,
+           std::string("ended by ") + strsignal(ran.result.signal) + "\n" + ran.result.err);
+    Expect(ran.result.status >= 0 && ran.result.status < 128,
+           "status " + std::to_string(ran.result.status) + "\n" + ran.result.err);
+    // No temporary file beside the outputs or in the temporary folder; no hidden file at all.
+    for (const auto& entry : fs::recursive_directory_iterator(out_)) {
+      Expect(!entry.path().filename().string().starts_with("."), "left " + entry.path().string());
+    }
+    if (fs::is_directory(tmp_)) {
+      for (const auto& entry : fs::directory_iterator(tmp_)) {
+        Expect(false, "left " + entry.path().string());
+      }
+    }
+    return ran;
+  }
+
+  Ran Run(DefaultRunOptions options) { return Run(options, tmp_); }
+
+  // The status of the run as the user means it: the wizard's without a display is 2.
+  int WholeStatus() const { return GetParam().tool == "quenby" ? 2 : 0; }
+
+  // The run as the user means it, its outputs then removed.
+  Ran Whole() {
+    const Ran ran = Run(Options());
+    Expect(ran.result.status == WholeStatus(), "the plain run failed: " + ran.result.err);
+    RemoveOutputs();
+    return ran;
+  }
+
+  void RemoveOutputs() {
+    for (const auto& entry : fs::directory_iterator(out_)) fs::remove_all(entry.path());
+  }
+
+  void Expect(bool holds, const std::string& problem) {
+    if (!holds) problems_ += problem + "\n";
+  }
+
+  // A failed run ends with a status other than 0 and its reason; one that may fail ends as the
+  // run the user means, or with the reason.
+  void ExpectTold(const Ran& ran, bool failed, const std::string& words) {
+    const bool said = ran.result.err.find(words) != std::string::npos;
+    Expect(!failed || (ran.result.status != 0 && said),
+           "expected status other than 0 and \"" + words + "\": status " +
+               std::to_string(ran.result.status) + "\n" + ran.result.err);
+    Expect(failed || ran.result.status == WholeStatus() || said,
+           "status " + std::to_string(ran.result.status) + " without \"" + words + "\"\n" +
+               ran.result.err);
+  }
+
+  void FullStandardOutput(const Ran& whole);
+  void ReaderThatQuitsEarly(const Ran& whole);
+  void ClosedStandardOutput(const Ran& whole);
+  void StandardErrorWithoutReader(const Ran& whole);
+  void ClosedStandardError(const Ran& whole);
+  void ClosedStandardInput(const Ran& whole);
+  void UnreadableStandardInput(const Ran& whole);
+  void FileSizeLimit(const Ran& whole);
+  void FewOpenFiles(const Ran& whole);
+  void TemporaryFolderThatIsAFile(const Ran& whole);
+  void NoFileTakesAStandardNumber(const Ran& whole);
+
+  struct Ending {
+    const char* name;
+    void (ProgramEndings::*run)(const Ran& whole);
+  };
+  static const Ending kEndings[];
+
+  fs::path root_, out_, tmp_;
+  std::string problems_;
 };
 
-TEST_P(ProgramEndings, AFullStandardOutputIsSaid) {
-  if (!GetParam().writesOut) GTEST_SKIP() << "writes nothing to standard output";
-  DefaultRunOptions options;
+// Each ending: a run of the row where it meets one failure, and what the run must show,
+// given the run the user means.
+
+void ProgramEndings::FullStandardOutput(const Ran& whole) {
+  if (whole.out.empty()) return;  // writes nothing to standard output
+  DefaultRunOptions options = Options();
   options.out = "/dev/full";
-  const DefaultRunResult run = Run(options);
-  EXPECT_NE(run.status, 0);
-  EXPECT_NE(run.err.find("cannot write the standard output (/dev/full): No space left on device"),
-            std::string::npos)
-      << run.err;
+  ExpectTold(Run(options), true,
+             "cannot write the standard output (/dev/full): No space left on device");
 }
 
-TEST_P(ProgramEndings, AStandardErrorWithoutReaderEndsNoProgram) {
-  DefaultRunOptions options;
+void ProgramEndings::ReaderThatQuitsEarly(const Ran& whole) {
+  if (whole.out.empty()) return;
+  DefaultRunOptions options = Options();
+  options.outStream = OutputStream::kReaderQuits;
+  // Whatever it wrote before the reader went counts as written.
+  ExpectTold(Run(options), false, "cannot write the standard output");
+}
+
+void ProgramEndings::ClosedStandardOutput(const Ran& whole) {
+  DefaultRunOptions options = Options();
+  options.outStream = OutputStream::kClosed;
+  ExpectTold(Run(options), !whole.out.empty(),
+             "cannot write the standard output: Bad file descriptor");
+}
+
+void ProgramEndings::StandardErrorWithoutReader(const Ran& whole) {
+  DefaultRunOptions options = Options();
   options.err = ErrorStream::kClosedPipe;
-  const DefaultRunResult run = Run(options);
+  const Ran ran = Run(options);
   // What it had to say was lost, and only its status can tell.
-  if (GetParam().writesErr) EXPECT_NE(run.status, 0);
+  Expect(ran.result.status != 0 || whole.result.err.empty(), "status 0 with its words lost");
 }
 
-TEST_P(ProgramEndings, AFileSizeLimitIsSaid) {
-  if (GetParam().fileBlocks == 0) GTEST_SKIP() << "writes no file";
-  DefaultRunOptions options;
-  options.limitBlocks = GetParam().fileBlocks;
-  const DefaultRunResult run = Run(options);
-  EXPECT_NE(run.status, 0);
+void ProgramEndings::ClosedStandardError(const Ran& whole) {
+  DefaultRunOptions options = Options();
+  options.err = ErrorStream::kClosed;
+  const Ran ran = Run(options);
+  const bool writes = !whole.result.err.empty();
+  Expect(writes ? ran.result.status != 0 : ran.result.status == WholeStatus(),
+         "status " + std::to_string(ran.result.status) + (writes ? " with" : " without") +
+             " words lost");
+}
+
+void ProgramEndings::ClosedStandardInput(const Ran&) {
+  DefaultRunOptions options = Options();
+  options.in.clear();
+  ExpectTold(Run(options), !GetParam().in.empty(), "standard input");
+}
+
+void ProgramEndings::UnreadableStandardInput(const Ran&) {
+  DefaultRunOptions options = Options();
+  options.in = root_.string();  // a folder: its reads fail with EISDIR
+  ExpectTold(Run(options), !GetParam().in.empty(), "Is a directory");
+}
+
+void ProgramEndings::FileSizeLimit(const Ran& whole) {
+  if (whole.largest <= 1024) return;  // writes no file of more than two blocks
+  DefaultRunOptions options = Options();
+  options.limitBlocks = static_cast<long>(whole.largest / 2 / 512);
+  const Ran ran = Run(options);
+  ExpectTold(ran, true, "File too large");
   // The file beside the outputs, or the scratch file in the temporary folder.
-  EXPECT_NE(run.err.find(root_.string()), std::string::npos) << run.err;
-  EXPECT_NE(run.err.find("File too large"), std::string::npos) << run.err;
+  Expect(ran.result.err.find(root_.string()) != std::string::npos, "names no file of the run");
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, ProgramEndings, testing::ValuesIn(kPrograms),
-                         [](const testing::TestParamInfo<Program>& info) {
-                           return std::string(info.param.name);
+void ProgramEndings::FewOpenFiles(const Ran&) {
+  // From one descriptor beside the standard ones to what a run needs. The sanitizers' own
+  // checks need a few more to tell memory apart (with fewer they report faults that are not).
+#if defined(__SANITIZE_ADDRESS__)
+  const long limits[] = {14, 16, 20, 24, 32};
+#else
+  const long limits[] = {4, 5, 6, 7, 8, 10, 12, 16, 24};
+#endif
+  for (long limit : limits) {
+    DefaultRunOptions options = Options();
+    options.openFiles = limit;
+    ExpectTold(Run(options), false, "Too many open files");
+    RemoveOutputs();
+  }
+}
+
+void ProgramEndings::TemporaryFolderThatIsAFile(const Ran&) {
+  const fs::path file = root_ / "tmpfile";
+  std::ofstream(file) << "not a folder";
+  const Ran ran = Run(Options(), file);
+  ExpectTold(ran, false, "Not a directory");
+  if (ran.result.status != WholeStatus()) {
+    Expect(ran.result.err.find(file.string()) != std::string::npos, "names not " + file.string());
+  }
+  Expect(FileBytes(file) == "not a folder", "the file was changed");
+}
+
+// A program started without its standard streams opens no file of its own on their numbers,
+// where a line meant for standard output would go into the file, or standard input would give
+// the file's bytes: each open that answers 0, 1 or 2 is of /dev/null or of the system's own
+// files (the loader's libraries and the sanitizer's before the program starts).
+void ProgramEndings::NoFileTakesAStandardNumber(const Ran&) {
+  if (std::system("strace -V >/dev/null 2>&1") != 0) return;  // no strace here
+  const fs::path log = root_ / "strace.log";
+  DefaultRunOptions options = Options();
+  options.in.clear();
+  options.outStream = OutputStream::kClosed;
+  options.err = ErrorStream::kClosed;
+  const std::string command = Command(tmp_.string());
+  const size_t exec = command.rfind("exec ");
+  const std::string traced = command.substr(0, exec) + "exec strace -f -qq -o " + ShellQuote(log) +
+                             " -e trace=open,openat,openat2,creat,memfd_create " +
+                             command.substr(exec + 5);
+  RunWithDefaults(traced, options);
+  std::ifstream lines(log);
+  std::string line;
+  int opens = 0;
+  while (std::getline(lines, line)) {
+    const size_t answer = line.rfind(" = ");
+    if (answer == std::string::npos) continue;
+    ++opens;
+    const int number = std::atoi(line.c_str() + answer + 3);
+    if (number < 0 || number > 2 || line[answer + 3] == '-') continue;
+    const size_t quote = line.find('"');
+    const std::string path = quote == std::string::npos
+                                 ? ""
+                                 : line.substr(quote + 1, line.find('"', quote + 1) - quote - 1);
+    const bool system = path == "/dev/null" || path.starts_with("/proc/") ||
+                        path.starts_with("/usr/") || path.starts_with("/lib") ||
+                        path.starts_with("/etc/") || path.starts_with("/sys/") ||
+                        path.ends_with(".so") || path.find(".so.") != std::string::npos;
+    Expect(system, "a standard number given to: " + line);
+  }
+  Expect(opens > 0, "no open traced");
+  RemoveOutputs();
+}
+
+const ProgramEndings::Ending ProgramEndings::kEndings[] = {
+    {"FullStandardOutput", &ProgramEndings::FullStandardOutput},
+    {"ReaderThatQuitsEarly", &ProgramEndings::ReaderThatQuitsEarly},
+    {"ClosedStandardOutput", &ProgramEndings::ClosedStandardOutput},
+    {"StandardErrorWithoutReader", &ProgramEndings::StandardErrorWithoutReader},
+    {"ClosedStandardError", &ProgramEndings::ClosedStandardError},
+    {"ClosedStandardInput", &ProgramEndings::ClosedStandardInput},
+    {"UnreadableStandardInput", &ProgramEndings::UnreadableStandardInput},
+    {"FileSizeLimit", &ProgramEndings::FileSizeLimit},
+    {"FewOpenFiles", &ProgramEndings::FewOpenFiles},
+    {"TemporaryFolderThatIsAFile", &ProgramEndings::TemporaryFolderThatIsAFile},
+    {"NoFileTakesAStandardNumber", &ProgramEndings::NoFileTakesAStandardNumber},
+};
+
+TEST_P(ProgramEndings, EachEndingIsToldTruly) {
+  const Ran whole = Whole();
+  ASSERT_EQ(problems_, "") << "the run the user means";
+  for (const Ending& ending : kEndings) {
+    problems_.clear();
+    (this->*ending.run)(whole);
+    RemoveOutputs();
+    for (const auto& entry : fs::directory_iterator(tmp_)) fs::remove_all(entry.path());
+    const KnownFault* known = FindKnownFault(GetParam().name, ending.name);
+    if (known != nullptr) {
+      EXPECT_NE(problems_, "") << ending.name << " mended (" << known->fault
+                               << "): remove its mark";
+    } else {
+      EXPECT_EQ(problems_, "") << ending.name;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, ProgramEndings, testing::ValuesIn(Rows()),
+                         [](const testing::TestParamInfo<HelpRow>& info) {
+                           return info.param.name;
                          });
 
 }  // namespace

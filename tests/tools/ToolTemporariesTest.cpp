@@ -1,6 +1,6 @@
-// Ctrl-C and the other ending signals in the middle of a tool's write, on a file system without
-// unnamed files (the temporary file then has a name): the tool removes its temporaries and
-// ends by the signal, and the target is as it was.
+// Every ending signal (the tools' own enumeration of them) in the middle of a tool's write, on a
+// file system without unnamed files (the temporary file then has a name): the tool removes its
+// temporaries and ends by the signal, and the target is as it was.
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -11,8 +11,10 @@
 
 #include "support/BuiltTool.h"
 #include "support/DefaultRun.h"
+#include "platform/sys/EndingSignalSet.h"
 #include "support/FileBytes.h"
 #include "support/SampleHome.h"
+#include "support/SignalName.h"
 #include "support/TestHome.h"
 
 namespace fs = std::filesystem;
@@ -73,12 +75,12 @@ struct Case {
   int signal;
 };
 
-void PrintTo(const Case& c, std::ostream* out) { *out << c.writer.name << sigabbrev_np(c.signal); }
+void PrintTo(const Case& c, std::ostream* out) { *out << c.writer.name << SignalName(c.signal); }
 
 std::vector<Case> Cases() {
   std::vector<Case> cases;
   for (const Writer& writer : kWriters) {
-    for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) cases.push_back({writer, signal});
+    for (int signal : EndingSignals()) cases.push_back({writer, signal});
   }
   return cases;
 }
@@ -121,8 +123,7 @@ TEST_P(ToolTemporaries, AnEndingSignalLeavesNoTemporary) {
 
 INSTANTIATE_TEST_SUITE_P(Writers, ToolTemporaries, testing::ValuesIn(Cases()),
                          [](const testing::TestParamInfo<Case>& info) {
-                           return std::string(info.param.writer.name) +
-                                  sigabbrev_np(info.param.signal);
+                           return info.param.writer.name + SignalName(info.param.signal);
                          });
 
 }  // namespace

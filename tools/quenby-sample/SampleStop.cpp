@@ -12,14 +12,13 @@ volatile sig_atomic_t g_stopSignal = 0;
 }  // namespace
 
 void CatchStopSignals() {
-  struct sigaction stop {};
-  stop.sa_handler = [](int signal) { g_stopSignal = signal; };
+  struct sigaction stop = EndingAction([](int signal, siginfo_t* info, void*) {
+    if (!EndedByOwnFault(signal, info)) g_stopSignal = signal;
+  });
+  // The signal only notes the stop: a wait it meets ends early, and others may come meanwhile.
   sigemptyset(&stop.sa_mask);
-  for (int signal : kEndingSignals) {
-    struct sigaction previous {};
-    sigaction(signal, nullptr, &previous);
-    if (previous.sa_handler != SIG_IGN) sigaction(signal, &stop, nullptr);
-  }
+  stop.sa_flags = SA_SIGINFO;
+  for (int signal : EndingSignals()) InstallEndingAction(signal, stop);
 }
 
 void ThrowIfStopped() {

@@ -16,6 +16,7 @@
 // with exit status 2. The exit status is 0 when EndPcust answered 1 and every file
 // was written, 1 otherwise, 2 for a script line that is no call, bad options or a
 // definition that cannot be read. Bitmaps are looked up in the definition's folder.
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -30,6 +31,7 @@
 #include "platform/print/CPrnDoc.h"
 #include "platform/print/PrnOutput.h"
 #include "platform/sys/RunInputs.h"
+#include "platform/sys/SystemInfo.h"
 #include "platform/text/ShownPath.h"
 #include "platform/ui/MaskMode.h"
 #include "tools/ToolArguments.h"
@@ -149,8 +151,15 @@ int RunCommand(int argc, char** argv) {
   std::vector<ScriptCall> calls;
   std::string error;
   AddRunInputDescriptor(0, "standard input");
+  errno = 0;
   if (!ParseScript(std::cin, calls, error)) {
     std::fprintf(stderr, "vellform: %s\n", error.c_str());
+    return 2;
+  }
+  // A script that cannot be read is not an empty one.
+  if (std::ferror(stdin) != 0) {
+    std::fprintf(stderr, "vellform: cannot read the standard input: %s\n",
+                 GetSystemErrorText(errno != 0 ? errno : EIO).c_str());
     return 2;
   }
   if (!DefinitionReadable(o.definition)) return 2;
