@@ -84,8 +84,9 @@ const Program kPrograms[] = {
               " SAMPLE_HOUJIN";
      },
      false, false, 64},
-    {"ExportHelp", [](const fs::path&, const fs::path&) { return Tool("quenby-export") + " --help"; },
-     true, false, 0},
+    {"ExportHelp",
+     [](const fs::path&, const fs::path&) { return Tool("quenby-export") + " --help"; }, true,
+     false, 0},
     {"Dump",
      [](const fs::path&, const fs::path&) {
        return Tool("quenby-dump") + " --home " + Quote(Home()) + " SAMPLE_HOUJIN --hold 0.01";
@@ -119,6 +120,13 @@ const Program kPrograms[] = {
               Quote(out / "out.pdf") + " < " + Quote(Script(in, false));
      },
      true, false, 1},
+    {"VellformRunPages",
+     [](const fs::path& out, const fs::path& in) {
+       return Tool("vellform") + " run " + Quote(kFormlib / "spread.TPT") + " --pdf " +
+              Quote(out / "out.pdf") + " --png-dir " + Quote(out / "pages") + " < " +
+              Quote(Script(in, false));
+     },
+     true, false, 1},
     {"VellformRunData",
      [](const fs::path& out, const fs::path& in) {
        return Tool("vellform") + " run " + Quote(kFormlib / "spread.TPT") + " --type 3 --ini " +
@@ -130,6 +138,19 @@ const Program kPrograms[] = {
        return Tool("vellform") + " sheet --pdf " + Quote(out / "out.pdf");
      },
      false, false, 20},
+    {"VellformSheetPng",
+     [](const fs::path& out, const fs::path&) {
+       return Tool("vellform") + " sheet --pdf " + Quote(out / "out.pdf") + " --dpi 20 --png " +
+              Quote(out / "out.png");
+     },
+     false, false, 20},
+    {"VellformFieldsPng",
+     [](const fs::path& out, const fs::path&) {
+       return Tool("vellform") + " fields " + Quote(kFormlib / "fields.TPT") +
+              " --form FIELDS --pdf " + Quote(out / "out.pdf") + " --dpi 20 --png " +
+              Quote(out / "out.png");
+     },
+     false, false, 1},
     {"VellformFields",
      [](const fs::path& out, const fs::path&) {
        return Tool("vellform") + " fields " + Quote(kFormlib / "fields.TPT") +
