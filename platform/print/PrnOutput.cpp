@@ -28,6 +28,16 @@ struct OutputSettings {
   std::vector<KeptPage> kept;
   std::unique_ptr<ScratchFile> scratch;
   off_t scratchBytes = 0;
+  // The outputs held back (HoldPrintOutputs), each waiting in its temporary file.
+  bool hold = false;
+  struct HeldFile {
+    std::filesystem::path target;
+    std::unique_ptr<AtomicFile> file;
+  };
+  std::vector<HeldFile> held;
+  // The page files above `laterPagesNamed` in this folder go once the held files are placed.
+  std::filesystem::path laterPagesFolder;
+  long laterPagesNamed = 0;
 };
 
 OutputSettings& Settings() {
@@ -172,6 +182,57 @@ bool KeepPngPage(cairo_surface_t* surface, const std::filesystem::path& target) 
   return true;
 }
 
+void HoldPrintOutputs(bool hold) {
+  std::lock_guard<std::mutex> lock(Settings().mutex);
+  Settings().hold = hold;
+}
+
+namespace {
+
+bool HoldingOutputs() {
+  std::lock_guard<std::mutex> lock(Settings().mutex);
+  return Settings().hold;
+}
+
+void HoldFile(const std::filesystem::path& target, std::unique_ptr<AtomicFile> file) {
+  std::lock_guard<std::mutex> lock(Settings().mutex);
+  Settings().held.push_back({target, std::move(file)});
+}
+
+// Takes the held files and the later pages to remove out of the settings.
+std::vector<OutputSettings::HeldFile> TakeHeld(std::filesystem::path& folder, long& named) {
+  std::lock_guard<std::mutex> lock(Settings().mutex);
+  OutputSettings& s = Settings();
+  std::vector<OutputSettings::HeldFile> held;
+  held.swap(s.held);
+  folder = std::move(s.laterPagesFolder);
+  s.laterPagesFolder.clear();
+  named = s.laterPagesNamed;
+  return held;
+}
+
+}  // namespace
+
+bool PlaceHeldOutputs() {
+  std::filesystem::path folder;
+  long named = 0;
+  std::vector<OutputSettings::HeldFile> held = TakeHeld(folder, named);
+  for (OutputSettings::HeldFile& waiting : held) {
+    if (!waiting.file->Commit()) {
+      NoteWriteFailure(waiting.target, waiting.file->ErrorText());
+      return false;  // the files not yet placed vanish with the list
+    }
+  }
+  if (!folder.empty()) RemoveLaterPngPages(folder, named);
+  return true;
+}
+
+void DropHeldOutputs() {
+  std::filesystem::path folder;
+  long named = 0;
+  TakeHeld(folder, named);
+}
+
 void FinishPngPages(bool succeeded) {
   std::filesystem::path folder;
   long named = 0;
@@ -196,6 +257,12 @@ void FinishPngPages(bool succeeded) {
     }
     file.Commit();
   }
+  if (HoldingOutputs()) {
+    std::lock_guard<std::mutex> lock(Settings().mutex);
+    Settings().laterPagesFolder = folder;
+    Settings().laterPagesNamed = named;
+    return;
+  }
   RemoveLaterPngPages(folder, named);
 }
 
@@ -212,6 +279,15 @@ ByteSink* PrnOutputFile::Sink() const { return file_.get(); }
 
 bool PrnOutputFile::Commit() {
   if (!file_) return false;
+  if (HoldingOutputs()) {
+    // Written out now, so that a full disk shows before any output takes its place.
+    if (!file_->Flush()) {
+      Fail(0);
+      return false;
+    }
+    HoldFile(target_, std::move(file_));
+    return true;
+  }
   const bool committed = file_->Commit();
   if (!committed) NoteWriteFailure(target_, file_->ErrorText());
   file_.reset();

@@ -35,6 +35,19 @@ bool KeepPngPage(cairo_surface_t* surface, const std::filesystem::path& target);
 // changes no page of an earlier one.
 void FinishPngPages(bool succeeded);
 
+// Outputs held back until a run has written all of them. While held, a PrnOutputFile's Commit
+// writes its content out and leaves it waiting in its temporary file instead of putting it in
+// place (the pages of FinishPngPages too, and the removal of an earlier run's later pages
+// waits with them); the run then places them all together or drops them all, so that a run
+// that fails, at whatever output, changes no output of an earlier one.
+void HoldPrintOutputs(bool hold);
+// Puts every waiting file in its target's place, in the order written, then removes the page
+// files an earlier, longer run left; stops at a file that cannot be placed (noted) and drops
+// the rest. True when all were placed.
+bool PlaceHeldOutputs();
+// Drops every waiting file: each target stays as it was.
+void DropHeldOutputs();
+
 // A file of the print layer, replaced as the export file is (AtomicFile): the new content
 // takes the target's place only at Commit, so a failed or abandoned write leaves an earlier
 // file untouched; a link is written through; the file takes the replaced file's mode, a new

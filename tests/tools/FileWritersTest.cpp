@@ -13,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "support/BuiltTool.h"
 #include "support/Command.h"
@@ -52,6 +53,20 @@ std::string SevenRows() {
   return script;
 }
 
+// The same rows and then a block that is never ended: the job fails (EndPcust 13) after it
+// has printed its pages.
+std::string SevenRowsAndAnOpenBlock() {
+  return SevenRows() + "StartBlock BL_01\nPutData NAME text R8\n";
+}
+
+// A folder of pages whose second page cannot be written (it is a folder): a run fails at the
+// write of its last output.
+fs::path PagesFailingAtPage2() {
+  const fs::path pages = FreshTestHome() / "pages";
+  fs::create_directories(pages / "page-0002.png");
+  return pages;
+}
+
 // A data file of some kilobytes, so that a small file-size limit cuts it short.
 std::string ManyMembers() {
   std::string script;
@@ -72,6 +87,12 @@ std::string Vellform(const std::string& arguments) {
   return Quote(BuiltTool("vellform")) + " " + arguments;
 }
 
+// A run of the fixture's list form with the options and the script.
+std::string RunSpread(const std::string& options, const std::string& script) {
+  return Vellform("run " + Quote(kFormlib / "spread.TPT") + " " + options + " < " +
+                  Quote(Script(script)));
+}
+
 // A writer: the command that writes the target, the name of its target in a folder, and the
 // bytes its files start with.
 struct Writer {
@@ -85,10 +106,10 @@ struct Writer {
   int cutBlocks = 1;
   // Whether the run makes the target's folder when it is missing.
   bool makesFolder = false;
-  // A run of the same writer that fails (on its other output, or before it writes), when
-  // there is one: it must leave every file of an earlier run as it was. Null for the export
+  // Runs of the same writer that fail (before the job, during it, or at the write of another
+  // output): each must leave every file of an earlier run as it was. None for the export
   // file, which is written before the print that may fail after it, as the tool says.
-  std::function<std::string(const fs::path& target)> failing = nullptr;
+  std::vector<std::function<std::string(const fs::path& target)>> failing = {};
 };
 
 void PrintTo(const Writer& writer, std::ostream* out) { *out << writer.name; }
@@ -108,71 +129,103 @@ const Writer kWriters[] = {
               " --forms 1 --print-pdf " + Quote(target) + " --print-forms " + Quote(FormsFolder()) +
               " SAMPLE_HOUJIN";
      },
-     [](const fs::path& folder) { return Named(folder, "out.pdf"); }, "%PDF-", 64, false,
-     [](const fs::path& target) {
+     [](const fs::path& folder) { return Named(folder, "out.pdf"); },
+     "%PDF-",
+     64,
+     false,
+     {[](const fs::path& target) {
        return Quote(BuiltTool("quenby-export")) + " --home " + Quote(ExportHome()) +
               " --forms 1 --print-pdf " + Quote(target) + " --print-forms " + Quote(FormsFolder()) +
               " SAMPLE_HOUJIN " + Quote(FreshTestHome() / "missing" / "out.xml");
-     }},
+     }}},
     {"RunPdf",
-     [](const fs::path& target) {
-       return Vellform("run " + Quote(kFormlib / "spread.TPT") + " --pdf " + Quote(target) + " < " +
-                       Quote(Script(SevenRows())));
-     },
-     [](const fs::path& folder) { return Named(folder, "out.pdf"); }, "%PDF-", 1, false,
-     [](const fs::path& target) {
-       return Vellform("run " + Quote(kFormlib / "spread.TPT") + " --pdf " + Quote(target) +
-                       " --png-dir " + Quote(Script("a file")) + " < " + Quote(Script(SevenRows())));
-     }},
-    {"SheetPdf", [](const fs::path& target) { return Vellform("sheet --pdf " + Quote(target)); },
-     [](const fs::path& folder) { return Named(folder, "out.pdf"); }, "%PDF-", 20, false,
-     [](const fs::path& target) {
+     [](const fs::path& target) { return RunSpread("--pdf " + Quote(target), SevenRows()); },
+     [](const fs::path& folder) { return Named(folder, "out.pdf"); },
+     "%PDF-",
+     1,
+     false,
+     {[](const fs::path& target) {
+        return RunSpread("--pdf " + Quote(target) + " --png-dir " + Quote(Script("a file")),
+                         SevenRows());
+      },
+      [](const fs::path& target) {
+        return RunSpread("--pdf " + Quote(target), SevenRowsAndAnOpenBlock());
+      },
+      [](const fs::path& target) {
+        return RunSpread("--pdf " + Quote(target) + " --png-dir " + Quote(PagesFailingAtPage2()),
+                         SevenRows());
+      }}},
+    {"SheetPdf",
+     [](const fs::path& target) { return Vellform("sheet --pdf " + Quote(target)); },
+     [](const fs::path& folder) { return Named(folder, "out.pdf"); },
+     "%PDF-",
+     20,
+     false,
+     {[](const fs::path& target) {
        return Vellform("sheet --pdf " + Quote(target) + " --dpi 20 --png " +
                        Quote(FreshTestHome() / "missing" / "out.png"));
-     }},
+     }}},
     {"FieldsPdf",
      [](const fs::path& target) {
        return Vellform("fields " + Quote(kFormlib / "fields.TPT") + " --form FIELDS --pdf " +
                        Quote(target));
      },
-     [](const fs::path& folder) { return Named(folder, "out.pdf"); }, "%PDF-", 1, false,
-     [](const fs::path& target) {
+     [](const fs::path& folder) { return Named(folder, "out.pdf"); },
+     "%PDF-",
+     1,
+     false,
+     {[](const fs::path& target) {
        return Vellform("fields " + Quote(kFormlib / "fields.TPT") + " --form FIELDS --pdf " +
                        Quote(target) + " --dpi 20 --png " +
                        Quote(FreshTestHome() / "missing" / "out.png"));
-     }},
+     }}},
     {"SheetPng",
      [](const fs::path& target) {
        return Vellform("sheet --pdf " + Quote(FreshTestHome() / "sheet.pdf") + " --dpi 50 --png " +
                        Quote(target));
      },
-     [](const fs::path& folder) { return Named(folder, "out.png"); }, "\x89PNG", 20, false,
-     [](const fs::path& target) {
+     [](const fs::path& folder) { return Named(folder, "out.png"); },
+     "\x89PNG",
+     20,
+     false,
+     {[](const fs::path& target) {
        return Vellform("sheet --pdf " + Quote(FreshTestHome() / "missing" / "sheet.pdf") +
                        " --dpi 50 --png " + Quote(target));
-     }},
+     }}},
     {"RunPngPages",
      [](const fs::path& target) {
-       return Vellform("run " + Quote(kFormlib / "spread.TPT") + " --pdf " +
-                       Quote(FreshTestHome() / "run.pdf") + " --png-dir " +
-                       Quote(target.parent_path()) + " < " + Quote(Script(SevenRows())));
+       return RunSpread("--pdf " + Quote(FreshTestHome() / "run.pdf") + " --png-dir " +
+                            Quote(target.parent_path()),
+                        SevenRows());
      },
-     [](const fs::path& folder) { return folder / "pages" / "page-0001.png"; }, "\x89PNG", 1, true,
-     [](const fs::path& target) {
-       return Vellform("run " + Quote(kFormlib / "spread.TPT") + " --pdf " +
-                       Quote(FreshTestHome() / "missing" / "run.pdf") + " --png-dir " +
-                       Quote(target.parent_path()) + " < " + Quote(Script(SevenRows())));
-     }},
+     [](const fs::path& folder) { return folder / "pages" / "page-0001.png"; },
+     "\x89PNG",
+     1,
+     true,
+     {[](const fs::path& target) {
+        return RunSpread("--pdf " + Quote(FreshTestHome() / "missing" / "run.pdf") + " --png-dir " +
+                             Quote(target.parent_path()),
+                         SevenRows());
+      },
+      [](const fs::path& target) {
+        return RunSpread("--pdf " + Quote(FreshTestHome() / "run.pdf") + " --png-dir " +
+                             Quote(target.parent_path()),
+                         SevenRowsAndAnOpenBlock());
+      }}},
     {"DataFile",
      [](const fs::path& target) {
-       return Vellform("run " + Quote(kFormlib / "spread.TPT") + " --type 3 --ini " +
-                       Quote(target) + " < " + Quote(Script(ManyMembers())));
+       return RunSpread("--type 3 --ini " + Quote(target), ManyMembers());
      },
-     [](const fs::path& folder) { return Named(folder, "out.ini"); }, "[FixMember]", 1, false,
-     [](const fs::path& target) {
-       return Vellform("run " + Quote(kFormlib / "spread.TPT") + " --type 3 --ini " +
-                       Quote(target) + " < " + Quote(Script(ManyMembers() + "NoSuchCall\n")));
-     }},
+     [](const fs::path& folder) { return Named(folder, "out.ini"); },
+     "[FixMember]",
+     1,
+     false,
+     {[](const fs::path& target) {
+        return RunSpread("--type 3 --ini " + Quote(target), ManyMembers() + "NoSuchCall\n");
+      },
+      [](const fs::path& target) {
+        return RunSpread("--type 3 --ini " + Quote(target), ManyMembers() + "StartBlock NOPE\n");
+      }}},
 };
 
 struct WriterRun {
@@ -329,16 +382,31 @@ std::map<std::string, std::string> FolderBytes(const fs::path& folder) {
   return files;
 }
 
+// Marks every file of a folder, so that a file written again with the same bytes shows.
+void MarkFiles(const fs::path& folder) {
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    if (entry.is_regular_file()) std::ofstream(entry.path(), std::ios::app) << "\nearlier run";
+  }
+}
+
 // A run that fails changes no file an earlier run wrote: not its target, nor the other files
-// beside it (the later pages of a run).
+// beside it (the later pages of a run), whether it fails before the job, during it or at the
+// write of another output.
 TEST_P(FileWriters, AFailedRunKeepsTheEarlierOutputs) {
-  if (!GetParam().failing) GTEST_SKIP() << "no run of this writer fails with its target kept";
-  ExpectWritten(RunWriter(GetParam(), target_), target_);
-  const std::map<std::string, std::string> earlier = FolderBytes(target_.parent_path());
-  Writer failing = GetParam();
-  failing.command = GetParam().failing;
-  EXPECT_NE(RunWriter(failing, target_).status, 0);
-  EXPECT_EQ(FolderBytes(target_.parent_path()), earlier);
+  if (GetParam().failing.empty())
+    GTEST_SKIP() << "no run of this writer fails with its target kept";
+  for (size_t i = 0; i < GetParam().failing.size(); ++i) {
+    SCOPED_TRACE("failing run " + std::to_string(i + 1));
+    ExpectWritten(RunWriter(GetParam(), target_), target_);
+    MarkFiles(target_.parent_path());
+    const std::map<std::string, std::string> earlier = FolderBytes(target_.parent_path());
+    Writer failing = GetParam();
+    failing.command = GetParam().failing[i];
+    const WriterRun run = RunWriter(failing, target_);
+    EXPECT_NE(run.status, 0) << run.err;
+    // Compared whole: the bytes of a PDF or PNG say nothing on a terminal.
+    EXPECT_TRUE(FolderBytes(target_.parent_path()) == earlier) << run.err;
+  }
 }
 
 // A name as long as the file system allows (255 bytes, here of three-byte characters) is

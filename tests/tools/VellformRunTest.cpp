@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -6,6 +7,8 @@
 #include <set>
 
 #include "support/Command.h"
+#include "support/FileBytes.h"
+#include "support/OtherUser.h"
 #include "support/TestHome.h"
 
 namespace fs = std::filesystem;
@@ -18,22 +21,32 @@ fs::path VellformTool() {
 
 const fs::path kSpread = fs::path(QUENBY_FIXTURES) / "formlib" / "spread.TPT";
 
-// Runs the tool with the script on its input: the errors it reported (the sanitizer's notes
-// left out), its standard output and its exit status.
-std::string RunTool(const std::string& options, const std::string& script,
-                    const fs::path& definition = kSpread) {
-  const fs::path home = FreshTestHome();
-  std::ofstream(home / "script.txt") << script;
-  const std::string out =
-      CommandOutput("'" + VellformTool().string() + "' run '" + definition.string() + "' " +
-                    options + " < '" + (home / "script.txt").string() + "' 2> '" +
-                    (home / "err.txt").string() + "'; echo \"exit $?\"");
-  std::ifstream err(home / "err.txt");
+// Runs a shell command line of the tool: the errors it reported (the sanitizer's notes left
+// out), its standard output and its exit status.
+std::string Reported(const std::string& command) {
+  const fs::path err = FreshTestHome() / "err.txt";
+  const std::string out = CommandOutput(command + " 2> '" + err.string() + "'; echo \"exit $?\"");
+  std::ifstream in(err);
   std::string reported;
-  for (std::string line; std::getline(err, line);) {
+  for (std::string line; std::getline(in, line);) {
     if (line.starts_with("line ") || line.starts_with("vellform:")) reported += line + "\n";
   }
   return reported + out;
+}
+
+std::string Quote(const fs::path& path) { return "'" + path.string() + "'"; }
+
+// The command line of a run of the definition with the options, without its input.
+std::string RunLine(const std::string& options, const fs::path& definition = kSpread) {
+  return Quote(VellformTool()) + " run " + Quote(definition) + " " + options;
+}
+
+// Runs the tool with the script on its input.
+std::string RunTool(const std::string& options, const std::string& script,
+                    const fs::path& definition = kSpread) {
+  const fs::path file = FreshTestHome() / "script.txt";
+  std::ofstream(file) << script;
+  return Reported(RunLine(options, definition) + " < " + Quote(file));
 }
 
 std::string Rows(int count) {
@@ -57,8 +70,9 @@ TEST(VellformRun, PrintsAScriptedJob) {
 TEST(VellformRun, RefusesAPdfInAMissingFolderOnce) {
   const fs::path pdf = FreshTestHome() / "missing" / "out.pdf";
   EXPECT_EQ(RunTool("--pdf '" + pdf.string() + "'", SevenRows()),
-            "vellform: " + pdf.string() + " could not be written: No such file or directory\n"
-            "exit 1\n");
+            "vellform: " + pdf.string() +
+                " could not be written: No such file or directory\n"
+                "exit 1\n");
 }
 
 // 30 records of two lines fill the tree form's 60 rows; the 31st starts page 2.
@@ -154,13 +168,84 @@ TEST(VellformRun, RefusesALineThatIsNoCall) {
   for (const auto& c : cases) EXPECT_EQ(RunTool("", c.script), c.expected) << c.script;
 }
 
-// The count on stdout is the pages the written PDF holds: a job that fails after its first
-// pages writes them and counts them.
-TEST(VellformRun, CountsThePagesOfTheWrittenPdf) {
-  const fs::path pdf = FreshTestHome() / "failed.pdf";
-  EXPECT_EQ(RunTool("--pdf '" + pdf.string() + "'", Rows(16) + "StartBlock NOPE\n"),
-            "line 52: StartBlock -> 13\nEndPcust 13 pages 2\nexit 1\n");
-  EXPECT_EQ(PdfPageCount(pdf.string()), 2);
+// The count on stdout is the pages the written PDF holds. A job that fails after its first
+// pages writes none of them: a run that fails changes no output of an earlier run, and an
+// earlier PDF and its page files stay as they were.
+TEST(VellformRun, AJobThatFailsAfterItsPagesWritesNothing) {
+  const fs::path home = FreshTestHome(), pdf = home / "failed.pdf", pages = home / "pages";
+  const std::string options = "--pdf " + Quote(pdf) + " --png-dir " + Quote(pages);
+  ASSERT_EQ(RunTool(options, Rows(25)), "EndPcust 1 pages 5\nexit 0\n");
+  const std::string before = FileBytes(pdf), page = FileBytes(pages / "page-0001.png");
+  EXPECT_EQ(RunTool(options, Rows(16) + "StartBlock NOPE\n"),
+            "line 52: StartBlock -> 13\nvellform: the run failed: " + pdf.string() +
+                " was not written\nEndPcust 13 pages 0\nexit 1\n");
+  EXPECT_TRUE(FileBytes(pdf) == before);
+  EXPECT_TRUE(FileBytes(pages / "page-0001.png") == page);
+  EXPECT_TRUE(fs::exists(pages / "page-0005.png"));
+}
+
+// The PDF is tried before the job, as a missing folder is: a PDF that cannot be written is
+// refused once with the system's reason, and no call is tried.
+TEST(VellformRun, APdfThatCannotBeWrittenIsRefusedOnce) {
+  const fs::path home = FreshTestHome();
+  fs::create_directories(home / "folder.pdf");
+  ASSERT_EQ(mkfifo((home / "fifo.pdf").c_str(), 0600), 0);
+  fs::create_directories(home / "read-only");
+  chmod((home / "read-only").c_str(), 0555);
+  const struct {
+    fs::path pdf;
+    const char* reason;
+    bool needsModes;
+  } cases[] = {{home / "folder.pdf", "Is a directory", false},
+               {home / "fifo.pdf", "Invalid argument", false},
+               {home / "read-only" / "out.pdf", "Permission denied", true}};
+  const fs::path script = FreshTestHome() / "script.txt";
+  std::ofstream(script) << SevenRows();
+  for (const auto& c : cases) {
+    if (c.needsModes && !FileModesHoldForCommands()) continue;
+    EXPECT_EQ(Reported((c.needsModes ? WithoutOverride() + " " : "") +
+                       RunLine("--pdf " + Quote(c.pdf)) + " < " + Quote(script)),
+              "vellform: " + c.pdf.string() + " could not be written: " + c.reason + "\nexit 1\n");
+  }
+  EXPECT_TRUE(fs::is_directory(home / "folder.pdf"));
+  EXPECT_TRUE(fs::is_fifo(home / "fifo.pdf"));
+  EXPECT_FALSE(fs::exists(home / "read-only" / "out.pdf"));
+}
+
+// The names of the pages a run writes are its outputs too: a PDF that one of them would
+// replace, by whatever name, is refused before anything is written, both named.
+TEST(VellformRun, RefusesAPdfNamedLikeAPage) {
+  const fs::path home = FreshTestHome(), pages = home / "pages";
+  fs::create_directories(pages);
+  fs::create_directory_symlink(pages, home / "linked");
+  fs::create_symlink(pages / "page-0002.png", home / "link.pdf");
+  for (const fs::path& pdf : {pages / "page-0001.png", home / "linked" / "page-0002.png",
+                              pages / ".." / "pages" / "page-0001.png", home / "link.pdf"}) {
+    std::ofstream(pages / "page-0001.png") << "earlier";
+    const std::string said = RunTool("--pdf " + Quote(pdf) + " --png-dir " + Quote(pages), Rows(7));
+    EXPECT_TRUE(said.starts_with("vellform: --pdf \"" + pdf.string() + "\" is a page of --png-dir"))
+        << said;
+    EXPECT_NE(said.find(pages.string()), std::string::npos) << said;
+    EXPECT_TRUE(said.ends_with("exit 2\n")) << said;
+    EXPECT_TRUE(FileBytes(pages / "page-0001.png") == "earlier");
+    EXPECT_FALSE(fs::exists(pages / "page-0002.png"));
+  }
+}
+
+// A script that cannot be read is no empty job: standard input is named with the system's
+// reason, and nothing is printed.
+TEST(VellformRun, AScriptThatCannotBeReadIsNamed) {
+  const fs::path pdf = FreshTestHome() / "out.pdf";
+  const struct {
+    const char* input;
+    const char* reason;
+  } cases[] = {{"< /", "Is a directory"}, {"<&-", "Bad file descriptor"}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(Reported(RunLine("--pdf " + Quote(pdf)) + " " + c.input),
+              std::string("vellform: cannot read the script from standard input: ") + c.reason +
+                  "\nexit 2\n");
+  }
+  EXPECT_FALSE(fs::exists(pdf));
 }
 
 // The PNG folder shows this run's pages only: the page files an earlier, longer run left

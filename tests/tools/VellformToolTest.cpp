@@ -44,6 +44,19 @@ TEST(VellformTool, HelpListsEveryCommand) {
   EXPECT_TRUE(help.ends_with("exit 0\n")) << help;
 }
 
+// Every command shows its own help on standard output, exit status 0, wherever --help stands.
+TEST(VellformTool, EveryCommandShowsItsHelp) {
+  const std::string spread = Quote(kFormlib / "spread.TPT");
+  for (const std::string& command : {"sheet", "check", "run", "fields"}) {
+    for (const std::string& arguments :
+         {command + " --help", command + " " + spread + " --help", command + " -h"}) {
+      const std::string help = Vellform(arguments);
+      EXPECT_TRUE(help.starts_with("usage: vellform " + command + " ")) << help;
+      EXPECT_TRUE(help.ends_with("exit 0\n")) << help;
+    }
+  }
+}
+
 // A definition that cannot be read is named with the system's reason before anything is
 // printed, by every command that reads one.
 TEST(VellformTool, ADefinitionThatCannotBeReadIsNamed) {
@@ -85,6 +98,22 @@ TEST(VellformTool, RunRefusesBadOptions) {
       {"--first-page x", "--first-page takes a number: x"},
       {"--frob 1", "unknown option --frob"},
       {"--pdf", "--pdf takes a value"},
+      // An output the print type does not write.
+      {"--type 3 --ini x.ini --pdf x.pdf", "--type 3 writes no PDF: --pdf cannot be used with it"},
+      {"--type 3 --ini x.ini --png-dir pages",
+       "--type 3 writes no pages: --png-dir cannot be used with it"},
+      {"--ini x.ini", "only --type 3 writes the data file: --ini cannot be used without it"},
+      // An empty file or folder, such as an unset variable gives, is no option left out.
+      {"--pdf ''", "--pdf needs a file"},
+      {"--type 3 --ini ''", "--ini needs a file"},
+      {"--png-dir ''", "--png-dir needs a folder"},
+      // An option taken once is not silently given its last value.
+      {"--pdf a.pdf --pdf b.pdf", "--pdf is given twice"},
+      {"--type 2 --type 3", "--type is given twice"},
+      {"--png-dir a --png-dir b", "--png-dir is given twice"},
+      // A value is echoed as a path is shown: no control character reaches the terminal.
+      {"'--fr\x1b[2Job'", "unknown option --fr\\x1b[2Job"},
+      {"--type '7\n'", "--type takes a print type from 1 to 6: 7\\n"},
   };
   for (const auto& c : cases) {
     const std::string said = Vellform("run " + spread + " " + c.arguments);
@@ -119,6 +148,13 @@ TEST(VellformTool, PageCommandsRefuseBadOptions) {
       {fields, "fields takes a DEFINITION, --form NAME and --pdf FILE"},
       {"check --frob", "unknown argument --frob"},
       {"frob", "unknown command frob"},
+      {"sheet --pdf ''", "--pdf needs a file"},
+      {"sheet --pdf " + pdf + " --png ''", "--png needs a file"},
+      {fields + "--pdf " + pdf + " --png ''", "--png needs a file"},
+      {"sheet --pdf " + pdf + " --pdf " + pdf, "--pdf is given twice"},
+      {"sheet --pdf " + pdf + " --dpi 20 --dpi 30", "--dpi is given twice"},
+      {fields + "--form OTHER --pdf " + pdf, "--form is given twice"},
+      {"'fr\tob'", "unknown command fr\\tob"},
   };
   for (const auto& c : cases) {
     const std::string said = Vellform(c.arguments);

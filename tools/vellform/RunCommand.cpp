@@ -7,29 +7,36 @@
 // stderr with its line; the last line on stdout is "EndPcust <status> pages <n>", n the pages
 // that stand in the written PDF. A print that put no page into its PDF (a job that failed
 // before its first page, a form without data, a page range that leaves out every page)
-// writes no PDF, so a file already at its path stays as it was; stderr says so. Every file
-// that could not be written (the PDF, a page's PNG, the data file) is named on stderr with
-// the system's reason. --png-dir keeps only this run's pages: page files an earlier, longer
-// run left there are removed, once the run has written every other file: a run that fails
-// changes no page of an earlier run. An output that is a file the run reads (the definition,
-// a bitmap it names, the script) or the other output is refused before anything is written,
-// with exit status 2. The exit status is 0 when EndPcust answered 1 and every file
-// was written, 1 otherwise, 2 for a script line that is no call, bad options or a
-// definition that cannot be read. Bitmaps are looked up in the definition's folder.
-#include <cerrno>
+// writes no PDF, so a file already at its path stays as it was; stderr says so. Every output
+// of the run (the PDF and the pages of --png-dir) waits in its temporary file, and all take
+// their places together once every one was written and EndPcust answered 1: a run that fails,
+// whether during the job or at the write of any output, writes none of them, and changes no
+// output of an earlier run (--png-dir's page files an earlier, longer run left are removed
+// only then). Every file that could not be written (the PDF, a page's PNG, the data file) is
+// named on stderr with the system's reason. An output that is a file the run reads (the
+// definition, a bitmap it names, the script) or another output (the PDF named as one of the
+// pages) is refused before anything is written, with exit status 2; a PDF or data file that
+// cannot be written where it is named is refused once, before the job, with exit status 1.
+// The exit status is 0 when EndPcust answered 1 and every file was written, 1 otherwise, 2
+// for a script that cannot be read or a line that is no call, bad options or a definition
+// that cannot be read. Bitmaps are looked up in the definition's folder.
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <optional>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "OptionValues.h"
 #include "RunScript.h"
 #include "ToolFiles.h"
 #include "platform/print/CPrnDoc.h"
 #include "platform/print/PrnOutput.h"
+#include "platform/sys/FollowLinks.h"
 #include "platform/sys/RunInputs.h"
 #include "platform/sys/SystemInfo.h"
 #include "platform/text/ShownPath.h"
@@ -54,8 +61,10 @@ constexpr char kRunUsage[] =
     "[--name NAME] [--pages A-B] [--first-page N] [--sample] [--paper FORMATNAME=CODE[,FIT]] "
     "[--mask] < SCRIPT\n";
 
+// Values from the command line are shown as paths are: no control character reaches the
+// terminal.
 int RunUsage(const std::string& error) {
-  std::fprintf(stderr, "vellform: %s\n\n%s", error.c_str(), kRunUsage);
+  std::fprintf(stderr, "vellform: %s\n\n%s", ShownPath(error).c_str(), kRunUsage);
   return 2;
 }
 
@@ -75,8 +84,32 @@ bool ParsePages(const std::string& value, RunOptions& o) {
          (o.end == -1 || o.end >= o.start);
 }
 
+// How each option takes its value.
+OptionValue KindOf(const std::string& option) {
+  if (option == "--pdf" || option == "--ini") return OptionValue::kFile;
+  if (option == "--png-dir") return OptionValue::kFolder;
+  if (option == "--paper") return OptionValue::kRepeatable;  // one entry a form
+  return OptionValue::kText;
+}
+
+// Options whose output the print type does not write; an empty text when there is none.
+std::string UnwrittenOutput(const RunOptions& o) {
+  if (o.type == 3 && !o.pdf.empty()) return "--type 3 writes no PDF: --pdf cannot be used with it";
+  if (o.type == 3 && !o.pngDir.empty()) {
+    return "--type 3 writes no pages: --png-dir cannot be used with it";
+  }
+  if (o.type != 3 && !o.ini.empty()) {
+    return "only --type 3 writes the data file: --ini cannot be used without it";
+  }
+  if (o.type == 3 && o.ini.empty()) return "--type 3 writes the data file: give it with --ini FILE";
+  return {};
+}
+
 // The options; an empty text when they are good, else what is wrong with them.
 std::string ParseOptions(int argc, char** argv, RunOptions& o) {
+  static const std::set<std::string> kValued = {"--type", "--pdf",   "--ini",        "--png-dir",
+                                                "--name", "--pages", "--first-page", "--paper"};
+  OptionValues values;
   for (int i = 2; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--sample") {
@@ -92,8 +125,10 @@ std::string ParseOptions(int argc, char** argv, RunOptions& o) {
       o.definition = arg;
       continue;
     }
+    if (!kValued.contains(arg)) return "unknown option " + arg;
     if (i + 1 >= argc) return arg + " takes a value";
     const std::string value = argv[++i];
+    if (std::string wrong = values.Take(arg, value, KindOf(arg)); !wrong.empty()) return wrong;
     if (arg == "--type") {
       if (!ParseInt(value, o.type) || o.type < 1 || o.type > 6) {
         return "--type takes a print type from 1 to 6: " + value;
@@ -112,18 +147,47 @@ std::string ParseOptions(int argc, char** argv, RunOptions& o) {
       }
     } else if (arg == "--first-page") {
       if (!ParseInt(value, o.firstPage)) return "--first-page takes a number: " + value;
-    } else if (arg == "--paper") {
+    } else {
       if (value.find('=') == std::string::npos) {
         return "--paper takes FORMATNAME=CODE[,FIT]: " + value;
       }
       o.papers.push_back(value);
-    } else {
-      return "unknown option " + arg;
     }
   }
   if (o.definition.empty()) return "no definition given";
-  if (o.type == 3 && o.ini.empty()) return "--type 3 writes the data file: give it with --ini FILE";
-  return {};
+  return UnwrittenOutput(o);
+}
+
+// The PDF that one of the pages of --png-dir would replace (its name, links followed, is a
+// page's name in that folder): refused on stderr with both named; 2 then, else 0.
+int RefusePdfAmongPages(const RunOptions& o) {
+  if (o.pdf.empty() || o.pngDir.empty()) return 0;
+  const std::string name = FollowSymbolicLinks(o.pdf).filename().string();
+  if (!IsPngPageName(name)) return 0;
+  const std::filesystem::path page = std::filesystem::path(o.pngDir) / name;
+  if (OutputOverInput(o.pdf, {page}) != page) return 0;
+  std::fprintf(stderr,
+               "vellform: --pdf \"%s\" is a page of --png-dir \"%s\" (%s); nothing is written "
+               "over it: choose another file\n",
+               ShownPath(o.pdf).c_str(), ShownPath(o.pngDir).c_str(),
+               ShownPath(page.string()).c_str());
+  return 2;
+}
+
+// Reads and parses the script on standard input; false when it cannot be read or holds a
+// line that is no call, said on stderr.
+bool ReadScript(std::vector<ScriptCall>& calls) {
+  std::string text, error;
+  int reason = 0;
+  if (!ReadScriptInput(text, reason)) {
+    std::fprintf(stderr, "vellform: cannot read the script from standard input: %s\n",
+                 GetSystemErrorText(reason).c_str());
+    return false;
+  }
+  std::istringstream in(text);
+  if (ParseScript(in, calls, error)) return true;
+  std::fprintf(stderr, "vellform: %s\n", ShownPath(error).c_str());
+  return false;
 }
 
 // FORMATNAME=CODE[,FIT] as a paper entry of the job; fit is on unless given as 0.
@@ -143,34 +207,23 @@ bool PutPaper(CPCCust& job, const std::string& entry) {
 
 }  // namespace
 
+const char* RunUsageText() { return kRunUsage; }
+
 int RunCommand(int argc, char** argv) {
   RunOptions o;
   if (const std::string wrong = ParseOptions(argc, argv, o); !wrong.empty()) {
     return RunUsage(wrong);
   }
   std::vector<ScriptCall> calls;
-  std::string error;
   AddRunInputDescriptor(0, "standard input");
-  errno = 0;
-  if (!ParseScript(std::cin, calls, error)) {
-    std::fprintf(stderr, "vellform: %s\n", error.c_str());
-    return 2;
-  }
-  // A script that cannot be read is not an empty one.
-  if (std::ferror(stdin) != 0) {
-    std::fprintf(stderr, "vellform: cannot read the standard input: %s\n",
-                 GetSystemErrorText(errno != 0 ? errno : EIO).c_str());
-    return 2;
-  }
+  if (!ReadScript(calls)) return 2;
   if (!DefinitionReadable(o.definition)) return 2;
-  // A file whose folder is missing is refused once, before the job, which would otherwise
-  // fail at every call.
-  if (!FolderOfFileUsable(o.pdf) || !FolderOfFileUsable(o.ini)) return 1;
   const std::string folder = std::filesystem::path(o.definition).parent_path().string();
   DeclareDefinitionInputs(o.definition, folder.empty() ? "." : folder);
   if (RefuseOutputsOverInputs("vellform", {{"--pdf", o.pdf}, {"--ini", o.ini}}) != 0) return 2;
   if (!o.pngDir.empty()) {
-    if (const std::optional<std::filesystem::path> input = RunInputNamedIn(o.pngDir, IsPngPageName)) {
+    if (const std::optional<std::filesystem::path> input =
+            RunInputNamedIn(o.pngDir, IsPngPageName)) {
       std::fprintf(stderr,
                    "vellform: --png-dir \"%s\" holds %s, a file this run reads; nothing is written "
                    "over it: choose another folder\n",
@@ -178,12 +231,16 @@ int RunCommand(int argc, char** argv) {
       return 2;
     }
   }
+  if (RefusePdfAmongPages(o) != 0) return 2;
+  // Tried once, before the job, which would otherwise fail at every call.
+  if (!TargetUsable(o.pdf) || !TargetUsable(o.ini)) return 1;
   if (!o.pngDir.empty()) {
     if (!MakeFolder(o.pngDir)) return 2;
     SetPngPagesFolder(o.pngDir, 100);
   }
   if (!o.pdf.empty()) SetPdfOutputPath(o.pdf);
   if (o.mask) SetPrintMaskMode(1);
+  HoldPrintOutputs(true);
   CPCCust job;
   job.SetBMPImageFileDir(folder.empty() ? "." : folder.c_str());
   job.EnableSamplePrint(o.sample ? 1 : 0);
@@ -201,21 +258,24 @@ int RunCommand(int argc, char** argv) {
     }
   }
   const int ended = job.EndPcust(nullptr);
-  // The pages that stand in the written PDF, whatever the job counted.
+  // The pages that went into the PDF, which waits for the other outputs.
   const CPrnDoc* doc = job.GetPrnDoc();
-  const int pages = doc != nullptr ? doc->GetWrittenPageCount() : 0;
-  // The pages take their places only after a run that wrote all its other files: a run that
-  // fails changes no page an earlier run left.
-  const int before = ReportWriteFailures();
-  FinishPngPages(ended == 1 && before == 0);
-  const int failed = before + ReportWriteFailures();
+  const int printed = doc != nullptr ? doc->GetWrittenPageCount() : 0;
+  int failed = ReportWriteFailures();
+  FinishPngPages(ended == 1 && failed == 0);
+  failed += ReportWriteFailures();
+  const bool placed = ended == 1 && failed == 0 && PlaceHeldOutputs();
+  if (!placed) DropHeldOutputs();
+  failed += ReportWriteFailures();
+  std::string pdf = o.pdf;
+  if (pdf.empty() && doc != nullptr) pdf = doc->GetOutputPath().string();
+  pdf = pdf.empty() ? std::string("the PDF") : ShownPath(pdf);
   // A file that could not be written has been named already.
-  if (o.type != 3 && doc != nullptr && pages == 0 && failed == 0) {
-    std::string pdf = o.pdf;
-    if (pdf.empty()) pdf = doc->GetOutputPath().string();
-    std::fprintf(stderr, "vellform: no page was printed; %s was not written\n",
-                 pdf.empty() ? "the PDF" : pdf.c_str());
+  if (o.type != 3 && doc != nullptr && printed == 0 && failed == 0) {
+    std::fprintf(stderr, "vellform: no page was printed; %s was not written\n", pdf.c_str());
+  } else if (printed > 0 && !placed) {
+    std::fprintf(stderr, "vellform: the run failed: %s was not written\n", pdf.c_str());
   }
-  std::printf("EndPcust %d pages %d\n", ended, pages);
+  std::printf("EndPcust %d pages %d\n", ended, placed ? printed : 0);
   return ended == 1 && failed == 0 ? 0 : 1;
 }

@@ -1,5 +1,8 @@
 #include "RunScript.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -112,6 +115,34 @@ int PutTyped(const ScriptCall& c, Put put) {
 }
 
 }  // namespace
+
+namespace {
+
+// errno of standard input as the program started: EBADF when it was closed, else 0.
+int g_inputClosed = 0;
+
+}  // namespace
+
+void NoteScriptInput() { g_inputClosed = fcntl(0, F_GETFD) == -1 && errno == EBADF ? EBADF : 0; }
+
+bool ReadScriptInput(std::string& text, int& error) {
+  if (g_inputClosed != 0) {
+    error = g_inputClosed;
+    return false;
+  }
+  char buffer[65536];
+  for (;;) {
+    const ssize_t got = read(0, buffer, sizeof buffer);
+    if (got > 0) {
+      text.append(buffer, static_cast<size_t>(got));
+    } else if (got == 0) {
+      return true;
+    } else if (errno != EINTR) {
+      error = errno;
+      return false;
+    }
+  }
+}
 
 bool ParseScript(std::istream& in, std::vector<ScriptCall>& calls, std::string& error) {
   std::string line;

@@ -18,6 +18,13 @@ struct ScriptCall {
   long number = 0;  // INDEX, N or FLAG
 };
 
+// Notes whether standard input is open, before anything of the program can open a file in
+// its place: a closed standard input is no empty script.
+void NoteScriptInput();
+// The whole script on standard input; false with the system's reason (errno) in `error` when
+// it cannot be read (closed, a folder).
+bool ReadScriptInput(std::string& text, int& error);
+
 // Reads a script: one call a line, blank lines and lines starting with "#" skipped. False
 // with the line and the reason in `error` for a line that is no call.
 bool ParseScript(std::istream& in, std::vector<ScriptCall>& calls, std::string& error);

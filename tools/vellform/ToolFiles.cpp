@@ -11,6 +11,7 @@
 #include "formlib/definition/CPCCustFile.h"
 #include "formlib/job/CPCCust.h"
 #include "platform/print/PrnBitmap.h"
+#include "platform/print/PrnOutput.h"
 #include "platform/sys/SystemInfo.h"
 #include "platform/sys/WriteFailures.h"
 #include "platform/text/ShownPath.h"
@@ -19,8 +20,7 @@ int ReportWriteFailures() {
   const std::vector<WriteFailure> failures = TakeWriteFailures();
   for (const WriteFailure& failure : failures) {
     std::fprintf(stderr, "vellform: %s could not be written: %s\n",
-                 ShownPath(failure.path.string()).c_str(),
-                 failure.reason.c_str());
+                 ShownPath(failure.path.string()).c_str(), failure.reason.c_str());
   }
   return static_cast<int>(failures.size());
 }
@@ -41,8 +41,7 @@ bool DefinitionReadable(const std::string& definition) {
   }
   if (file >= 0) close(file);
   if (error == 0) return true;
-  std::fprintf(stderr, "vellform: cannot read the definition %s: %s\n",
-               ShownPath(resolved).c_str(),
+  std::fprintf(stderr, "vellform: cannot read the definition %s: %s\n", ShownPath(resolved).c_str(),
                GetSystemErrorText(error).c_str());
   return false;
 }
@@ -56,16 +55,14 @@ void DeclareDefinitionInputs(const std::string& definition,
   probe._read();
 }
 
-bool FolderOfFileUsable(const std::string& file) {
+bool TargetUsable(const std::string& file) {
   if (file.empty()) return true;
-  std::filesystem::path folder = std::filesystem::path(file).parent_path();
-  if (folder.empty()) folder = ".";
-  const int opened = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (opened >= 0) {
-    close(opened);
+  // Opened as the writer opens it, and dropped: nothing is written.
+  PrnOutputFile probe;
+  if (probe.Open(file)) {
+    probe.Discard();
     return true;
   }
-  NoteWriteFailure(file, errno);
   ReportWriteFailures();
   return false;
 }

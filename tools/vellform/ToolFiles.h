@@ -18,10 +18,11 @@ bool DefinitionReadable(const std::string& definition);
 void DeclareDefinitionInputs(const std::string& definition,
                              const std::filesystem::path& bitmapFolder);
 
-// Whether the folder a file is to be written into exists and is a folder (true for no file);
-// when not, stderr names the file with the system's reason, as a file that could not be
-// written.
-bool FolderOfFileUsable(const std::string& file);
+// Whether a file can be written where it is named (true for no file), tried as its writer
+// will try it before the job, so that a target that cannot be written (a missing or read-only
+// folder, a folder, a FIFO) is refused once instead of at every call; when not, stderr names
+// the file with the system's reason, as a file that could not be written.
+bool TargetUsable(const std::string& file);
 
 // Makes the folder and its parents; when that fails, stderr names it with the reason.
 bool MakeFolder(const std::filesystem::path& folder);

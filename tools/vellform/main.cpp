@@ -40,6 +40,8 @@
 #include <string>
 #include <vector>
 
+#include "OptionValues.h"
+#include "RunScript.h"
 #include "ToolFiles.h"
 #include "formlib/job/CPCCust.h"
 #include "formlib/proof/DefinitionDump.h"
@@ -53,6 +55,7 @@
 #include "platform/print/PrnRender.h"
 #include "platform/sys/SystemInfo.h"
 #include "platform/sys/TempFile.h"
+#include "platform/text/ShownPath.h"
 #include "platform/ui/MaskMode.h"
 #include "tools/ToolArguments.h"
 #include "tools/ToolMain.h"
@@ -77,8 +80,10 @@ constexpr char kUsage[] =
     "                --pdf FILE [--png FILE] [--dpi N]\n";
 
 // Bad usage: what is wrong, when there is something to say, and the usage; exit status 2.
+// Values from the command line are shown as paths are: no control character reaches the
+// terminal.
 int Usage(const std::string& wrong = "") {
-  if (!wrong.empty()) std::fprintf(stderr, "vellform: %s\n\n", wrong.c_str());
+  if (!wrong.empty()) std::fprintf(stderr, "vellform: %s\n\n", ShownPath(wrong).c_str());
   std::fputs(kUsage, stderr);
   return 2;
 }
@@ -142,9 +147,9 @@ bool SayPrinted(const char* what, const Printed& printed, const PageFiles& files
     std::fprintf(stderr, "vellform: %s was not printed (status %d)\n", what, printed.pdf);
   }
   if (pdf && png) return true;
-  if (pdf) std::fprintf(stderr, "vellform: %s written\n", files.pdf.c_str());
+  if (pdf) std::fprintf(stderr, "vellform: %s written\n", ShownPath(files.pdf).c_str());
   if (!files.png.empty() && printed.png) {
-    std::fprintf(stderr, "vellform: %s written\n", files.png.c_str());
+    std::fprintf(stderr, "vellform: %s written\n", ShownPath(files.png).c_str());
   }
   return false;
 }
@@ -171,10 +176,12 @@ int Sheet(const PageFiles& files) {
 
 // Reads --pdf, --png and --dpi at argv[i] (and its value); empty when it did, else what is
 // wrong with the argument.
-std::string PageOption(int argc, char** argv, int& i, PageFiles& files) {
+std::string PageOption(int argc, char** argv, int& i, PageFiles& files, OptionValues& values) {
   const std::string arg = argv[i];
   if (arg != "--pdf" && arg != "--png" && arg != "--dpi") return "unknown argument " + arg;
   if (i + 1 >= argc) return arg + " takes a value";
+  const OptionValue kind = arg == "--dpi" ? OptionValue::kText : OptionValue::kFile;
+  if (std::string wrong = values.Take(arg, argv[i + 1], kind); !wrong.empty()) return wrong;
   if (arg == "--pdf") {
     files.pdf = argv[++i];
   } else if (arg == "--png") {
@@ -190,8 +197,9 @@ std::string PageOption(int argc, char** argv, int& i, PageFiles& files) {
 
 int SheetCommand(int argc, char** argv) {
   PageFiles files;
+  OptionValues values;
   for (int i = 2; i < argc; ++i) {
-    if (const std::string wrong = PageOption(argc, argv, i, files); !wrong.empty()) {
+    if (const std::string wrong = PageOption(argc, argv, i, files, values); !wrong.empty()) {
       return Usage(wrong);
     }
   }
@@ -220,16 +228,21 @@ int FieldsCommand(int argc, char** argv) {
   std::string definition, form;
   std::vector<std::string> members;
   PageFiles files;
+  OptionValues values;
   bool mask = false;
   for (int i = 2; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--mask") {
       mask = true;
     } else if ((arg == "--form" || arg == "--member") && i + 1 < argc) {
+      const OptionValue kind = arg == "--form" ? OptionValue::kText : OptionValue::kRepeatable;
+      if (std::string wrong = values.Take(arg, argv[i + 1], kind); !wrong.empty()) {
+        return Usage(wrong);
+      }
       (arg == "--form" ? form : members.emplace_back()) = argv[++i];
     } else if (definition.empty() && !arg.starts_with("--")) {
       definition = arg;
-    } else if (const std::string wrong = PageOption(argc, argv, i, files); !wrong.empty()) {
+    } else if (const std::string wrong = PageOption(argc, argv, i, files, values); !wrong.empty()) {
       return Usage(wrong);
     }
   }
@@ -246,8 +259,8 @@ int FieldsCommand(int argc, char** argv) {
   job.SetDefinitionPath(definition);
   const int read = job._read();
   if (read != 1) {
-    std::fprintf(stderr, "vellform: %s: status %d at line %d\n", definition.c_str(), read,
-                 job.GetCustFileLine());
+    std::fprintf(stderr, "vellform: %s: status %d at line %d\n", ShownPath(definition).c_str(),
+                 read, job.GetCustFileLine());
     return 1;
   }
   if (RefuseOutputsOverInputs(kTool, {{"--pdf", files.pdf}, {"--png", files.png}}) != 0) return 2;
@@ -261,7 +274,7 @@ int FieldsCommand(int argc, char** argv) {
   const Printed printed = PrintPage([&] { return BuildFieldsPage(job, form, &leftOut); },
                                     "VellForm fields", folder, files);
   if (printed.pdf == kNoPage) {
-    std::fprintf(stderr, "vellform: no form %s with a FIX window\n", form.c_str());
+    std::fprintf(stderr, "vellform: no form %s with a FIX window\n", ShownPath(form).c_str());
     return 1;
   }
   const bool written = SayPrinted("the page", printed, files);
@@ -269,7 +282,7 @@ int FieldsCommand(int argc, char** argv) {
   // The page is printed without them, but it is not the page the definition describes.
   for (const std::string& name : leftOut) {
     std::fprintf(stderr, "vellform: picture %s left out: missing, outside %s or no picture\n",
-                 name.c_str(), folder.c_str());
+                 ShownPath(name).c_str(), ShownPath(folder.string()).c_str());
   }
   return written && leftOut.empty() ? 0 : 1;
 }
@@ -307,8 +320,17 @@ int CheckCommand(int argc, char** argv) {
 }  // namespace
 
 int RunCommand(int argc, char** argv);  // RunCommand.cpp
+const char* RunUsageText();             // RunCommand.cpp
 
 namespace {
+
+// Whether the words after the command ask for its help.
+bool AsksForHelp(int argc, char** argv) {
+  for (int i = 2; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) return true;
+  }
+  return false;
+}
 
 int Main(int argc, char** argv) {
   if (argc < 2) return Usage("no command given");
@@ -319,14 +341,22 @@ int Main(int argc, char** argv) {
   const struct {
     const char* name;
     int (*body)(int, char**);
-  } commands[] = {{"sheet", SheetCommand},
-                  {"check", CheckCommand},
-                  {"run", RunCommand},
-                  {"fields", FieldsCommand}};
+    const char* usage;
+  } commands[] = {
+      {"sheet", SheetCommand, "usage: vellform sheet --pdf FILE [--png FILE] [--dpi N]\n"},
+      {"check", CheckCommand, "usage: vellform check DEFINITION [--sample]\n"},
+      {"run", RunCommand, RunUsageText()},
+      {"fields", FieldsCommand,
+       "usage: vellform fields DEFINITION --form NAME [--member ID[n]=TEXT]... [--mask]\n"
+       "                --pdf FILE [--png FILE] [--dpi N]\n"}};
   for (const auto& command : commands) {
-    if (std::strcmp(argv[1], command.name) == 0) {
-      return command.body(argc, argv);
+    if (std::strcmp(argv[1], command.name) != 0) continue;
+    // Every command shows its own help, wherever --help stands among its words.
+    if (AsksForHelp(argc, argv)) {
+      std::fputs(command.usage, stdout);
+      return 0;
     }
+    return command.body(argc, argv);
   }
   return Usage(std::string("unknown command ") + argv[1]);
 }
@@ -334,5 +364,7 @@ int Main(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Before anything opens a file that could take the number of a closed standard input.
+  NoteScriptInput();
   return ToolMain(kTool, [&] { return Main(argc, argv); });
 }
