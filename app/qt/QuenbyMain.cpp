@@ -3,15 +3,16 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <csignal>
 #include <exception>
 #include <optional>
 
 #include "app/EndingSignals.h"
 #include "app/LinkCommandLine.h"
 #include "app/QuenbyApp.h"
+#include "app/qt/LibraryInputs.h"
 #include "platform/sys/ProgramSignals.h"
 #include "platform/ui/qt/QtUi.h"
 
@@ -98,6 +99,7 @@ int QuenbyMain(int argc, char** argv, const std::function<void()>& beforeRun) {
   QuenbyQtApplication qt(argc, argv);
   starting = nullptr;
   InstallQtUi();
+  DeclareLibraryInputs();
   if (beforeRun) beforeRun();
   const int status = application.InitInstance();
   UninstallQtUi();
