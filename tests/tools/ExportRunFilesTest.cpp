@@ -20,7 +20,7 @@ namespace {
 
 std::string Q(const fs::path& path) { return "'" + path.string() + "'"; }
 
-struct Run {
+struct ExportResult {
   int status = -1;
   std::string err;
 };
@@ -50,7 +50,7 @@ class ExportRunFiles : public ::testing::Test {
 
   // The program run on the home with the arguments; `redirect` gives standard input and
   // output (standard output defaults to /dev/null).
-  Run Export(const std::string& args, const std::string& redirect = ">/dev/null") const {
+  ExportResult Export(const std::string& args, const std::string& redirect = ">/dev/null") const {
     const fs::path err = root_ / "err.txt";
     const std::string command = "HOME=" + Q(root_) + " XDG_CONFIG_HOME=" + Q(root_ / "config") +
                                 " " + Q(Program()) + " --home " + Q(home_) + " " + args + " " +
@@ -81,7 +81,7 @@ TEST_F(ExportRunFiles, AFileTheRunReadsOutsideItsFoldersIsNoOutput) {
   };
   for (const auto& c : cases) {
     const std::string before = FileBytes(c.target);
-    const Run run = Export(c.args, c.redirect + " >/dev/null");
+    const ExportResult run = Export(c.args, c.redirect + " >/dev/null");
     EXPECT_EQ(run.status, 2) << c.args << ": " << run.err;
     EXPECT_NE(run.err.find("nothing is written over it"), std::string::npos) << run.err;
     EXPECT_TRUE(FileBytes(c.target) == before) << c.target;
@@ -112,7 +112,7 @@ TEST_F(ExportRunFiles, AFailedRunChangesNoEarlierOutput) {
     // Marked, so that one written again with the same bytes shows.
     for (const fs::path& file : {pdf, xml}) std::ofstream(file, std::ios::app) << "earlier\n";
     const std::string pdfBefore = FileBytes(pdf), xmlBefore = FileBytes(xml);
-    const Run run = Export(outputs + " " + c.args + " SAMPLE_HOUJIN " + Q(xml), c.redirect);
+    const ExportResult run = Export(outputs + " " + c.args + " SAMPLE_HOUJIN " + Q(xml), c.redirect);
     EXPECT_EQ(run.status, 1) << run.err;
     EXPECT_TRUE(FileBytes(xml) == xmlBefore);
     EXPECT_TRUE(FileBytes(pdf) == pdfBefore);

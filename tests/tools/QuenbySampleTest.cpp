@@ -353,7 +353,9 @@ TEST_F(QuenbySampleTest, AParentThatMayNotBeWrittenIsNamed) {
 }
 
 TEST_F(QuenbySampleTest, RejectsBadArguments) {
-  for (const char* args : {"--assets 0", "--assets ten", "--home", "--frobnicate"}) {
+  // A repeated option is refused, not taken at its last value.
+  for (const char* args :
+       {"--assets 0", "--assets ten", "--home", "--frobnicate", "--assets 1 --assets 2"}) {
     const ToolRun run = RunTool(HomeArg(home_) + " " + args);
     EXPECT_EQ(run.exitCode, 2) << args;
     EXPECT_EQ(run.output, "") << args;
