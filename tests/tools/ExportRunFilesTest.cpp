@@ -112,7 +112,8 @@ TEST_F(ExportRunFiles, AFailedRunChangesNoEarlierOutput) {
     // Marked, so that one written again with the same bytes shows.
     for (const fs::path& file : {pdf, xml}) std::ofstream(file, std::ios::app) << "earlier\n";
     const std::string pdfBefore = FileBytes(pdf), xmlBefore = FileBytes(xml);
-    const ExportResult run = Export(outputs + " " + c.args + " SAMPLE_HOUJIN " + Q(xml), c.redirect);
+    const ExportResult run =
+        Export(outputs + " " + c.args + " SAMPLE_HOUJIN " + Q(xml), c.redirect);
     EXPECT_EQ(run.status, 1) << run.err;
     EXPECT_TRUE(FileBytes(xml) == xmlBefore);
     EXPECT_TRUE(FileBytes(pdf) == pdfBefore);
