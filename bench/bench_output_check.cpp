@@ -1,10 +1,12 @@
 // The check of an export file against the run's inputs, over an existing file: a home as made
-// (Arg 0), and one whose server folder holds links to itself, to its parent and to "/" (Arg 1).
-// No folder is walked, so both take the same few system calls.
+// (Arg 0), one whose server folder holds links to itself, to its parent and to "/" (Arg 1),
+// and one whose data sets' folder holds 20,000 stray files (Arg 2). No folder is walked or
+// listed, so all take the same few system calls.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "SampleHomes.h"
 #include "export/OutputGuard.h"
@@ -28,6 +30,12 @@ void BM_ExportFileCheck(benchmark::State& state) {
     std::filesystem::create_directory_symlink("/", home / "server" / "root-link");
     std::filesystem::create_directory_symlink("..", home / "server" / "loop");
   }
+  const std::filesystem::path stray = home / "server" / "data" / "stray-19999";
+  if (state.range(0) == 2 && !std::filesystem::exists(stray, ec)) {
+    for (int i = 0; i < 20000; ++i) {
+      std::ofstream(home / "server" / "data" / ("stray-" + std::to_string(i)));
+    }
+  }
   const std::filesystem::path output = home / "export" / "out.xml";
   std::ofstream(output) << "an earlier export";
   for (auto _ : state) {
@@ -39,4 +47,4 @@ void BM_ExportFileCheck(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_ExportFileCheck)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ExportFileCheck)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);

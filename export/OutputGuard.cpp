@@ -17,6 +17,13 @@ void DeclareExportInputs() {
   if (const fs::path program = SourceProgramFile(); !program.empty()) {
     AddRunInputFolder(program.parent_path());
   }
+  // The program's own installed files, read by every print of any run of it.
+  AddRunInputFolder(InstalledFormsFolder());
+}
+
+fs::path InstalledFormsFolder() {
+  std::error_code ec;
+  return fs::read_symlink("/proc/self/exe", ec).parent_path().parent_path() / "forms";
 }
 
 fs::path SourceProgramFile() {

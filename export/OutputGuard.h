@@ -9,8 +9,11 @@
 
 // Names the files an export run may read besides those its readers have named so far: the
 // registry of the home, the local server's folder and the program folder the registry names
-// (whose version file the export file's header reads).
+// (whose version file the export file's header reads), and the program's installed forms.
 void DeclareExportInputs();
+
+// The forms folder installed with the program: ../forms beside its executable.
+std::filesystem::path InstalledFormsFolder();
 
 // The program file whose version the export file's header gives: "VI13.EXE" in the folder the
 // registry value "ProgramFolder" names; empty without that value.

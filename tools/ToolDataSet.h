@@ -38,7 +38,7 @@ inline std::optional<CatalogDataSet> FindLocalDataSet(const std::string& homeOpt
     std::cerr << tool << ": cannot read the catalogue of the local server: " << unusable << "\n";
     return std::nullopt;
   }
-  std::cerr << tool << ": no data set \"" << database << "\" on the local server"
+  std::cerr << tool << ": no data set \"" << ShownPath(database) << "\" on the local server"
             << (server ? " (" + server->string() + ")" : std::string()) << "\n";
   return std::nullopt;
 }
@@ -51,7 +51,7 @@ inline void SayUnusableDataSetFile(const char* tool, const CatalogDataSet& dataS
   std::string unusable = UnusableCatalogue(*server);
   if (unusable.empty()) unusable = UnusableDataSetFile(*server, dataSet.DataName);
   if (unusable.empty()) return;
-  std::cerr << tool << ": the data set \"" << dataSet.DatabaseName
+  std::cerr << tool << ": the data set \"" << ShownPath(dataSet.DatabaseName)
             << "\" cannot be used: " << unusable << "\n";
 }
 

@@ -14,6 +14,7 @@
 #include "platform/datamanager/Catalog.h"
 #include "platform/datamanager/DataPassword.h"
 #include "platform/sys/EndingHold.h"
+#include "platform/text/ShownPath.h"
 #include "platform/ui/PasswordConfirmDialog.h"
 
 // The room a password line is first read into; a longer line moves to room twice as large.
@@ -94,7 +95,7 @@ inline void ReadToolPassword(std::string& password, const std::string& prompt = 
 inline int ConfirmToolPassword(const CatalogDataSet& dataSet, bool passwordStdin,
                                const char* tool) {
   if (dataSet.PasswordLocked == 0) return 0;
-  const std::string name = "\"" + dataSet.DatabaseName + "\"";
+  const std::string name = "\"" + ShownPath(dataSet.DatabaseName) + "\"";
   if (!passwordStdin) {
     std::cerr << tool << ": the data set " << name
               << " is locked by its data password; give the password on standard input with "

@@ -3,9 +3,9 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <csignal>
 #include <exception>
 #include <new>
 #include <optional>
@@ -14,6 +14,7 @@
 #include "app/LinkCommandLine.h"
 #include "app/QuenbyApp.h"
 #include "app/wizard/DataSetMessages.h"
+#include "app/qt/LibraryInputs.h"
 #include "platform/sys/ProgramSignals.h"
 #include "platform/sys/StandardDescriptors.h"
 #include "platform/ui/qt/PaintingThread.h"
@@ -111,6 +112,7 @@ int QuenbyMain(int argc, char** argv, const std::function<void()>& beforeRun) {
     starting = nullptr;
     if (!KeepOnePaintingThread()) throw std::bad_alloc();
     InstallQtUi();
+    DeclareLibraryInputs();
     if (beforeRun) beforeRun();
     const int status = application.InitInstance();
     UninstallQtUi();

@@ -10,6 +10,8 @@
 #include <mutex>
 #include <optional>
 
+#include "platform/print/PrnFontInputs.h"
+
 namespace {
 
 std::mutex& FontMutex() {
@@ -22,8 +24,11 @@ struct FontFile {
   int index = 0;
 };
 
-// The file of a family found by its exact name among the installed fonts.
+// The file of a family found by its exact name among the installed fonts. The first look
+// names what fontconfig reads in the run's input list, for every program that prints.
 std::optional<FontFile> FindFamilyFile(const std::string& family) {
+  static std::once_flag declared;
+  std::call_once(declared, DeclareFontInputs);
   FcPattern* pattern = FcPatternCreate();
   FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
   FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, FC_FILE, FC_INDEX, nullptr);

@@ -16,6 +16,7 @@
 
 #include "platform/sys/EndingHold.h"
 #include "platform/sys/FollowLinks.h"
+#include "platform/sys/HeldOutputs.h"
 #include "platform/sys/RunInputs.h"
 #include "platform/sys/SystemInfo.h"
 #include "platform/sys/TempFile.h"
@@ -143,11 +144,39 @@ bool AtomicFile::Commit() {
   if (!Flush()) return false;
   if (fsync(file_) != 0) return Fail(errno);
   if (fchmod(file_, mode_) != 0) return Fail(errno);
+  if (rule_ == InputRule::kRefuseInputs && HeldOutputs::Holding()) {
+    HeldOutputs::Keep(Handover());
+    return true;
+  }
+  return Ready() && Place();
+}
+
+std::unique_ptr<AtomicFile> AtomicFile::Handover() {
+  std::unique_ptr<AtomicFile> held(new AtomicFile());
+  held->rule_ = rule_;
+  held->target_ = target_;
+  held->mode_ = mode_;
+  held->replaces_ = replaces_;
+  std::swap(held->folder_, folder_);
+  std::swap(held->file_, file_);
+  std::swap(held->name_, name_);
+  std::swap(held->temporaryName_, temporaryName_);
+  std::swap(held->pendingSlot_, pendingSlot_);
+  // Nothing more to write or to remove here: the held file goes on.
+  committed_ = true;
+  return held;
+}
+
+bool AtomicFile::Ready() {
+  if (error_ != 0) return false;
   if (temporaryName_.empty() && !LinkUnnamed()) return false;
   if (const StageHook hook = g_stageHook.load()) hook(Stage::kReplacing, target_);
   // The name may have come to lead to an input since the file was opened (a hard link put
   // in its place); the folder is the one checked then, held open since.
-  if (!CheckInput()) return false;
+  return CheckInput();
+}
+
+bool AtomicFile::Place() {
   {
     // The target replaced and the count of files placed go together for a signal's ending.
     const EndingHold hold;
@@ -173,7 +202,9 @@ AtomicFile::FolderSync AtomicFile::SetFolderSync(FolderSync sync) {
   return g_folderSync.exchange(sync);
 }
 
-AtomicFile::StageHook AtomicFile::SetStageHook(StageHook hook) { return g_stageHook.exchange(hook); }
+AtomicFile::StageHook AtomicFile::SetStageHook(StageHook hook) {
+  return g_stageHook.exchange(hook);
+}
 
 std::string AtomicFile::ErrorText() const {
   if (!input_.empty()) return "it is " + input_.string() + ", which this run reads";

@@ -2,6 +2,7 @@
 #include <sys/types.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -61,6 +62,8 @@ class AtomicFile : public ByteSink {
   // Flushes and fsyncs the file, gives it the target's mode (a new target: 0666 less the
   // umask), renames it over the target and fsyncs the folder. Once only. True once the rename
   // is done: the file is written even when the folder could not be synced (FolderSyncError).
+  // While the run's outputs are held (HeldOutputs.h), an output is only written, synced and
+  // given its mode here, and true means it waits to take its place with the others.
   bool Commit();
   // The errno of the first failure, 0 while there is none (EEXIST for a refused input).
   int Error() const { return error_; }
@@ -88,6 +91,14 @@ class AtomicFile : public ByteSink {
   static unsigned PlacedCount();
 
  private:
+  friend class HeldOutputs;
+  AtomicFile() = default;
+  // A new AtomicFile that goes on with this one's written temporary file; this one is done.
+  std::unique_ptr<AtomicFile> Handover();
+  // Gives the written file its name beside the target and checks the target once more.
+  bool Ready();
+  // Renames the ready file over the target and syncs the folder.
+  bool Place();
   bool Fail(int error);
   // False (failed) when the target is now an input of the run.
   bool CheckInput();
@@ -107,14 +118,14 @@ class AtomicFile : public ByteSink {
   InputRule rule_ = InputRule::kRefuseInputs;
   std::filesystem::path input_;  // the input the target was found to be
   int folderSyncError_ = 0;
-  int folder_ = -1;            // the folder the file goes into
-  int file_ = -1;              // the temporary file
-  std::string name_;           // the target's name in that folder
+  int folder_ = -1;               // the folder the file goes into
+  int file_ = -1;                 // the temporary file
+  std::string name_;              // the target's name in that folder
   std::filesystem::path target_;  // the target as named, for the hooks
-  std::string temporaryName_;  // the temporary file's name there, "" while it has none
-  int pendingSlot_ = -1;       // where NotePending recorded that name
-  mode_t mode_ = 0;            // the mode the file gets
-  bool replaces_ = false;      // whether a target was there to replace
+  std::string temporaryName_;     // the temporary file's name there, "" while it has none
+  int pendingSlot_ = -1;          // where NotePending recorded that name
+  mode_t mode_ = 0;               // the mode the file gets
+  bool replaces_ = false;         // whether a target was there to replace
   std::string buffer_;
   bool committed_ = false;
 };

@@ -38,8 +38,8 @@ struct Input {
   Identity file;    // kFile and kFolder
   Identity folder;  // kFile and kName: the folder the name is in
   std::string name;
-  fs::path label;   // kFile, kFolder: the file or folder; kName: its folder
-  fs::path shown;   // the name messages give
+  fs::path label;  // kFile, kFolder: the file or folder; kName: its folder
+  fs::path shown;  // the name messages give
   bool byDescriptor = false;
 };
 
@@ -107,6 +107,35 @@ const Input* Covering(const std::optional<Identity>& file, const Identity& folde
   return nullptr;
 }
 
+// A file of several names may be one of an input folder under another name there: the
+// folders are read only now, for such a file, and not when they were named.
+std::optional<fs::path> HardLinkInFolder(const struct stat& file) {
+  if (!S_ISREG(file.st_mode) || file.st_nlink < 2) return std::nullopt;
+  for (const Input& input : List().inputs) {
+    if (input.kind != Input::kFolder || !StillLeadsTo(input, input.file)) continue;
+    const int handle = open(input.label.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle < 0) continue;
+    DIR* entries = fdopendir(handle);
+    if (entries == nullptr) {
+      close(handle);
+      continue;
+    }
+    std::optional<fs::path> found;
+    while (const dirent* entry = readdir(entries)) {
+      struct stat st {};
+      if (entry->d_ino == file.st_ino &&
+          fstatat(handle, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+          st.st_dev == file.st_dev && st.st_ino == file.st_ino) {
+        found = input.shown / entry->d_name;
+        break;
+      }
+    }
+    closedir(entries);
+    if (found) return found;
+  }
+  return std::nullopt;
+}
+
 std::optional<fs::path> ShownInput(const Input* input, const std::string& name) {
   if (input == nullptr) return std::nullopt;
   if (input->kind == Input::kFolder) return input->shown / name;
@@ -137,43 +166,17 @@ void AddRunInputFile(const fs::path& file) {
 }
 
 void AddRunInputFolder(const fs::path& folder) {
-  const int handle = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (handle < 0) return;
+  // Kept by its identity only: a folder of 20,000 files costs what one of none does. Its files
+  // are met through it when a writer asks (Covering, HardLinkInFolder).
+  const std::optional<Identity> identity = IdentityOf(folder);
   struct stat st {};
-  if (fstat(handle, &st) != 0) {
-    close(handle);
-    return;
-  }
+  if (!identity || stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return;
   Input whole;
   whole.kind = Input::kFolder;
-  whole.file = *IdentityOf(st);
+  whole.file = *identity;
   whole.label = folder;
   whole.shown = folder;
-  if (!Add(whole)) {
-    close(handle);
-    return;
-  }
-  // Its own files, by their identities: a hard link to one of them elsewhere is met too.
-  DIR* entries = fdopendir(handle);
-  if (entries == nullptr) {
-    close(handle);
-    return;
-  }
-  while (const dirent* entry = readdir(entries)) {
-    struct stat file {};
-    if (fstatat(handle, entry->d_name, &file, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(file.st_mode)) {
-      continue;
-    }
-    Input held;
-    held.kind = Input::kFile;
-    held.file = *IdentityOf(file);
-    held.folder = whole.file;
-    held.name = entry->d_name;
-    held.label = folder / entry->d_name;
-    held.shown = held.label;
-    Add(held);
-  }
-  closedir(entries);
+  Add(whole);
 }
 
 void AddRunInputDescriptor(int descriptor, const std::string& name) {
@@ -196,9 +199,14 @@ std::optional<fs::path> RunInputAt(int folder, const std::string& name) {
   if (fstat(folder, &folderStat) != 0) return std::nullopt;
   std::optional<Identity> file;
   struct stat st {};
-  if (fstatat(folder, name.c_str(), &st, 0) == 0) file = IdentityOf(st);
+  const bool exists = fstatat(folder, name.c_str(), &st, 0) == 0;
+  if (exists) file = IdentityOf(st);
   std::lock_guard<std::mutex> lock(List().mutex);
-  return ShownInput(Covering(file, *IdentityOf(folderStat), name), name);
+  if (std::optional<fs::path> shown =
+          ShownInput(Covering(file, *IdentityOf(folderStat), name), name)) {
+    return shown;
+  }
+  return exists ? HardLinkInFolder(st) : std::nullopt;
 }
 
 std::optional<fs::path> OutputOverInput(const fs::path& output,
@@ -236,8 +244,8 @@ std::optional<fs::path> RunInputNamedIn(const fs::path& folder,
       if (input.kind == Input::kFolder && input.file == identity &&
           StillLeadsTo(input, input.file)) {
         found = input.shown;
-      } else if (input.kind != Input::kFolder && !input.byDescriptor &&
-                 input.folder == identity && accepts(input.name)) {
+      } else if (input.kind != Input::kFolder && !input.byDescriptor && input.folder == identity &&
+                 accepts(input.name)) {
         found = input.shown;
       }
       if (found) break;
@@ -261,8 +269,8 @@ void ClearRunInputs() {
   List().inputs.clear();
 }
 
-extern "C" int QuenbyRunInputHolds(dev_t device, ino_t inode, dev_t folderDevice,
-                                   ino_t folderInode, const char* name) {
+extern "C" int QuenbyRunInputHolds(dev_t device, ino_t inode, dev_t folderDevice, ino_t folderInode,
+                                   const char* name) {
   std::lock_guard<std::mutex> lock(List().mutex);
   return Covering(Identity{device, inode}, Identity{folderDevice, folderInode}, name) != nullptr
              ? 1

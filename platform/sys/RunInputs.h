@@ -14,9 +14,9 @@
 // Files are kept by what the system knows them by, not by their names: an existing file by
 // its device and inode (links followed, so another link or a hard link to it is met too), a
 // file that does not exist yet by its folder's device and inode and its name. A folder every
-// name of which the run may read is kept by its device and inode, and so are the files it
-// holds when it is named (its own entries only: nothing is walked, no link is followed
-// below it), so that a hard link to one of them elsewhere is met too.
+// name of which the run may read is kept by its device and inode alone, and nothing in it is
+// read when it is named: a target in it is met by its folder, and a target of several names
+// (a hard link) is looked for among the folders' files when a writer asks.
 
 // A file the run reads or may read (it need not exist yet).
 void AddRunInputFile(const std::filesystem::path& file);
@@ -46,5 +46,5 @@ void ClearRunInputs();
 
 // For a test that watches what the process reads: 1 when the file (device, inode) in the
 // folder (device, inode) under the name is covered by the list, else 0.
-extern "C" int QuenbyRunInputHolds(dev_t device, ino_t inode, dev_t folderDevice,
-                                   ino_t folderInode, const char* name);
+extern "C" int QuenbyRunInputHolds(dev_t device, ino_t inode, dev_t folderDevice, ino_t folderInode,
+                                   const char* name);

@@ -55,6 +55,12 @@ void CheckStandardOutput() {
   std::cout.rdbuf(buffer);
 }
 
+bool StandardOutputWritten() {
+  std::cout.flush();
+  std::fflush(stdout);
+  return std::ferror(stdout) == 0 && g_firstError == 0;
+}
+
 int FinishStandardOutput(const char* program, int status) {
   std::cout.flush();
   std::fflush(stdout);

@@ -7,6 +7,11 @@
 // that keeps the reason of its first failure.
 void CheckStandardOutput();
 
+// Flushes standard output: false when anything written to it so far was lost. A program
+// whose outputs wait (HeldOutputs.h) asks before they take their places, so that a run that
+// ends with a status other than 0 for its lost standard output has changed no file.
+bool StandardOutputWritten();
+
 // Called once at the end with the status the program would end with: flushes and closes
 // standard output. When a write or the closing failed, standard error says
 // "<program>: cannot write the standard output (<file>): <the system's reason>", and a status

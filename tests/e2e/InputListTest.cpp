@@ -1,7 +1,9 @@
-// The run's input list is whole: every file a program opens for reading inside the run's
-// folders is one the list holds, so every writer's check knows it. Each program runs under a
-// preload that records what it reads and, as the program ends, asks the program's own list
-// (e2e/preload/RecordReads.c). A reader that reads a file without naming it fails here.
+// The run's input list is whole: every file a program opens for reading outside the system's
+// own folders, and standard input when it is a file, is one the list holds, so every writer's
+// check knows it. Each program runs under a preload that records what it reads and, as the
+// program ends, asks the program's own list (e2e/preload/RecordReads.c), with a user's font
+// configuration and dialog settings in place. A reader that reads a file without naming it,
+// itself or through a library, fails here.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -35,11 +37,22 @@ struct InputList : E2eRun {
     for (const auto& entry : fs::directory_iterator(built)) {
       fs::copy_file(entry.path(), root / "print-forms" / entry.path().filename());
     }
+    // A user's own configuration, as the libraries find it through $XDG_CONFIG_HOME or $HOME.
+    for (const fs::path& config : {root / "config", root / "user" / ".config"}) {
+      fs::create_directories(config / "fontconfig");
+      std::ofstream(config / "fontconfig" / "fonts.conf")
+          << "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
+             "<fontconfig><include ignore_missing=\"yes\">/etc/fonts/fonts.conf</include>"
+             "</fontconfig>\n";
+      std::ofstream(config / "QtProject.conf")
+          << "[FileDialog]\nhistory=@Invalid()\nlastVisited=file://" << (root / "out").string()
+          << "\nviewMode=Detail\n";
+    }
+    std::ofstream(root / "password.txt") << "no password is asked\n";
     fs::create_directories(root / "tmp");
     fs::create_directories(root / "out");
-    std::ofstream(root / "script.txt")
-        << "PutJuncMember KIND int 1\nPutFileMember TITLE 1 text T\n"
-           "StartBlock BL_01\nPutData NAME text R1\nEndBlock\n";
+    std::ofstream(root / "script.txt") << "PutJuncMember KIND int 1\nPutFileMember TITLE 1 text T\n"
+                                          "StartBlock BL_01\nPutData NAME text R1\nEndBlock\n";
   }
 
   // Runs the command under the recording preload; the files it read that the list misses.
@@ -47,10 +60,9 @@ struct InputList : E2eRun {
     const fs::path log = root / "reads.log";
     fs::remove(log);
     const std::string environment =
-        more + " XDG_CONFIG_HOME=" + Quote((root / "config").string()) +
-        " TMPDIR=" + Quote((root / "tmp").string()) +
-        " QUENBY_READS_UNDER=" + Quote(Watched()) +
-        " QUENBY_READS_LOG=" + Quote(log.string()) +
+        more + " HOME=" + Quote((root / "user").string()) +
+        " XDG_CONFIG_HOME=" + Quote((root / "config").string()) +
+        " TMPDIR=" + Quote((root / "tmp").string()) + " QUENBY_READS_LOG=" + Quote(log.string()) +
         " ASAN_OPTIONS=\"$ASAN_OPTIONS:verify_asan_link_order=0\" LD_PRELOAD=" +
         QUENBY_RECORD_READS;
     const Result result = Run(command, environment);
@@ -68,15 +80,6 @@ struct InputList : E2eRun {
     return missing;
   }
 
-  // The run's folders; not the user's configuration, which the wizard's dialogs keep.
-  std::string Watched() {
-    std::string folders;
-    for (const char* name : {"home", "forms", "print-forms", "tmp", "out", "script.txt"}) {
-      folders += (folders.empty() ? "" : ":") + (fs::canonical(root) / name).string();
-    }
-    return folders;
-  }
-
   std::string Home() { return Quote((root / "home").string()); }
   std::string In(const char* name) { return Quote((root / name).string()); }
 };
@@ -90,6 +93,11 @@ TEST_F(InputList, TheExportNamesEveryFileItReads) {
   EXPECT_EQ(Missing(Quote(Tool("quenby-export")) + " --home " + Home() + " --print-pdf " +
                     In("out/a.pdf") + " --print-forms " + In("print-forms") + " SAMPLE_HOUJIN " +
                     In("out/b.xml") + " >/dev/null"),
+            Reads{});
+  // The forms installed beside the program, and a password file on standard input.
+  EXPECT_EQ(Missing(Quote(Tool("quenby-export")) + " --home " + Home() + " --print-pdf " +
+                    In("out/c.pdf") + " --password-stdin SAMPLE_HOUJIN " + In("out/c.xml") + " < " +
+                    In("password.txt") + " >/dev/null"),
             Reads{});
 }
 
@@ -111,10 +119,15 @@ TEST_F(InputList, EachVellformCommandNamesEveryFileItReads) {
 }
 
 TEST_F(InputList, TheWizardsFinishNamesEveryFileItReads) {
-  EXPECT_EQ(Missing(QUENBY_PILOT_PROGRAM,
-                    "QUENBY_PILOT=finish QUENBY_PILOT_OUT=" + In("out/wizard.xml")),
-            Reads{});
+  EXPECT_EQ(
+      Missing(QUENBY_PILOT_PROGRAM, "QUENBY_PILOT=finish QUENBY_PILOT_OUT=" + In("out/wizard.xml")),
+      Reads{});
   EXPECT_TRUE(fs::exists(root / "out" / "wizard.xml")) << Errors();
+  EXPECT_EQ(Missing(std::string(QUENBY_CALLER_PROGRAM) + " --program " + QUENBY_PILOT_PROGRAM +
+                        " --path " + In("out/linked.xml"),
+                    "QUENBY_PILOT=finish"),
+            Reads{});
+  EXPECT_TRUE(fs::exists(root / "out" / "linked.xml")) << Errors();
 }
 
 }  // namespace

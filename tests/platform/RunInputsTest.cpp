@@ -97,10 +97,23 @@ TEST_F(RunInputsTest, AnInputIsMetByEveryNameThatLeadsToIt) {
   EXPECT_EQ(OutputOverInput(root_ / "w" / "d" / "out.xml"), std::nullopt);
   EXPECT_TRUE(Write(root_ / "w" / "d" / "out.xml"));
   AddRunInputFile(root_ / "registry" / "machine.reg");
-  EXPECT_EQ(OutputOverInput(root_ / "registry" / "machine.reg"), root_ / "registry" / "machine.reg");
+  EXPECT_EQ(OutputOverInput(root_ / "registry" / "machine.reg"),
+            root_ / "registry" / "machine.reg");
   // The other output of the run, by another name.
-  EXPECT_EQ(OutputOverInput(root_ / "w" / "d" / "out.xml", {root_ / "w" / "d" / ".." / "d" / "out.xml"}),
-            root_ / "w" / "d" / ".." / "d" / "out.xml");
+  EXPECT_EQ(
+      OutputOverInput(root_ / "w" / "d" / "out.xml", {root_ / "w" / "d" / ".." / "d" / "out.xml"}),
+      root_ / "w" / "d" / ".." / "d" / "out.xml");
+}
+
+// An input folder is not read when it is named, but when a writer asks: a file that comes into
+// it later is met too, by a hard link elsewhere as by its own name.
+TEST_F(RunInputsTest, AFileThatComesIntoAnInputFolderLaterIsMet) {
+  Put(data_ / "LATER.sqlite", "a later data set");
+  fs::create_hard_link(data_ / "LATER.sqlite", root_ / "w" / "d" / "hard.xml");
+  EXPECT_EQ(OutputOverInput(root_ / "w" / "d" / "hard.xml"), data_ / "LATER.sqlite");
+  EXPECT_EQ(OutputOverInput(data_ / "LATER.sqlite"), data_ / "LATER.sqlite");
+  EXPECT_FALSE(Write(root_ / "w" / "d" / "hard.xml"));
+  EXPECT_EQ(Read(data_ / "LATER.sqlite"), "a later data set");
 }
 
 // A writer that owns its input rewrites it.
@@ -174,8 +187,8 @@ TEST(RegistryWrite, ALinkedRegistryFileStaysALink) {
   fs::create_directories(dotfiles.parent_path());
   fs::create_directories(RegistryFolder());
   Put(dotfiles, "");
-  fs::permissions(dotfiles, fs::perms::owner_read | fs::perms::owner_write |
-                                fs::perms::group_read | fs::perms::others_read);
+  fs::permissions(dotfiles, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                fs::perms::others_read);
   const fs::path user = RegistryFilePath(RegistryFolder(), RegistryRoot::kUser);
   fs::create_symlink("../dotfiles/user.reg", user);
   TraxRegKey* object = nullptr;

@@ -42,6 +42,11 @@ TEST(CheckHome, CallsAHomeBrokenOnlyWhenItIs) {
       {"data set's file empty",
        [&](const fs::path& home) { std::ofstream(home / data, std::ios::trunc); }, 1,
        "no such table: JvKanyosaki"},
+      {"catalogue that is no database",
+       [](const fs::path& home) {
+         std::ofstream(home / "server" / "catalog.sqlite", std::ios::trunc) << "not a catalogue\n";
+       },
+       1, "file is not a database"},
       {"catalogue removed",
        [](const fs::path& home) { fs::remove(home / "server" / "catalog.sqlite"); }, 1,
        "No such file or directory"},
@@ -66,10 +71,9 @@ TEST(CheckHome, CallsAHomeBrokenOnlyWhenItIs) {
   const fs::path root = FreshTestHome();
   DefaultRunOptions holding;
   holding.errFile = root / "hold.txt";
-  const pid_t holder =
-      StartWithDefaults("exec " + Quote(BuiltTool("quenby-dump")) + " --home " + Quote(sample) +
-                            " SAMPLE_HOUJIN --hold 60",
-                        holding);
+  const pid_t holder = StartWithDefaults("exec " + Quote(BuiltTool("quenby-dump")) + " --home " +
+                                             Quote(sample) + " SAMPLE_HOUJIN --hold 60",
+                                         holding);
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
   while (FileBytes(holding.errFile).find("holding") == std::string::npos &&
          std::chrono::steady_clock::now() < deadline) {

@@ -504,6 +504,18 @@ TEST_F(QuenbyDump, AnUnknownFormIsRefusedWithTheKnownOnes) {
   EXPECT_EQ(alone.Wait(), 2);
 }
 
+// A repeated option is refused, not taken at its last value; a value is echoed with its
+// control characters escaped.
+TEST_F(QuenbyDump, ARepeatedOptionIsRefusedAndValuesAreShownEscaped) {
+  DumpRun twice({"--home", home_->string(), "--hold", "1", "--hold", "0", "SAMPLE_HOUJIN"});
+  EXPECT_EQ(twice.Wait(), 2);
+  EXPECT_EQ(twice.Err().rfind("quenby-dump: --hold is given twice\n", 0), 0u) << twice.Err();
+  DumpRun escaped({"--home", home_->string(), "--hold", "1\x1b[31m", "SAMPLE_HOUJIN"});
+  EXPECT_EQ(escaped.Wait(), 2);
+  EXPECT_NE(escaped.Err().find("not \"1\\x1b[31m\""), std::string::npos) << escaped.Err();
+  EXPECT_EQ(escaped.Err().find('\x1b'), std::string::npos) << escaped.Err();
+}
+
 namespace {
 
 // Every schedule code, as --form arguments.

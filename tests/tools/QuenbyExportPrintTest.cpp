@@ -130,8 +130,9 @@ TEST_F(QuenbyExportPrint, PrintsWithoutAnExportFile) {
   EXPECT_EQ(LogEntries(), entries);
 }
 
-// A job that fails names its definition and the line its reader reached, and leaves no PDF;
-// the export file already written stays. Without any definition nothing is printed.
+// A job that fails names its definition and the line its reader reached, and leaves no PDF
+// and no export file: the run's outputs take their places together or not at all. Without
+// any definition nothing is printed.
 TEST_F(QuenbyExportPrint, FailuresLeaveNoPdf) {
   const std::string broken =
       "/MACROINF\r\n/END\r\n/USERINF\r\n/END\r\n/FILEINF\r\nFILECNT=0\r\n/END\r\n";
@@ -157,7 +158,7 @@ TEST_F(QuenbyExportPrint, FailuresLeaveNoPdf) {
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find(c.error), std::string::npos) << run.err;
     EXPECT_FALSE(fs::exists(pdf));
-    EXPECT_TRUE(fs::exists(xml));
+    EXPECT_FALSE(fs::exists(xml));
   }
   const ToolRun failed =
       Export(*home_, "--forms 1 --print-pdf '" + (*home_ / "x.pdf").string() + "' --print-forms '" +

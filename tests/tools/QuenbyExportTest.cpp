@@ -280,6 +280,16 @@ TEST_F(QuenbyExport, BadUsageSaysWhatIsWrong) {
       {"SAMPLE_HOUJIN", "give an output file after the database name \"SAMPLE_HOUJIN\""},
       {"", "give a database name and an output file"},
       {"SAMPLE_HOUJIN ''", "the output file name is empty"},
+      {"--print-pdf x.pdf --print-forms '' SAMPLE_HOUJIN" + target, "--print-forms needs a folder"},
+      // One value an option: a second one is refused, not taken silently.
+      {"--home '" + home_->string() + "' SAMPLE_HOUJIN" + target, "--home is given twice"},
+      {"--subtotals yes --subtotals no SAMPLE_HOUJIN" + target, "--subtotals is given twice"},
+      {"--final --interim SAMPLE_HOUJIN" + target, "--final or --interim is given twice"},
+      {"--case 1=2 --case 1=3 SAMPLE_HOUJIN" + target, "--case of form 1 is given twice"},
+      // Values are echoed with their control characters escaped.
+      {"--subtotals \"$(printf 'y\\033')\" SAMPLE_HOUJIN" + target,
+       "--subtotals is yes or no, not \"y\\x1b\""},
+      {"\"$(printf 'A\\nB')\"", "give an output file after the database name \"A\\nB\""},
   };
   for (const auto& c : cases) {
     const ExportRun run = Export(*home_, c.args);

@@ -86,7 +86,7 @@ std::filesystem::path DataFile(const std::filesystem::path& home, const std::str
 }
 
 const std::vector<std::string> kSampleSets = {"SAMPLE_HOUJIN", "SAMPLE_KOJIN", "SAMPLE_HOUJIN_H24",
-                                                "SAMPLE_HOUJIN_H18"};
+                                              "SAMPLE_HOUJIN_H18"};
 
 class QuenbySampleTest : public ::testing::Test {
  protected:
@@ -222,7 +222,8 @@ TEST_F(QuenbySampleTest, WritesTheRegistryTheProgramReads) {
 TEST_F(QuenbySampleTest, AddsTheLargeRegisterOnRequest) {
   const ToolRun run = RunTool(HomeArg(home_) + " --assets 2000");
   ASSERT_EQ(run.exitCode, 0);
-  EXPECT_EQ(run.output, "SAMPLE_HOUJIN\nSAMPLE_KOJIN\nSAMPLE_HOUJIN_H24\nSAMPLE_HOUJIN_H18\nSAMPLE_LARGE\n");
+  EXPECT_EQ(run.output,
+            "SAMPLE_HOUJIN\nSAMPLE_KOJIN\nSAMPLE_HOUJIN_H24\nSAMPLE_HOUJIN_H18\nSAMPLE_LARGE\n");
   Db large(DataFile(home_, "SAMPLE_LARGE"));
   EXPECT_EQ(large.Number("SELECT COUNT(*) FROM JvSisan"), 2000);
   EXPECT_EQ(large.Number("SELECT COUNT(DISTINCT SisanCode) FROM JvSisan"), 2000);
@@ -321,8 +322,8 @@ TEST_F(QuenbySampleTest, TheHomeAppearsWholeOrNotAtAll) {
     EXPECT_NE(limited.output.find("status 1\n"), std::string::npos) << limited.output;
   }
   EXPECT_EQ(Names(empty), std::set<std::string>{});
-  EXPECT_EQ(Names(root), (std::set<std::string>{"a", "empty", "existing", "fifo", "file", "link",
-                                                 "linked"}));
+  EXPECT_EQ(Names(root),
+            (std::set<std::string>{"a", "empty", "existing", "fifo", "file", "link", "linked"}));
   const ToolRun after = RunTool(HomeArg(stopped), true);
   EXPECT_EQ(after.exitCode, 0) << after.output;
 }
@@ -343,9 +344,11 @@ TEST_F(QuenbySampleTest, AParentThatMayNotBeWrittenIsNamed) {
   const fs::path parent = home_.parent_path() / "read-only";
   fs::create_directories(parent);
   if (!FileModesHoldForCommands()) GTEST_SKIP() << "root cannot give up its power over file modes";
-  fs::permissions(parent, (fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write), fs::perm_options::remove);
-  const ToolRun run =
-      RunCommand(AsOtherUser("'" + ToolPath().string() + "' " + HomeArg(parent / "home") + " 2>&1"));
+  fs::permissions(parent,
+                  (fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write),
+                  fs::perm_options::remove);
+  const ToolRun run = RunCommand(
+      AsOtherUser("'" + ToolPath().string() + "' " + HomeArg(parent / "home") + " 2>&1"));
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_NE(run.output.find(parent.string() + ": Permission denied"), std::string::npos)
       << run.output;
@@ -353,7 +356,9 @@ TEST_F(QuenbySampleTest, AParentThatMayNotBeWrittenIsNamed) {
 }
 
 TEST_F(QuenbySampleTest, RejectsBadArguments) {
-  for (const char* args : {"--assets 0", "--assets ten", "--home", "--frobnicate"}) {
+  // A repeated option is refused, not taken at its last value.
+  for (const char* args :
+       {"--assets 0", "--assets ten", "--home", "--frobnicate", "--assets 1 --assets 2"}) {
     const ToolRun run = RunTool(HomeArg(home_) + " " + args);
     EXPECT_EQ(run.exitCode, 2) << args;
     EXPECT_EQ(run.output, "") << args;

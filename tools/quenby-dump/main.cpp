@@ -13,6 +13,7 @@
 #include <iostream>
 #include <new>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "data/store/JVDB.h"
 #include "platform/datamanager/Catalog.h"
 #include "platform/datamanager/ServerFolder.h"
+#include "platform/text/ShownPath.h"
 #include "schedules/settings/BepInfoBlock.h"
 #include "tools/ToolDataSet.h"
 #include "tools/ToolMain.h"
@@ -58,9 +60,10 @@ constexpr char kUsage[] =
     "                   input; a data set locked by its password is refused without it\n"
     "  --help           show this text\n"
     "\n"
-    "Exit status: 0 done, 1 the load was refused or failed or a schedule could not be built,\n"
-    "2 bad arguments, no such data set, or a data set locked by its password without the\n"
-    "right password.\n";
+    "Each option but --form is given once.\n"
+    "Exit status: 0 done, 1 the load was refused or failed, a schedule could not be built or\n"
+    "standard output could not be written, 2 bad arguments, no such data set, or a data set\n"
+    "locked by its password without the right password.\n";
 
 struct Options {
   std::string home;  // empty: the home $QUENBY_HOME or the default names
@@ -81,10 +84,16 @@ std::string FormCodes() {
 
 // The options, or a message saying what is wrong with them.
 bool Parse(int argc, char** argv, Options* options, std::string* error) {
+  std::set<std::string> given;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if ((arg == "--home" || arg == "--hold" || arg == "--form") && i + 1 >= argc) {
       *error = arg + " needs a value";
+      return false;
+    }
+    // One value an option, but --form, which adds a form each time.
+    if (arg.starts_with("--") && arg != "--form" && !given.insert(arg).second) {
+      *error = arg + " is given twice";
       return false;
     }
     if (arg == "--home") {
@@ -98,7 +107,8 @@ bool Parse(int argc, char** argv, Options* options, std::string* error) {
       char* end = nullptr;
       const double seconds = std::strtod(value.c_str(), &end);
       if (value.empty() || *end != '\0' || !(seconds >= 0 && seconds <= 86400)) {
-        *error = "--hold needs a number of seconds from 0 to 86400, not \"" + value + "\"";
+        *error =
+            "--hold needs a number of seconds from 0 to 86400, not \"" + ShownPath(value) + "\"";
         return false;
       }
       options->hold = seconds;
@@ -113,17 +123,17 @@ bool Parse(int argc, char** argv, Options* options, std::string* error) {
       const auto known = std::find_if(kBeppyouKubunOrder.begin(), kBeppyouKubunOrder.end(),
                                       [&](int code) { return std::to_string(code) == value; });
       if (known == kBeppyouKubunOrder.end()) {
-        *error = "unknown form \"" + value + "\"; the forms are " + FormCodes();
+        *error = "unknown form \"" + ShownPath(value) + "\"; the forms are " + FormCodes();
         return false;
       }
       options->forms.push_back(*known);
     } else if (arg.starts_with("--")) {
-      *error = "unknown option \"" + arg + "\"";
+      *error = "unknown option \"" + ShownPath(arg) + "\"";
       return false;
     } else if (options->database.empty()) {
       options->database = arg;
     } else {
-      *error = "one database name only, not also \"" + arg + "\"";
+      *error = "one database name only, not also \"" + ShownPath(arg) + "\"";
       return false;
     }
   }

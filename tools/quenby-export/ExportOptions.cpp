@@ -2,9 +2,11 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <set>
 #include <sstream>
 
 #include "export/ExportConditions.h"
+#include "platform/text/ShownPath.h"
 
 namespace {
 
@@ -41,6 +43,8 @@ std::string Two(int value) {
 
 bool ParseExportOptions(int argc, char** argv, ExportOptions& options, std::string& error) {
   std::vector<std::string> names;
+  std::set<std::string> given;
+  std::set<int> casesGiven;
   bool printPdf = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -49,6 +53,17 @@ bool ParseExportOptions(int argc, char** argv, ExportOptions& options, std::stri
                             arg == "--print-pdf" || arg == "--print-forms";
     if (takesValue && i + 1 >= argc) {
       error = arg + " needs a value";
+      return false;
+    }
+    // One value an option: a second one would silently win. --case is given once a form.
+    const std::string option = arg == "--interim" ? "--final" : arg;
+    if (arg.starts_with("--") && arg != "--case" && !given.insert(option).second) {
+      error = (option == "--final" ? std::string("--final or --interim") : arg) + " is given twice";
+      return false;
+    }
+    // An empty file or folder is no option left out (a script's unset variable).
+    if ((arg == "--home" || arg == "--print-forms") && argv[i + 1][0] == '\0') {
+      error = arg + " needs a folder";
       return false;
     }
     if (arg == "--home") {
@@ -66,21 +81,21 @@ bool ParseExportOptions(int argc, char** argv, ExportOptions& options, std::stri
       int date = 0;
       const std::string value = argv[++i];
       if (value.size() != 8 || !ParseInt(value, date)) {
-        error = "--date needs YYYYMMDD, not \"" + value + "\"";
+        error = "--date needs YYYYMMDD, not \"" + ShownPath(value) + "\"";
         return false;
       }
       options.date = date;
     } else if (arg == "--interim-method") {
       const std::string value = argv[++i];
       if (value != "1" && value != "2") {
-        error = "--interim-method is 1 or 2, not \"" + value + "\"";
+        error = "--interim-method is 1 or 2, not \"" + ShownPath(value) + "\"";
         return false;
       }
       options.interimMethod = value[0] - '0';
     } else if (arg == "--forms") {
       std::vector<int> forms;
       if (!ParseForms(argv[++i], forms)) {
-        error = "--forms takes a list of 1, 2, 4, 6, 7 and 8, not \"" + std::string(argv[i]) + "\"";
+        error = "--forms takes a list of 1, 2, 4, 6, 7 and 8, not \"" + ShownPath(argv[i]) + "\"";
         return false;
       }
       options.forms = forms;
@@ -93,19 +108,23 @@ bool ParseExportOptions(int argc, char** argv, ExportOptions& options, std::stri
           (form != 1 && form != 2 && form != 4 && form != 6) || outputCase < 1 || outputCase > 5 ||
           (form == 6 && outputCase == 3)) {
         error = "--case takes FORM=N with FORM 1, 2, 4 or 6 and N 1 to 5 (not 3 for 6), not \"" +
-                value + "\"";
+                ShownPath(value) + "\"";
+        return false;
+      }
+      if (!casesGiven.insert(form).second) {
+        error = "--case of form " + std::to_string(form) + " is given twice";
         return false;
       }
       options.cases.emplace_back(form, outputCase);
     } else if (arg == "--subtotals") {
       const std::string value = argv[++i];
       if (value != "yes" && value != "no") {
-        error = "--subtotals is yes or no, not \"" + value + "\"";
+        error = "--subtotals is yes or no, not \"" + ShownPath(value) + "\"";
         return false;
       }
       options.subtotals = value == "yes";
     } else if (arg.starts_with("--")) {
-      error = "unknown option \"" + arg + "\"";
+      error = "unknown option \"" + ShownPath(arg) + "\"";
       return false;
     } else {
       names.push_back(arg);
@@ -116,7 +135,7 @@ bool ParseExportOptions(int argc, char** argv, ExportOptions& options, std::stri
     return false;
   }
   if (names.size() > 2) {
-    error = "one database name and one output file only, not also \"" + names[2] + "\"";
+    error = "one database name and one output file only, not also \"" + ShownPath(names[2]) + "\"";
     return false;
   }
   // An empty name is no file: it must not read as "no PDF" or "no export file".
@@ -126,8 +145,9 @@ bool ParseExportOptions(int argc, char** argv, ExportOptions& options, std::stri
   }
   // With --print-pdf the export file may be left out.
   if (names.empty() || (names.size() == 1 && !printPdf)) {
-    error = names.empty() ? "give a database name and an output file"
-                          : "give an output file after the database name \"" + names[0] + "\"";
+    error = names.empty()
+                ? "give a database name and an output file"
+                : "give an output file after the database name \"" + ShownPath(names[0]) + "\"";
     return false;
   }
   if (names.size() == 2 && names[1].empty()) {

@@ -8,7 +8,9 @@
 #include "data/base/JVException.h"
 #include "export/ExportSelection.h"
 #include "export/JVTagExport.h"
+#include "export/OutputGuard.h"
 #include "platform/print/CPrnDoc.h"
+#include "platform/print/PrnFontInputs.h"
 #include "platform/sys/RunInputs.h"
 #include "platform/sys/SystemInfo.h"
 #include "platform/sys/WriteFailures.h"
@@ -93,12 +95,10 @@ bool SayWriteFailures(std::ostream& err) {
 
 }  // namespace
 
-fs::path DefaultFormsFolder() {
-  std::error_code ec;
-  return fs::read_symlink("/proc/self/exe", ec).parent_path().parent_path() / "forms";
+void DeclarePrintInputs(const fs::path& formsFolder) {
+  AddRunInputFolder(formsFolder);
+  DeclareFontInputs();
 }
-
-void DeclarePrintInputs(const fs::path& formsFolder) { AddRunInputFolder(formsFolder); }
 
 int PrintExportedForms(CJVTagExport& driver, const CJVData& data, const fs::path& formsFolder,
                        const fs::path& pdf, std::ostream& err) {

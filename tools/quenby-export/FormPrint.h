@@ -5,11 +5,9 @@
 class CJVData;
 class CJVTagExport;
 
-// The forms folder of a program: ../forms beside its executable.
-std::filesystem::path DefaultFormsFolder();
-
 // Names the files a print may read in the run's input list: every file of the forms folder,
-// the definitions and the bitmaps they name alike, and any name in it.
+// the definitions and the bitmaps they name alike, and any name in it; and what fontconfig
+// reads for the print.
 void DeclarePrintInputs(const std::filesystem::path& formsFolder);
 
 // Prints every form of the data's edition that the driver's last check chose and found lines

@@ -4,6 +4,7 @@
 
 #include <signal.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <cerrno>
 
@@ -24,6 +25,9 @@
 #include "export/OutputGuard.h"
 #include "platform/datamanager/Catalog.h"
 #include "platform/datamanager/ServerFolder.h"
+#include "platform/sys/HeldOutputs.h"
+#include "platform/sys/RunInputs.h"
+#include "platform/sys/StandardOutput.h"
 #include "platform/sys/SystemInfo.h"
 #include "platform/text/ShownPath.h"
 #include "tools/ToolDataSet.h"
@@ -62,20 +66,45 @@ constexpr char kUsage[] =
     "                           refused without it\n"
     "  --help                   show this text\n"
     "\n"
+    "Each option is given once (--case once a form); an empty file or folder name is refused.\n"
     "Without conditions every form is exported with the stored kind, date, output cases and\n"
-    "subtotals. Exit status: 0 the file was written; 1 nothing was written (load refused,\n"
-    "conditions refused, nothing to export, access log refused, export failed, or an error),\n"
-    "or a print job failed (the PDF is not written; an export file already written stays);\n"
-    "2 bad arguments, no such data set, not a corporation's data set, an output that would\n"
-    "overwrite a file the run reads (the data set, the catalogue or any file of the server's\n"
-    "folder, the registry, the program folder, the forms folder) or the other output, or a\n"
-    "data set locked by its password without the right password. When the\n"
-    "file is written but its folder cannot be synced, a warning goes to standard error and\n"
-    "the status is still 0.\n";
+    "subtotals. The export file and the PDF are written to temporary files first and take\n"
+    "their places together at the end, once both were written and every note reached\n"
+    "standard output. Exit status: 0 the files were written; 1 nothing was written, neither\n"
+    "the export file nor the PDF (load refused, conditions refused, nothing to export, access\n"
+    "log refused, export failed, a print job failed, a file could not be written, standard\n"
+    "output could not be written, or an error); 2 bad arguments, no such data set, not a\n"
+    "corporation's data set, an output that would overwrite a file the run reads (the data\n"
+    "set, the catalogue or any file of the server's folder, the registry, the program folder,\n"
+    "the forms folder and the forms installed beside this program, the font configuration,\n"
+    "the password file on standard input) or the other output, or a data set locked by its\n"
+    "password without the right password. When the files are written but a folder cannot be\n"
+    "synced, a warning goes to standard error and the status is still 0.\n";
 
 std::filesystem::path FormsFolder(const ExportOptions& options) {
-  return options.printForms.empty() ? DefaultFormsFolder()
+  return options.printForms.empty() ? InstalledFormsFolder()
                                     : std::filesystem::path(options.printForms);
+}
+
+// The run's outputs, written and waiting, take their places together now, once standard
+// output has taken every note: a run that fails changes no file. 0 when all were placed.
+int PlaceOutputs(HeldOutputs& outputs) {
+  // The status of a lost note is said as the program ends; no file is written then.
+  if (!StandardOutputWritten()) return 1;
+  int status = 0;
+  for (const HeldOutputs::Placed& placed : outputs.Place()) {
+    if (placed.error != 0) {
+      std::cerr << "quenby-export: " << ShownPath(placed.target.string())
+                << " could not be written: " << placed.errorText << "\n";
+      status = 1;
+    } else if (placed.folderSyncError != 0) {
+      std::cerr << "quenby-export: warning: " << ShownPath(placed.target.string())
+                << " is written, but its folder could not be synced ("
+                << GetSystemErrorText(placed.folderSyncError)
+                << "); a power cut may still lose it\n";
+    }
+  }
+  return status;
 }
 
 int Print(const ExportOptions& options, const CJVData& data, CJVTagExport& driver) {
@@ -131,12 +160,7 @@ int Export(const ExportOptions& options, const CatalogDataSet& dataSet) {
   std::cout << result.Notes << std::flush;
   switch (result.Outcome) {
     case FinishOutcome::kExported:
-      if (driver.GetFolderSyncError() != 0) {
-        std::cerr << "quenby-export: warning: " << options.output
-                  << " is written, but its folder could not be synced ("
-                  << GetSystemErrorText(driver.GetFolderSyncError())
-                  << "); a power cut may still lose it\n";
-      }
+      // The file waits for its place (PlaceOutputs), where a failed sync of its folder shows.
       return options.printPdf.empty() ? 0 : Print(options, data, driver);
     case FinishOutcome::kAccessLogRefused:
       return 1;
@@ -173,18 +197,21 @@ int Main(int argc, char** argv) {
   // output over it.
   DeclareExportInputs();
   if (!options.printPdf.empty()) DeclarePrintInputs(FormsFolder(options));
+  if (options.passwordStdin) AddRunInputDescriptor(STDIN_FILENO, "standard input");
   if (RefuseOutputsOverInputs(
           "quenby-export", {{"OUTPUT", options.output}, {"--print-pdf", options.printPdf}}) != 0) {
     return 2;
   }
   if (ConfirmToolPassword(*dataSet, options.passwordStdin, "quenby-export") != 0) return 2;
   if (dataSet->HojinKojinKubun != 1) {
-    std::cerr << "quenby-export: \"" << options.database
+    std::cerr << "quenby-export: \"" << ShownPath(options.database)
               << "\" is not a corporation's data set; only corporations are exported\n";
     return 2;
   }
   try {
-    return Export(options, *dataSet);
+    HeldOutputs outputs;
+    const int status = Export(options, *dataSet);
+    return status == 0 ? PlaceOutputs(outputs) : status;
   } catch (const CJVException& e) {
     PrintProgramException("quenby-export", e);
     SayUnusableDataSetFile("quenby-export", *dataSet);

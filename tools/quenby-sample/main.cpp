@@ -8,6 +8,7 @@
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <set>
 #include <string>
 
 #include "data/base/JVException.h"
@@ -32,7 +33,12 @@ constexpr char kUsage[] =
     "  --home DIR   the home to create (default: $QUENBY_HOME, else ~/.local/share/quenby)\n"
     "  --assets N   also create SAMPLE_LARGE with N generated fixed assets (1 to 99999999);\n"
     "               a home that exists already is not added to: name a new home\n"
-    "  --help       show this text\n";
+    "  --help       show this text\n"
+    "\n"
+    "Each option is given once. Exit status: 0 the home was made; 1 it was not (a home that\n"
+    "holds a server, a file that could not be written, or an error); 2 bad arguments or a\n"
+    "folder of the home that cannot be used.\n"
+    "Ended by a signal, the tool leaves no new file and ends as the signal would.\n";
 
 struct Options {
   std::string home;  // empty: the home $QUENBY_HOME or the default names
@@ -41,10 +47,15 @@ struct Options {
 
 // The options, or a message saying what is wrong with them.
 bool Parse(int argc, char** argv, Options* options, std::string* error) {
+  std::set<std::string> given;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if ((arg == "--home" || arg == "--assets") && i + 1 >= argc) {
       *error = arg + " needs a value";
+      return false;
+    }
+    if (arg.starts_with("--") && !given.insert(arg).second) {
+      *error = arg + " is given twice";
       return false;
     }
     if (arg == "--home") {
@@ -58,12 +69,12 @@ bool Parse(int argc, char** argv, Options* options, std::string* error) {
       char* end = nullptr;
       const long n = std::strtol(value.c_str(), &end, 10);
       if (value.empty() || *end != '\0' || n < 1 || n > 99999999) {
-        *error = "--assets needs a number from 1 to 99999999, not \"" + value + "\"";
+        *error = "--assets needs a number from 1 to 99999999, not \"" + ShownPath(value) + "\"";
         return false;
       }
       options->assets = n;
     } else {
-      *error = "unknown argument \"" + arg + "\"";
+      *error = "unknown argument \"" + ShownPath(arg) + "\"";
       return false;
     }
   }
@@ -99,8 +110,7 @@ int Main(int argc, char** argv) {
                      [](const std::string& name) { std::cout << name << std::endl; });
   } catch (const HomeInUse& e) {
     std::cerr << "quenby-sample: " << e.what() << "; it is left as it is. "
-              << (options.assets > 0 ? "--assets makes SAMPLE_LARGE in a new home only: "
-                                     : "")
+              << (options.assets > 0 ? "--assets makes SAMPLE_LARGE in a new home only: " : "")
               << "name a new or empty folder with --home\n";
     return 1;
   } catch (const SampleStopped& e) {
@@ -122,5 +132,6 @@ int Main(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  return ToolMain("quenby-sample", [&] { return Main(argc, argv); }, ToolEnding::kOwn);
+  return ToolMain(
+      "quenby-sample", [&] { return Main(argc, argv); }, ToolEnding::kOwn);
 }

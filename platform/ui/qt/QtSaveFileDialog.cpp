@@ -1,9 +1,29 @@
 #include "platform/ui/qt/QtSaveFileDialog.h"
 
+#include <QAbstractFileIconProvider>
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMimeDatabase>
+
+namespace {
+
+// Icons and types by a name's kind and extension only. The default provider opens the files
+// of the folder shown to tell their types by their contents; a file the dialog lists is no
+// file the run reads, and is not opened.
+class NameIconProvider : public QAbstractFileIconProvider {
+ public:
+  QIcon icon(const QFileInfo& info) const override {
+    return QAbstractFileIconProvider::icon(info.isDir() ? Folder : File);
+  }
+  QString type(const QFileInfo& info) const override {
+    if (info.isDir()) return QAbstractFileIconProvider::type(info);
+    return QMimeDatabase().mimeTypeForFile(info, QMimeDatabase::MatchExtension).comment();
+  }
+};
+
+}  // namespace
 
 QStringList QtNameFilters(const std::string& filter) {
   QStringList filters;
@@ -23,6 +43,8 @@ std::optional<std::string> QtSaveFileDialog::Show(const SaveFileRequest& request
   dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.overwritePrompt);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
+  NameIconProvider icons;
+  dialog.setIconProvider(&icons);
   dialog.setDefaultSuffix(QString::fromStdString(request.defaultExtension));
   const QStringList filters = QtNameFilters(request.filter);
   if (!filters.isEmpty()) dialog.setNameFilters(filters);

@@ -1,11 +1,12 @@
 // Preloaded into a program, it records every regular file the process opens for reading
-// under the folders $QUENBY_READS_UNDER names (paths separated by ":"), and asks the
-// program's input list (QuenbyRunInputHolds, platform/sys/RunInputs.h) whether it holds each
-// of them, as the file is opened and again when the process ends (a file removed by then,
-// such as a scratch file, counts as held when it was held as it was opened). The
-// report goes to $QUENBY_READS_LOG: one line "read <path>" a file read, followed by "missing"
-// when the list does not hold it, and a last line "checked <n>" (or "no input list" when the
-// program has none to ask). A reader that forgets to name its files then shows.
+// outside the system's own folders (/usr, /etc, /proc, /sys, /dev), and standard input when
+// it is a file, and asks the program's input list (QuenbyRunInputHolds,
+// platform/sys/RunInputs.h) whether it holds each of them, as the file is opened and again
+// when the process ends (a file removed by then, such as a scratch file, counts as held when
+// it was held as it was opened). The report goes to $QUENBY_READS_LOG: one line
+// "read <path>" a file read, followed by "missing" when the list does not hold it, and a last
+// line "checked <n>" (or "no input list" when the program has none to ask). A reader that
+// forgets to name its files then shows.
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <errno.h>
@@ -37,15 +38,14 @@ static int g_overflow = 0;
 static pthread_mutex_t g_mutex = PTHREAD_MUTEX_INITIALIZER;
 static __thread int t_inside = 0;
 
-// Whether the path starts with one of the ":"-separated prefixes.
-static int Watched(const char* path, const char* prefixes) {
-  for (const char* at = prefixes; *at != '\0';) {
-    const char* end = strchr(at, ':');
-    const size_t length = end != NULL ? (size_t)(end - at) : strlen(at);
-    if (length > 0 && strncmp(path, at, length) == 0) return 1;
-    at += length + (end != NULL ? 1 : 0);
+// Whether the path is outside the system's own folders, whose files no user names as an
+// output of a run, and is not the report itself.
+static int Watched(const char* path, const char* log) {
+  static const char* const kSystem[] = {"/usr/", "/etc/", "/proc/", "/sys/", "/dev/"};
+  for (size_t i = 0; i < sizeof kSystem / sizeof kSystem[0]; ++i) {
+    if (strncmp(path, kSystem[i], strlen(kSystem[i])) == 0) return 0;
   }
-  return 0;
+  return strcmp(path, log) != 0;
 }
 
 // Whether the program's list holds the file; 0 while the program has no list yet.
@@ -59,8 +59,8 @@ static int Held(const struct Read* read) {
 
 static void Note(int fd) {
   if (fd < 0 || t_inside) return;
-  const char* under = getenv("QUENBY_READS_UNDER");
-  if (under == NULL || *under == '\0') return;
+  const char* log = getenv("QUENBY_READS_LOG");
+  if (log == NULL || *log == '\0') return;
   t_inside = 1;
   const int saved = errno;
   struct stat st;
@@ -69,7 +69,7 @@ static void Note(int fd) {
   const ssize_t length = readlink(link, path, sizeof path - 1);
   if (length > 0 && fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
     path[length] = '\0';
-    if (Watched(path, under)) {
+    if (Watched(path, log)) {
       char copy[PATH_MAX];
       strcpy(copy, path);
       struct stat folder;
@@ -117,15 +117,15 @@ typedef int (*OpenAt)(int, const char*, int, ...);
 typedef FILE* (*FOpen)(const char*, const char*);
 
 // open, open64, openat and openat64: the call passed on, the file noted when it reads.
-#define RECORDING_OPEN(name, type, ...)                                  \
-  int name(__VA_ARGS__, int flags, ...) {                                \
-    va_list more;                                                        \
-    va_start(more, flags);                                               \
-    const mode_t mode = ModeOf(flags, more);                             \
-    va_end(more);                                                        \
-    const int fd = NEXT(type, #name)(ARGUMENTS_##type, flags, mode);     \
-    if (Reads(flags)) Note(fd);                                          \
-    return fd;                                                           \
+#define RECORDING_OPEN(name, type, ...)                              \
+  int name(__VA_ARGS__, int flags, ...) {                            \
+    va_list more;                                                    \
+    va_start(more, flags);                                           \
+    const mode_t mode = ModeOf(flags, more);                         \
+    va_end(more);                                                    \
+    const int fd = NEXT(type, #name)(ARGUMENTS_##type, flags, mode); \
+    if (Reads(flags)) Note(fd);                                      \
+    return fd;                                                       \
   }
 #define ARGUMENTS_Open path
 #define ARGUMENTS_OpenAt folder, path
@@ -150,6 +150,10 @@ FILE* fopen64(const char* path, const char* mode) {
   if (file != NULL && ModeReads(mode)) Note(fileno(file));
   return file;
 }
+
+// Standard input is read as it is, without an open: a file there is noted as the process
+// starts.
+__attribute__((constructor)) static void NoteStandardInput(void) { Note(STDIN_FILENO); }
 
 __attribute__((destructor)) static void Report(void) {
   const char* log = getenv("QUENBY_READS_LOG");

@@ -1,0 +1,19 @@
+#include "app/qt/LibraryInputs.h"
+
+#include <QFile>
+#include <QSettings>
+#include <string>
+
+#include "platform/print/PrnFontInputs.h"
+#include "platform/sys/RunInputs.h"
+
+void DeclareLibraryInputs() {
+  // Where Qt's file dialogs keep their history and view, as they open it themselves, with the
+  // lock file beside it, which names the machine by its id file.
+  const QSettings dialogs(QSettings::UserScope, QStringLiteral("QtProject"));
+  const std::string settings = QFile::encodeName(dialogs.fileName()).toStdString();
+  AddRunInputFile(settings);
+  AddRunInputFile(settings + ".lock");
+  AddRunInputFile("/var/lib/dbus/machine-id");
+  DeclareFontInputs();
+}

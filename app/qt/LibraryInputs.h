@@ -1,0 +1,8 @@
+#pragma once
+
+// Names in the run's input list (platform/sys/RunInputs.h) what the wizard's libraries read
+// of the user's own configuration: the settings file of Qt's dialogs (the save dialog reads
+// it, and rewrites it when it closes, under its lock file) and what fontconfig reads for the
+// window's fonts. Called once the application is made, before the first page: no export file takes
+// their place.
+void DeclareLibraryInputs();

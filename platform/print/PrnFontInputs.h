@@ -1,0 +1,7 @@
+#pragma once
+
+// Names in the run's input list (platform/sys/RunInputs.h) what fontconfig reads for the run:
+// its configuration files (the user's own included) and their folders, the font folders and
+// the cache folders. A run that draws text calls it before its first write, so that no output
+// takes the place of the user's font configuration, a font or a cache file.
+void DeclareFontInputs();

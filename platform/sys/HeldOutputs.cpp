@@ -1,0 +1,64 @@
+#include "platform/sys/HeldOutputs.h"
+
+#include <atomic>
+#include <cerrno>
+#include <mutex>
+
+#include "platform/sys/AtomicFile.h"
+
+namespace {
+
+std::atomic<bool> g_holding{false};
+std::mutex g_mutex;
+
+std::vector<std::unique_ptr<AtomicFile>>& Waiting() {
+  static auto* waiting = new std::vector<std::unique_ptr<AtomicFile>>;
+  return *waiting;
+}
+
+}  // namespace
+
+HeldOutputs::HeldOutputs() { g_holding.store(true); }
+
+HeldOutputs::~HeldOutputs() {
+  g_holding.store(false);
+  std::vector<std::unique_ptr<AtomicFile>> dropped;
+  {
+    std::lock_guard<std::mutex> lock(g_mutex);
+    dropped.swap(Waiting());
+  }
+}
+
+bool HeldOutputs::Holding() { return g_holding.load(); }
+
+void HeldOutputs::Keep(std::unique_ptr<AtomicFile> file) {
+  std::lock_guard<std::mutex> lock(g_mutex);
+  Waiting().push_back(std::move(file));
+}
+
+std::vector<HeldOutputs::Placed> HeldOutputs::Place() {
+  g_holding.store(false);
+  std::vector<std::unique_ptr<AtomicFile>> files;
+  {
+    std::lock_guard<std::mutex> lock(g_mutex);
+    files.swap(Waiting());
+  }
+  std::vector<Placed> placed(files.size());
+  bool ready = true;
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    placed[i].target = files[i]->target_;
+    ready = files[i]->Ready() && ready;
+  }
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    if (ready && files[i]->Place()) {
+      placed[i].folderSyncError = files[i]->FolderSyncError();
+    } else {
+      // Not ready, or left out because another was not: dropped with its reason.
+      const bool own = files[i]->Error() != 0;
+      placed[i].error = own ? files[i]->Error() : ECANCELED;
+      placed[i].errorText =
+          own ? files[i]->ErrorText() : "another output of this run could not be written";
+    }
+  }
+  return placed;
+}

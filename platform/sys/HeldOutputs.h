@@ -1,0 +1,41 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+class AtomicFile;
+
+// The outputs of a run that take their places together. While a HeldOutputs lives, every
+// output an AtomicFile commits (not an input rewritten by its own writer) is written, synced
+// and given its mode, and then waits in its temporary file; Place puts them all in their
+// targets' places at the end of the run, after every one of them was written. A run that
+// fails before drops them with the holder, so it changes no output of an earlier run.
+class HeldOutputs {
+ public:
+  // How one waiting output came out: error 0 when it is in its target's place.
+  struct Placed {
+    std::filesystem::path target;
+    int error = 0;
+    std::string errorText;    // the reason, for a message (the input it now is, or the system's)
+    int folderSyncError = 0;  // the folder's sync after the rename failed: warn
+  };
+
+  HeldOutputs();
+  // Drops every output still waiting.
+  ~HeldOutputs();
+  HeldOutputs(const HeldOutputs&) = delete;
+  HeldOutputs& operator=(const HeldOutputs&) = delete;
+
+  // Puts every waiting output in its place, in the order they were committed. Each is first
+  // given its name beside the target and checked against the run's inputs; when one of them
+  // fails there, none is placed. Answers each output's outcome.
+  std::vector<Placed> Place();
+
+  // Whether the outputs committed now wait.
+  static bool Holding();
+
+ private:
+  friend class AtomicFile;
+  static void Keep(std::unique_ptr<AtomicFile> file);
+};
