@@ -35,6 +35,7 @@
 #include "RunScript.h"
 #include "ToolFiles.h"
 #include "platform/print/CPrnDoc.h"
+#include "platform/print/PrnFontInputs.h"
 #include "platform/print/PrnOutput.h"
 #include "platform/sys/FollowLinks.h"
 #include "platform/sys/RunInputs.h"
@@ -220,6 +221,8 @@ int RunCommand(int argc, char** argv) {
   if (!DefinitionReadable(o.definition)) return 2;
   const std::string folder = std::filesystem::path(o.definition).parent_path().string();
   DeclareDefinitionInputs(o.definition, folder.empty() ? "." : folder);
+  // The fonts the print draws with, and fontconfig's own files, are read for the run too.
+  DeclareFontInputs();
   if (RefuseOutputsOverInputs("vellform", {{"--pdf", o.pdf}, {"--ini", o.ini}}) != 0) return 2;
   if (!o.pngDir.empty()) {
     if (const std::optional<std::filesystem::path> input =

@@ -51,6 +51,7 @@
 #include "platform/print/CPrnDoc.h"
 #include "platform/print/CPrnPage.h"
 #include "platform/print/PrnBitmap.h"
+#include "platform/print/PrnFontInputs.h"
 #include "platform/print/PrnOutput.h"
 #include "platform/print/PrnRender.h"
 #include "platform/sys/SystemInfo.h"
@@ -204,6 +205,7 @@ int SheetCommand(int argc, char** argv) {
     }
   }
   if (files.pdf.empty()) return Usage("no --pdf FILE given");
+  DeclareFontInputs();
   if (RefuseOutputsOverInputs(kTool, {{"--pdf", files.pdf}, {"--png", files.png}}) != 0) return 2;
   return Sheet(files);
 }
@@ -263,6 +265,7 @@ int FieldsCommand(int argc, char** argv) {
                  read, job.GetCustFileLine());
     return 1;
   }
+  DeclareFontInputs();
   if (RefuseOutputsOverInputs(kTool, {{"--pdf", files.pdf}, {"--png", files.png}}) != 0) return 2;
   for (const std::string& member : members) {
     if (!PutMember(*job.GetValControl(), member)) {
