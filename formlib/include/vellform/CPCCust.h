@@ -91,6 +91,7 @@ class VELLFORM_API CPCCust {
   void SetAbortFlg(int flag);
 
   // Pages.
+  // A page of the job, the forms' own pages too: it numbers the pages, never chooses a form.
   void AddExpendPage() { ++expandedPage_; }
   void AddOutPage() {
     ++printedPages_;
@@ -172,6 +173,8 @@ class VELLFORM_API CPCCust {
   int _custRead();
   int ReadIfNeeded();
   int _fixOut();
+  // The job moves on to the form at the next position: a page counted and the walk one on.
+  void StepForm();
   int EndRemainingFix();
   // Ends the NEST levels the current form still has open: 1, or the first failure.
   int CloseLevels();
@@ -212,6 +215,11 @@ class VELLFORM_API CPCCust {
   std::string paperOverride_;
   int paperServer_ = -99;
   int expandedPage_ = 1;
+  // The position of the job in the form list, from 1: it chooses the current form. Only the
+  // job's own moves (NextForm, a FIX form's page, FIX covers, a SPREAD block that went on to
+  // the next page's form) take it on; a NEST or SPREAD form's own page breaks do not, so a
+  // form that runs past its first page stays current with everything it holds.
+  int formStep_ = 1;
   int printedPages_ = 0;
   bool definitionRead_ = false;
   std::vector<std::string> userInf_;
