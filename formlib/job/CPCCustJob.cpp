@@ -1,4 +1,5 @@
 // A print job's opening, definition read, form selection, page counters and end.
+#include <algorithm>
 #include <cstdlib>
 
 #include "formlib/definition/CPCCustFile.h"
@@ -149,7 +150,9 @@ int CPCCust::_fixOut() {
 int CPCCust::EndRemainingFix() {
   const size_t last = forms_.size() - 1;
   const size_t first = static_cast<size_t>(formStep_ - 1);
-  if (first > last && putSincePage_) {
+  if (first > last && std::ranges::any_of(unprinted_, [&](const std::string& name) {
+        return current_->ShowsFileMember(name);
+      })) {
     // The job passed the last form and came back to the first; what was put on it since the
     // last page prints.
     printingFix_ = true;
@@ -206,7 +209,7 @@ void CPCCust::_init() {
   inBlock_ = false;
   inRecord_ = false;
   printingFix_ = false;
-  putSincePage_ = false;
+  unprinted_.clear();
   result_ = 1;
 }
 

@@ -23,8 +23,6 @@ class CallMaker {
     if (Pick(10) == 0) k = 1 + Pick(forms.Count());
     k_ = std::to_string(k);
     const char* call = nullptr;
-    // Each level receives a record before anything else, as a caller fills a level.
-    if (fresh_) return Make("StartRecord");
     const int deepest = kind == 'N' ? forms.forms[model_.Form() - 1].levels : 0;
     if (block_) {
       call = Weighted({{"PutData", 6}, {"EndBlock", 3}, {nullptr, 1}});
@@ -65,7 +63,6 @@ class CallMaker {
 
   // Follows the status of the call made last.
   void Saw(const ModelCall& call, int status) {
-    fresh_ = call.call == "StartLevel" && status == 1;
     if (call.call == "StartBlock" && status == 1) block_ = true;
     if (call.call == "EndBlock") block_ = false;
     if (call.call == "StartRecord" && status == 1) record_ = true;
@@ -145,7 +142,6 @@ class CallMaker {
   const JobModel& model_;
   const std::function<int(int)>& choose_;
   bool exhausted_ = false;
-  bool fresh_ = false;  // a level started with the call made last
   bool block_ = false;
   bool record_ = false;
   int levels_ = 0;

@@ -93,10 +93,8 @@ class VELLFORM_API CPCCust {
   // Pages.
   // A page of the job, the forms' own pages too: it numbers the pages, never chooses a form.
   void AddExpendPage() { ++expandedPage_; }
-  void AddOutPage() {
-    ++printedPages_;
-    putSincePage_ = false;
-  }
+  // A page of `form` printed: the file members it shows are on paper.
+  void AddOutPage(const CPCCustForm& form);
   int AddPageNum();
   int SetPageNum(int, int) { return 1; }
   int CheckPageOut() const;
@@ -196,6 +194,8 @@ class VELLFORM_API CPCCust {
   int PutDataOf(const char* name, T value);
   template <class T>
   int PutFileMemberOf(const char* name, T value, int index);
+  // Notes a file member put by the caller until a page that shows it prints.
+  void Unprinted(const char* name);
   template <class T>
   int PutJuncMemberOf(const char* name, T value);
   int AfterPut(int status);
@@ -235,7 +235,8 @@ class VELLFORM_API CPCCust {
   std::vector<std::unique_ptr<_SCALETYPE>> scales_;
   std::vector<std::unique_ptr<_PAPERTYPE>> papers_;
   bool printingFix_ = false;
-  bool putSincePage_ = false;  // the caller put a file member after the last page printed
+  // The file members the caller put that no page of a form showing them has printed since.
+  std::vector<std::string> unprinted_;
   std::vector<VELL_PRN_COLOR_PALETTE_TYPE> palette_;
   int colorMode_ = 0;
   bool colorModeSet_ = false;

@@ -94,6 +94,7 @@ TEST(JobModelFixed, ANestFormPastItsFirstPageKeepsTheJob) {
   SetPrintOutputDiscard(true);
   const ModelForm nest1{'N', 1};
   const ModelForm nest2{'N', 2};
+  const ModelForm nest3{'N', 3};
   const ModelForm fix{'F'};
   const std::vector<FixedJob> jobs = {
       {"a held level before a page break of the end",
@@ -115,6 +116,11 @@ TEST(JobModelFixed, ANestFormPastItsFirstPageKeepsTheJob) {
        Join({{"StartLevel 1"},
              Records("R1", "a", 1, 8),
              {"EndLevel", "NextForm", "PutFileMember M2 text x2 1"}})},
+      {"a file member of the first form put after it printed, then past the last form",
+       {{fix, nest3, fix}, 1},
+       Join({{"StartLevel 1"},
+             Records("R2", "a", 1, 1),
+             {"EndLevel", "NextForm", "PutFileMember M1 text x1 1", "NextForm"}})},
   };
   for (const FixedJob& fixed : jobs) {
     const std::filesystem::path definition = FreshFolder() / "fixed.TPT";
