@@ -2,6 +2,8 @@
 // endings that hand pages to the print document.
 #include "formlib/forms/CPCCustForm.h"
 
+#include <algorithm>
+
 #include "formlib/job/CPCCust.h"
 #include "platform/print/CPrnDoc.h"
 #include "platform/print/PrnPaper.h"
@@ -157,7 +159,7 @@ int CPCCustForm::NewPaper() {
 int CPCCustForm::HandOver(CPrnPage* page, int more) {
   const int printed = doc_ != nullptr ? doc_->PrintOutPage(page, more) : (delete page, 1);
   if (job_ != nullptr) {
-    job_->AddOutPage();
+    job_->AddOutPage(*this);
     job_->AddPageNum();
   }
   SpreadInit();
@@ -221,4 +223,12 @@ void CPCCustForm::SpreadInit() {
 
 void CPCCustForm::NestInit() {
   if (nest_) nest_->Init();
+}
+
+bool CPCCustForm::ShowsFileMember(const std::string& name) const {
+  auto shows = [&](const auto& fields) {
+    return std::ranges::any_of(fields, [&](const auto& f) { return f->CheckID(name) == 1; });
+  };
+  if (base_ && shows(base_->GetFields())) return true;
+  return std::ranges::any_of(spreads_, [&](const auto& s) { return shows(s->GetFields()); });
 }

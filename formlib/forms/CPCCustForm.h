@@ -68,6 +68,8 @@ class CPCCustForm {
 
   void SetBaseWindow(std::unique_ptr<CPCBaseWindow> window) { base_ = std::move(window); }
   CPCBaseWindow* GetBaseWindow() const { return base_.get(); }
+  // Whether a field of the FIX window or of a SPREAD window prints the file member `name`.
+  bool ShowsFileMember(const std::string& name) const;
   void SetNest(std::unique_ptr<CPCNest> nest) { nest_ = std::move(nest); }
   CPCNest* GetNest() const { return nest_.get(); }
   void AddSpread(std::unique_ptr<CPCSpread> spread) { spreads_.push_back(std::move(spread)); }

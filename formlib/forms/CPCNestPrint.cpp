@@ -51,7 +51,14 @@ void CPCNest::LoadRecord(const CPCRecordData& record) const {
 
 int CPCNest::PrintGroup(PrnElements& elements) {
   CPCCustForm* form = GetCustForm();
-  CPrnPage* page = form != nullptr ? form->GetPrnPage() : nullptr;
+  if (form == nullptr) return 13;
+  // Records held back past a page break that ended the pages (BreakPage 0) print on a page of
+  // their own form, as a record started then would.
+  if (form->GetPrnPage() == nullptr) {
+    const int opened = form->NewPaper();
+    if (opened != 1) return opened;
+  }
+  CPrnPage* page = form->GetPrnPage();
   if (page == nullptr) return 13;
   const CPrnPos odd = form->GetOffSet();
   const CPrnSize& start = GetBlockStart(1);

@@ -1,4 +1,5 @@
 // A print job's opening, definition read, form selection, page counters and end.
+#include <algorithm>
 #include <cstdlib>
 
 #include "formlib/definition/CPCCustFile.h"
@@ -107,14 +108,19 @@ int CPCCust::ReadIfNeeded() {
   return Keep(_custRead());
 }
 
+void CPCCust::StepForm() {
+  AddExpendPage();
+  ++formStep_;
+}
+
 void CPCCust::_formset() {
   if (forms_.empty()) return;
   for (const auto& form : forms_) {
-    if (form->GetFormatId() == expandedPage_) {
+    if (form->GetFormatId() == formStep_) {
       current_ = form.get();
       return;
     }
-    if (form->GetFormatId() > expandedPage_) {
+    if (form->GetFormatId() > formStep_) {
       current_ = forms_.front().get();
       return;
     }
@@ -125,13 +131,16 @@ void CPCCust::_formset() {
 }
 
 int CPCCust::_fixOut() {
+  // A deeper level of a nest that is open belongs to the form that holds the nest.
+  const CPCNest* nest = current_ != nullptr ? current_->GetNest() : nullptr;
+  if (nest != nullptr && nest->HasCurrentLevel()) return 1;
   const size_t last = forms_.size() - 1;
-  const size_t first = static_cast<size_t>(expandedPage_ - 1);
+  const size_t first = static_cast<size_t>(formStep_ - 1);
   size_t at = first;
   for (; at < forms_.size() && forms_[at]->GetFormatKind() == PC_FORM_FIX; ++at) {
     const int printed = forms_[at]->PrintOutWindow(store_.get(), at == last ? 0 : 1);
     if (printed != 1) return printed;
-    if (at != last) AddExpendPage();
+    if (at != last) StepForm();
   }
   // The level goes to the form behind the covers just printed, the one that holds the nest.
   if (at != first && at < forms_.size()) current_ = forms_[at].get();
@@ -140,8 +149,10 @@ int CPCCust::_fixOut() {
 
 int CPCCust::EndRemainingFix() {
   const size_t last = forms_.size() - 1;
-  const size_t first = static_cast<size_t>(expandedPage_ - 1);
-  if (first > last && putSincePage_) {
+  const size_t first = static_cast<size_t>(formStep_ - 1);
+  if (first > last && std::ranges::any_of(unprinted_, [&](const std::string& name) {
+        return current_->ShowsFileMember(name);
+      })) {
     // The job passed the last form and came back to the first; what was put on it since the
     // last page prints.
     printingFix_ = true;
@@ -156,7 +167,7 @@ int CPCCust::EndRemainingFix() {
     printingFix_ = false;
     if (printed != 1) return printed;
     if (at != last) {
-      AddExpendPage();
+      StepForm();
       _formset();
     }
   }
@@ -190,6 +201,7 @@ void CPCCust::_init() {
   endPage_ = -1;
   pageNumber_ = 1;
   expandedPage_ = 1;
+  formStep_ = 1;
   printedPages_ = 0;
   definitionRead_ = false;
   pageBroken_ = false;
@@ -197,7 +209,7 @@ void CPCCust::_init() {
   inBlock_ = false;
   inRecord_ = false;
   printingFix_ = false;
-  putSincePage_ = false;
+  unprinted_.clear();
   result_ = 1;
 }
 

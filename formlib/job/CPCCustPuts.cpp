@@ -1,8 +1,10 @@
 // The job's puts: typed values into the value store (which the conditions read) and the
 // current form, or, in print type 3, also the texts of the data file's entries.
+#include <algorithm>
 #include <cstdio>
 #include <type_traits>
 
+#include "formlib/forms/CPCCustForm.h"
 #include "formlib/job/ApiText.h"
 #include "formlib/job/CPCCust.h"
 #include "formlib/job/JobGuard.h"
@@ -97,25 +99,37 @@ int CPCCust::PutJuncMemberOf(const char* name, T value) {
   return AfterPut(1);
 }
 
+void CPCCust::Unprinted(const char* name) {
+  std::string member = ApiText(name);
+  if (std::ranges::find(unprinted_, member) == unprinted_.end()) {
+    unprinted_.push_back(std::move(member));
+  }
+}
+
+void CPCCust::AddOutPage(const CPCCustForm& form) {
+  ++printedPages_;
+  std::erase_if(unprinted_, [&](const std::string& name) { return form.ShowsFileMember(name); });
+}
+
 // The job's own put of the page number.
 template int CPCCust::PutFileMemberOf<int>(const char* name, int value, int index);
 
 // The caller's puts. A file member put after a page break or the last page is new content for
 // the form: the end of the job prints the form as it prints one that was not broken, and a
 // FIX form that it would not print again.
-#define VELLFORM_PUTS(T)                                               \
-  int CPCCust::PutData(const char* name, T value) {                    \
-    return Guard([&] { return PutDataOf(name, value); });              \
-  }                                                                    \
-  int CPCCust::PutFileMember(const char* name, T value, int index) {   \
-    return Guard([&] {                                                 \
-      const int status = PutFileMemberOf(name, value, index);          \
-      if (status == 1) pageBroken_ = false, putSincePage_ = true;      \
-      return status;                                                   \
-    });                                                                \
-  }                                                                    \
-  int CPCCust::PutJuncMember(const char* name, T value) {              \
-    return Guard([&] { return PutJuncMemberOf(name, value); });        \
+#define VELLFORM_PUTS(T)                                             \
+  int CPCCust::PutData(const char* name, T value) {                  \
+    return Guard([&] { return PutDataOf(name, value); });            \
+  }                                                                  \
+  int CPCCust::PutFileMember(const char* name, T value, int index) { \
+    return Guard([&] {                                               \
+      const int status = PutFileMemberOf(name, value, index);        \
+      if (status == 1) pageBroken_ = false, Unprinted(name);         \
+      return status;                                                 \
+    });                                                              \
+  }                                                                  \
+  int CPCCust::PutJuncMember(const char* name, T value) {            \
+    return Guard([&] { return PutJuncMemberOf(name, value); });      \
   }
 VELLFORM_PUTS(const char*)
 VELLFORM_PUTS(short)

@@ -17,7 +17,10 @@ int CPCCust::StartBlock(const char* blockName) {
     store_->ClearBlockMembers();
     int status = current_->StartBlock(name);
     if (status == 20) {
-      // The full page went out; the block starts again on the form now current.
+      // The full page went out and was counted; the next page is the next position's form
+      // when the definition has one (a form for the pages after the first), and the block
+      // starts again on it.
+      ++formStep_;
       _formset();
       status = current_->StartBlock(name);
     }
@@ -111,7 +114,7 @@ int CPCCust::NextForm() {
         return Keep(printed);
       }
     }
-    AddExpendPage();
+    StepForm();
     _formset();
     if (current_->GetFormatKind() == PC_FORM_NEST) current_->NestInit();
     if (current_->GetFormatKind() == PC_FORM_SPREAD) current_->SpreadInit();
@@ -150,7 +153,7 @@ int CPCCust::BreakPage(int more) {
       case PC_FORM_FIX:
         if (printing) status = current_->PrintOutWindow(store_.get(), more);
         if (status == 1) {
-          AddExpendPage();
+          StepForm();
           _formset();
         }
         break;

@@ -3,66 +3,27 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
-#include <fstream>
-#include <initializer_list>
-#include <set>
+#include <map>
 #include <utility>
 
 #include "formlib/job/CPCCust.h"
 #include "platform/print/CPrnDoc.h"
 #include "platform/print/CPrnStringElement.h"
 
-namespace fs = std::filesystem;
-
 namespace {
 
-const char kKinds[] = {'F', 'S', 'N'};
-
-std::string FixWindow(int k) {
-  const std::string n = std::to_string(k);
-  return "&FIX\n%STRING\nSTART=1000,1000\nVALUE=F" + n +
-         "\n%END\n%FILEMEMBER\n!M" + n +
-         "\nATR=1\nSTART=1000,2000\nWIDTH=5000,600\nWIDTHFIELD=8,1\n!END\n%END\n&END\n";
-}
-
-std::string Field(const std::string& member, const std::string& start) {
-  return "!" + member + "\nATR=1\nSTART=" + start + "\nWIDTH=1,1\nWIDTHFIELD=8,1\n!END\n";
-}
-
-std::string Level(int level, int k) {
-  return "#RECORDMEMBER\nLEVEL=" + std::to_string(level) +
-         "\nLINE=1,0\n%DATAMEMBER\n!R" + std::to_string(k) +
-         "\nATR=1\nSTART=1,B0\nWIDTH=8,1\nWIDTHFIELD=8,1\n!END\n%END\n#END\n";
-}
-
-std::string FormBody(char kind, int k, int noData) {
-  const std::string n = std::to_string(k);
-  const std::string head = "PAPER=PRN_A4Y\nNODATA=" + std::to_string(noData) + "\n";
-  switch (kind) {
-    case 'S':
-      return "FORMATKIND=SPREAD\n" + head + FixWindow(k) + "&BLOCK B" + n +
-             "\nREP_Y=3,1\nBLOCKSTART=1000,3000\nXWIDTH=2000,2000\nYWIDTH=600\n" +
-             Field("D" + n, "0,0") + Field("E" + n, "1,0") + "&END\n";
-    case 'N':
-      return "FORMATKIND=NEST\n" + head + FixWindow(k) + "&BLOCK N" + n +
-             "\nREP=6\nNEXTPAGE=2\nBLOCKSTART=1000,3000\nXWIDTH=1000\nYWIDTH=400\n" +
-             Level(1, k) + Level(2, k) + "&END\n";
-    default:
-      return "FORMATKIND=FIX\n" + head + FixWindow(k);
-  }
-}
-
-// A value the model can find again on a page: a field of eight places prints it as it is.
-bool Recognisable(const std::string& value) {
-  return !value.empty() && value.size() <= 8 &&
-         std::all_of(value.begin(), value.end(), [](char c) {
-           return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+// A value the model can find again on a page: a field of eight places prints a text or a
+// whole number as it is.
+bool Recognisable(const ModelCall& call) {
+  const std::string& value = call.value;
+  const bool whole = call.type == "short" || call.type == "int" || call.type == "long";
+  return (call.type == "text" || whole) && !value.empty() && value.size() <= 8 &&
+         std::all_of(value.begin(), value.end(), [&](char c) {
+           return (c >= '0' && c <= '9') || (!whole && c >= 'a' && c <= 'z');
          });
 }
 
-int ToInt(long number) {
-  return static_cast<int>(std::clamp<long>(number, INT_MIN, INT_MAX));
-}
+int ToInt(long number) { return static_cast<int>(std::clamp<long>(number, INT_MIN, INT_MAX)); }
 
 // Calls the put of `put` with the value in its type.
 template <class Put>
@@ -109,298 +70,250 @@ size_t KeptPages(const CPCCust& job) {
   return job.GetPrnDoc() != nullptr ? job.GetPrnDoc()->GetKeptPages().size() : 0;
 }
 
+// The form a member name ("M2", "R3") belongs to; 0 for none.
+int FormOf(const std::string& member) {
+  return member.size() == 2 && member[1] >= '1' && member[1] <= '9' ? member[1] - '0' : 0;
+}
+
 }  // namespace
 
-std::string ModelForms::Name() const {
-  return std::string{kinds[0], kinds[1]} + std::to_string(noData);
-}
-
-std::vector<ModelForms> ModelDefinitions() {
-  std::vector<ModelForms> all;
-  for (char first : kKinds) {
-    for (char second : kKinds) {
-      for (int noData : {0, 1}) all.push_back({{first, second}, noData});
-    }
-  }
-  return all;
-}
-
-void WriteModelDefinition(const ModelForms& forms, const fs::path& path) {
-  std::string text = "/MACROINF\n/END\n/USERINF\n/END\n/FILEINF\nFILECNT=2\n1=FORM1\n2=FORM2\n/END\n";
-  for (int k = 1; k <= 2; ++k) {
-    text += "/PAGEINF FORM" + std::to_string(k) + "\n" + FormBody(forms.kinds[k - 1], k,
-                                                                   forms.noData) + "/END\n";
-  }
-  std::string crlf;
-  for (char c : text) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
-  std::ofstream(path, std::ios::binary | std::ios::trunc) << crlf;
-}
-
-JobModel::JobModel(CPCCust& job, const ModelForms& forms) : job_(job), forms_(forms) {
+JobModel::JobModel(CPCCust& job, ModelForms forms) : job_(job), forms_(std::move(forms)) {
   if (job_.GetPrnDoc() != nullptr) job_.GetPrnDoc()->KeepPages(true);
 }
 
-int JobModel::Current() const {
-  const CPCCustForm* form = job_.GetCurrentForm();
-  return form != nullptr ? form->GetFormatId() : 0;
+// The form at the walk's position; past the last form the job stays on a form that holds
+// data and goes back to the first from a FIX form.
+void JobModel::Select() {
+  if (walk_ <= forms_.Count()) {
+    form_ = walk_;
+  } else if (Kind() == 'F') {
+    form_ = 1;
+  }
 }
 
-unsigned JobModel::KindOf(int form) const {
-  switch (form >= 1 && form <= 2 ? forms_.kinds[form - 1] : 0) {
-    case 'F':
-      return PC_FORM_FIX;
-    case 'S':
-      return PC_FORM_SPREAD;
-    case 'N':
-      return PC_FORM_NEST;
-    default:
-      return 0;
+// A level started while FIX forms are at the walk's position prints them and goes to the
+// form behind them.
+void JobModel::PrintCovers() {
+  const int first = walk_;
+  int at = walk_;
+  for (; at <= forms_.Count() && forms_.KindOf(at) == 'F'; ++at) {
+    Firm(at);
+    if (at != forms_.Count()) ++walk_;
+  }
+  if (at != first && at <= forms_.Count()) form_ = at;
+}
+
+void JobModel::Move(const ModelCall& call, int status) {
+  if (status != 1) return;
+  if (call.call == "NextForm") {
+    ++walk_;
+    Select();
+  } else if (call.call == "BreakPage" && Kind() == 'F') {
+    ++walk_;
+    Select();
+  } else if (call.call == "StartLevel") {
+    PrintCovers();
   }
 }
 
 void JobModel::Firm(int form) {
-  for (Owed& owed : owed_) {
-    if (owed.form == form) owed.firm = true;
+  for (Put& put : files_) {
+    if (put.form == form) put.firm = true;
   }
 }
 
 void JobModel::Drop(const std::string& member) {
-  std::erase_if(owed_, [&](const Owed& o) { return o.scope == 0 && o.member == member; });
+  std::erase_if(files_, [&](const Put& p) { return p.member == member; });
 }
 
-// The form `form` was current before a call that moves on from it; what it holds is printed
-// by a call that answered 1: a FIX form's page, a page of data, and a form that prints
-// without data its FIX window.
-void JobModel::BeforeLeaving(const ModelCall& call, int status, int form) {
-  if (status != 1 || form == 0) return;
-  if (call.call == "BreakPage" || KindOf(form) == PC_FORM_FIX || forms_.noData == 0) Firm(form);
+void JobModel::FollowFileMember(const ModelCall& call, int status) {
+  if (call.call == "ClearFileMember" && call.number == 1) Drop(call.name);
+  if (call.call == "DeleteFileMember") Drop(call.name);
+  if (call.call != "PutFileMember" || status != 1) return;
+  const int form = FormOf(call.name);
+  const Put put{call.value,
+                call.name,
+                form,
+                ++serial_,
+                0,
+                false,
+                call.call + " " + call.name + " " + call.value};
+  if (form != 0) shownAny_.push_back(put);
+  if (call.number != 1) return;
+  // A put replaces the value before it, whatever its type.
+  Drop(call.name);
+  if (form != 0 && Recognisable(call)) files_.push_back(put);
 }
 
-void JobModel::Follow(const ModelCall& call, int status, int before) {
-  const int current = Current();
-  const std::string k = std::to_string(current);
-  if (call.call == "PutFileMember" && status == 1 && call.number == 1) {
-    // A put replaces the value before it, whatever its type.
-    Drop(call.name);
-    for (int form = 1; form <= 2; ++form) {
-      if (call.name != "M" + std::to_string(form)) continue;
-      if (call.type == "text" && Recognisable(call.value)) {
-        owed_.push_back({call.value, call.name, form, 0, false, call.call + " " + call.name});
-      }
+void JobModel::FollowData(const ModelCall& call, int status) {
+  const std::string k = std::to_string(form_);
+  if ((call.call == "StartBlock" || call.call == "StartRecord") && status == 1) {
+    open_.clear();
+    ++scope_;
+    scopeOurs_ = call.call == "StartRecord" ? Kind() == 'N' : Kind() == 'S' && call.name == "B" + k;
+    // The page it opened prints when the job leaves the form, with the form's file members.
+    if (scopeOurs_) Firm(form_);
+  } else if (call.call == "PutData" && status == 1 && scopeOurs_) {
+    const bool shown =
+        Kind() == 'S' ? call.name == "D" + k || call.name == "E" + k : call.name == "R" + k;
+    if (!shown) return;
+    // A second put of a member in one block replaces the first.
+    std::erase_if(open_, [&](const Put& p) { return p.member == call.name; });
+    if (Recognisable(call)) {
+      open_.push_back({call.value, call.name, form_, ++serial_, scope_, true,
+                       call.call + " " + call.name + " " + call.value});
     }
-  } else if (call.call == "ClearFileMember" && call.number == 1) {
-    Drop(call.name);
-  } else if (call.call == "DeleteFileMember") {
-    Drop(call.name);
-  } else if (call.call == "PutData" && status == 1 && scope_ != 0) {
-    const unsigned kind = KindOf(current);
-    const bool shown = kind == PC_FORM_SPREAD ? call.name == "D" + k || call.name == "E" + k
-                       : kind == PC_FORM_NEST ? call.name == "R" + k
-                                              : false;
-    std::erase_if(owed_, [&](const Owed& o) { return o.scope == scope_ && o.member == call.name; });
-    if (shown && call.type == "text") {
-      if (Recognisable(call.value)) {
-        owed_.push_back({call.value, call.name, current, scope_, true, call.call + " " + call.name});
-      }
-    }
-    // The page that holds the data shows the form's file members too.
-    if (shown) Firm(current);
-  } else if ((call.call == "StartBlock" || call.call == "StartRecord") && status == 1) {
-    // The open block's members: those of the current form's block of that name.
-    const bool ours = call.call == "StartRecord" ? KindOf(current) == PC_FORM_NEST
-                                                 : KindOf(current) == PC_FORM_SPREAD &&
-                                                       call.name == "B" + k;
-    scope_ = ours ? ++serial_ : -1;
-    // The page it opened prints when the job leaves the form.
-    Firm(current);
   } else if (call.call == "EndBlock" || call.call == "EndRecord") {
-    scope_ = 0;
-  } else if (call.call == "NextForm" || call.call == "BreakPage" || call.call == "StartLevel") {
-    BeforeLeaving(call, status, before);
+    if (status == 1) data_.insert(data_.end(), open_.begin(), open_.end());
+    open_.clear();
+    ++scope_;
+    scopeOurs_ = false;
   }
-  // A FIX form that is current is printed when the job moves on from it or ends.
-  if (current != 0 && KindOf(current) == PC_FORM_FIX) Firm(current);
+}
+
+// What a call that moves on from form `before` prints: a FIX form's page, a page broken,
+// and a form that prints without data its FIX window.
+void JobModel::FollowPrints(const ModelCall& call, int status, int before) {
+  if (status != 1) return;
+  if (call.call == "BreakPage" ||
+      (call.call == "NextForm" && (forms_.KindOf(before) == 'F' || forms_.noData == 0))) {
+    Firm(before);
+  }
 }
 
 int JobModel::Run(const ModelCall& call) {
-  const int before = Current();
+  const int before = form_;
   const size_t pages = KeptPages(job_);
   const int status = Perform(job_, call);
-  log_ += call.call + " " + call.name + (call.call.starts_with("Put") ? " " + call.value : "") +
+  log_ += call.call + " " + call.name +
+          (call.call.starts_with("Put") ? " " + call.type + " " + call.value : "") +
           (call.number != 0 ? " " + std::to_string(call.number) : "") + " -> " +
           std::to_string(status) + "\n";
   if (status != 1 && job_.GetJobResult() == 1 && KeptPages(job_) != pages) {
     faults_ += call.call + " answered " + std::to_string(status) +
                " and the job goes on, yet it printed a page\n";
   }
-  Follow(call, status, before);
+  FollowFileMember(call, status);
+  FollowData(call, status);
+  FollowPrints(call, status, before);
+  Move(call, status);
+  // A FIX form that is current is printed when the job moves on from it or ends.
+  if (Kind() == 'F') Firm(form_);
   return status;
 }
 
-std::string JobModel::End() {
-  const int current = Current();
-  const bool started = job_.IsStarted();
-  if (started && current != 0 && forms_.noData == 0 && KindOf(current) != PC_FORM_FIX) {
-    Firm(current);
+// The end prints the FIX forms from the current one on, then ends the form behind them,
+// which shows its FIX window without data when NODATA is 0.
+void JobModel::FirmAtEnd() {
+  int at = form_;
+  while (forms_.KindOf(at) == 'F' && walk_ <= forms_.Count()) {
+    Firm(at);
+    ++at;
   }
+  if (forms_.KindOf(at) != 0 && forms_.KindOf(at) != 'F' && forms_.noData == 0) Firm(at);
+}
+
+std::string JobModel::End() {
+  const bool started = job_.IsStarted();
+  if (started) FirmAtEnd();
   int pages = 0;
   const int status = job_.EndPcust(&pages);
   log_ += "EndPcust -> " + std::to_string(status) + " pages " + std::to_string(pages) + "\n";
   if (status != 1 || !started) return faults_;
-  std::set<std::string> printed;
-  for (const auto& page : job_.GetPrnDoc()->GetKeptPages()) {
-    for (const auto& element : page->GetElements()) {
-      const auto* s = dynamic_cast<const CPrnStringElement*>(element.get());
-      if (s != nullptr) printed.insert(s->GetString());
-    }
-  }
-  for (const Owed& owed : owed_) {
-    if (owed.firm && !printed.contains(owed.value)) {
-      faults_ += "EndPcust answered 1, but " + owed.value + " (" + owed.put +
-                 ") is on no printed page\n";
-    }
-  }
+  CheckPages(pages);
   return faults_;
 }
 
-namespace {
-
-// The calls of a random job: mostly those that fit the state the calls so far left (a block's
-// values and its end, a level's records), sometimes any call; the names mostly of the current
-// form, the values unique.
-class CallMaker {
- public:
-  CallMaker(const CPCCust& job, const std::function<int(int)>& choose)
-      : job_(job), choose_(choose) {}
-  bool Exhausted() const { return exhausted_; }
-
-  ModelCall Next() {
-    const CPCCustForm* form = job_.GetCurrentForm();
-    int k = form != nullptr ? form->GetFormatId() : 1;
-    const unsigned kind = form != nullptr ? form->GetFormatKind() : PC_FORM_FIX;
-    if (Pick(8) == 0) k = 3 - k;
-    k_ = std::to_string(k);
-    const char* call = nullptr;
-    if (block_) {
-      call = Weighted({{"PutData", 6}, {"EndBlock", 2}, {nullptr, 1}});
-    } else if (record_) {
-      call = Weighted({{"PutData", 6}, {"EndRecord", 2}, {nullptr, 1}});
-    } else if (kind == PC_FORM_NEST && levels_ > 0) {
-      call = Weighted({{"StartRecord", 4}, {"StartLevel", 1}, {"EndLevel", 2},
-                       {"PutFileMember", 1}, {"NextForm", 1}, {"BreakPage", 1}, {nullptr, 1}});
-    } else if (kind == PC_FORM_NEST) {
-      call = Weighted({{"StartLevel", 4}, {"PutFileMember", 2}, {"NextForm", 2},
-                       {"BreakPage", 1}, {nullptr, 1}});
-    } else if (kind == PC_FORM_SPREAD) {
-      call = Weighted({{"StartBlock", 4}, {"PutFileMember", 2}, {"NextForm", 2},
-                       {"BreakPage", 1}, {nullptr, 1}});
-    } else {
-      call = Weighted({{"PutFileMember", 4}, {"NextForm", 2}, {"BreakPage", 1},
-                       {"ClearFileMember", 1}, {nullptr, 1}});
+void JobModel::CheckPages(int pages) {
+  const auto& kept = job_.GetPrnDoc()->GetKeptPages();
+  if (static_cast<size_t>(pages) != kept.size()) {
+    faults_ += "EndPcust says " + std::to_string(pages) + " pages, " + std::to_string(kept.size()) +
+               " were printed\n";
+  }
+  // Every text of every page, and the form each page belongs to by its title.
+  std::map<std::string, std::vector<Seen>> texts;
+  std::vector<int> titles;
+  std::vector<int> titleX;
+  for (size_t p = 0; p < kept.size(); ++p) {
+    int title = 0;
+    int x = 0;
+    int count = 0;
+    for (const auto& element : kept[p]->GetElements()) {
+      const auto* s = dynamic_cast<const CPrnStringElement*>(element.get());
+      if (s == nullptr) continue;
+      const std::string& text = s->GetString();
+      texts[text].push_back({p, s->GetPos().GetX(), s->GetPos().GetY()});
+      if (text.size() == 2 && text[0] == 'F' && FormOf("M" + text.substr(1)) != 0) {
+        title = text[1] - '0';
+        x = s->GetPos().GetX();
+        ++count;
+      }
     }
-    return Make(call != nullptr ? call : kAny[Pick(kAnyCount)]);
-  }
-
-  // Follows the status of the call made last.
-  void Saw(const ModelCall& call, int status) {
-    if (call.call == "StartBlock" && status == 1) block_ = true;
-    if (call.call == "EndBlock") block_ = false;
-    if (call.call == "StartRecord" && status == 1) record_ = true;
-    if (call.call == "EndRecord") record_ = false;
-    if (call.call == "StartLevel" && status == 1) ++levels_;
-    if (call.call == "EndLevel" && status == 1 && levels_ > 0) --levels_;
-    if (call.call == "NextForm" && status == 1) levels_ = 0;
-  }
-
-  // The calls that close what is open, innermost first.
-  std::vector<ModelCall> Closing() const {
-    std::vector<ModelCall> calls;
-    auto call = [](const char* name) {
-      ModelCall c;
-      c.call = name;
-      return c;
-    };
-    if (block_) calls.push_back(call("EndBlock"));
-    if (record_) calls.push_back(call("EndRecord"));
-    for (int i = 0; i < levels_; ++i) calls.push_back(call("EndLevel"));
-    return calls;
-  }
-
- private:
-  static constexpr const char* kAny[] = {
-      "PutFileMember", "PutData",  "PutJuncMember", "ClearFileMember", "DeleteFileMember",
-      "StartBlock",    "EndBlock", "StartLevel",    "EndLevel",        "StartRecord",
-      "EndRecord",     "NextForm", "BreakPage"};
-  static constexpr int kAnyCount = sizeof kAny / sizeof kAny[0];
-
-  int Pick(int n) {
-    const int c = choose_(n);
-    if (c < 0) exhausted_ = true;
-    return c < 0 ? 0 : c % n;
-  }
-  const char* Weighted(std::initializer_list<std::pair<const char*, int>> choices) {
-    int total = 0;
-    for (const auto& c : choices) total += c.second;
-    int at = Pick(total);
-    for (const auto& c : choices) {
-      if (at < c.second) return c.first;
-      at -= c.second;
+    if (count != 1) {
+      faults_ +=
+          "page " + std::to_string(p + 1) + " shows " + std::to_string(count) + " form titles\n";
     }
-    return nullptr;
+    titles.push_back(title);
+    titleX.push_back(x);
   }
-
-  ModelCall Make(const std::string& name) {
-    ModelCall call;
-    call.call = name;
-    if (name == "PutFileMember" || name == "ClearFileMember") {
-      call.name = "M" + k_;
-      call.number = Pick(8) == 0 ? 2 : 1;
-    } else if (name == "DeleteFileMember") {
-      call.name = "M" + k_;
-    } else if (name == "PutJuncMember") {
-      call.name = "J";
-    } else if (name == "PutData") {
-      const std::string data[] = {"D" + k_, "E" + k_, "R" + k_};
-      call.name = data[Pick(3)];
-      if (Pick(8) == 0) call.type = "int";
-    } else if (name == "StartBlock") {
-      call.name = "B" + k_;
-    } else if (name == "StartLevel") {
-      call.number = Pick(4) == 0 ? 1 + Pick(3) : std::min(levels_ + 1, 2);
-    } else if (name == "BreakPage") {
-      call.number = Pick(2);
+  std::vector<std::vector<Seen>> where;
+  for (const Put& put : data_) {
+    std::vector<Seen> found = texts[put.value];
+    for (Seen& seen : found) seen.x -= titleX[seen.page];
+    where.push_back(found);
+  }
+  CheckData(where, titles);
+  for (const Put& put : files_) {
+    if (put.firm && texts[put.value].empty()) {
+      faults_ +=
+          "EndPcust answered 1, but " + put.value + " (" + put.call + ") is on no printed page\n";
     }
-    ++serial_;
-    call.value = call.type == "int" ? std::to_string(serial_) : "v" + std::to_string(serial_);
-    return call;
   }
-
-  const CPCCust& job_;
-  const std::function<int(int)>& choose_;
-  bool exhausted_ = false;
-  bool block_ = false;
-  bool record_ = false;
-  int levels_ = 0;
-  int serial_ = 0;
-  std::string k_;
-};
-
-}  // namespace
-
-std::string RunModelJob(CPCCust& job, const ModelForms& forms,
-                        const std::function<int(int)>& choose, int maxCalls, std::string* log) {
-  JobModel model(job, forms);
-  CallMaker maker(job, choose);
-  for (int i = 0; i < maxCalls; ++i) {
-    const ModelCall call = maker.Next();
-    if (maker.Exhausted()) break;
-    maker.Saw(call, model.Run(call));
+  for (const Put& put : shownAny_) {
+    for (const Seen& seen : texts[put.value]) {
+      if (titles[seen.page] != put.form) {
+        faults_ += put.value + " (" + put.call + ") is shown on page " +
+                   std::to_string(seen.page + 1) + " of form " + std::to_string(titles[seen.page]) +
+                   "\n";
+      }
+    }
   }
-  // Most jobs close what they opened before they end; the others end with it open.
-  if (choose(4) != 0) {
-    for (const ModelCall& call : maker.Closing()) model.Run(call);
+}
+
+// Each value of a closed block or record once, on a page of its own form, at its member's
+// place across the page (as far from the form's title as every other value of the member),
+// after the values of the blocks and records put before it to that form.
+void JobModel::CheckData(const std::vector<std::vector<Seen>>& where,
+                         const std::vector<int>& titles) {
+  std::map<std::string, int> column;
+  std::map<int, std::pair<Seen, int>> last;  // the place and block of a form's last value
+  for (size_t i = 0; i < data_.size(); ++i) {
+    const Put& put = data_[i];
+    const std::string what = put.value + " (" + put.call + ")";
+    if (where[i].size() != 1) {
+      faults_ += "EndPcust answered 1, but " + what + " is printed " +
+                 std::to_string(where[i].size()) + " times\n";
+      continue;
+    }
+    const Seen& seen = where[i].front();
+    if (titles[seen.page] != put.form) {
+      faults_ += what + " is on page " + std::to_string(seen.page + 1) + " of form " +
+                 std::to_string(titles[seen.page]) + "\n";
+    }
+    const auto [at, first] = column.emplace(put.member, seen.x);
+    if (!first && at->second != seen.x) {
+      faults_ += what + " is printed " + std::to_string(seen.x) + " from the title, others of " +
+                 put.member + " " + std::to_string(at->second) + "\n";
+    }
+    const auto before = last.find(put.form);
+    if (before != last.end()) {
+      const auto& [place, scope] = before->second;
+      const auto now = std::pair(seen.page, seen.y);
+      const auto then = std::pair(place.page, place.y);
+      if (scope == put.scope ? now != then : now <= then) {
+        faults_ += what + " is not printed after the values put before it\n";
+      }
+    }
+    last[put.form] = {seen, put.scope};
   }
-  std::string faults = model.End();
-  if (log != nullptr) *log = model.Log();
-  return faults;
 }

@@ -91,11 +91,10 @@ class VELLFORM_API CPCCust {
   void SetAbortFlg(int flag);
 
   // Pages.
+  // A page of the job, the forms' own pages too: it numbers the pages, never chooses a form.
   void AddExpendPage() { ++expandedPage_; }
-  void AddOutPage() {
-    ++printedPages_;
-    putSincePage_ = false;
-  }
+  // A page of `form` printed: the file members it shows are on paper.
+  void AddOutPage(const CPCCustForm& form);
   int AddPageNum();
   int SetPageNum(int, int) { return 1; }
   int CheckPageOut() const;
@@ -172,6 +171,8 @@ class VELLFORM_API CPCCust {
   int _custRead();
   int ReadIfNeeded();
   int _fixOut();
+  // The job moves on to the form at the next position: a page counted and the walk one on.
+  void StepForm();
   int EndRemainingFix();
   // Ends the NEST levels the current form still has open: 1, or the first failure.
   int CloseLevels();
@@ -193,6 +194,8 @@ class VELLFORM_API CPCCust {
   int PutDataOf(const char* name, T value);
   template <class T>
   int PutFileMemberOf(const char* name, T value, int index);
+  // Notes a file member put by the caller until a page that shows it prints.
+  void Unprinted(const char* name);
   template <class T>
   int PutJuncMemberOf(const char* name, T value);
   int AfterPut(int status);
@@ -212,6 +215,11 @@ class VELLFORM_API CPCCust {
   std::string paperOverride_;
   int paperServer_ = -99;
   int expandedPage_ = 1;
+  // The position of the job in the form list, from 1: it chooses the current form. Only the
+  // job's own moves (NextForm, a FIX form's page, FIX covers, a SPREAD block that went on to
+  // the next page's form) take it on; a NEST or SPREAD form's own page breaks do not, so a
+  // form that runs past its first page stays current with everything it holds.
+  int formStep_ = 1;
   int printedPages_ = 0;
   bool definitionRead_ = false;
   std::vector<std::string> userInf_;
@@ -227,7 +235,8 @@ class VELLFORM_API CPCCust {
   std::vector<std::unique_ptr<_SCALETYPE>> scales_;
   std::vector<std::unique_ptr<_PAPERTYPE>> papers_;
   bool printingFix_ = false;
-  bool putSincePage_ = false;  // the caller put a file member after the last page printed
+  // The file members the caller put that no page of a form showing them has printed since.
+  std::vector<std::string> unprinted_;
   std::vector<VELL_PRN_COLOR_PALETTE_TYPE> palette_;
   int colorMode_ = 0;
   bool colorModeSet_ = false;
