@@ -209,12 +209,10 @@ TEST(FailureMessages, TheWizardsRegistryOnAFullDiskIsNamedWithTheReason) {
 // Rows that meet a fault being mended elsewhere right now: expected to fail until that mend is
 // merged, and failing once it is (the mark is then to be removed).
 bool KnownFault(const std::string& row) {
-  // The export file is put in place before the print, which then fails on its scratch file
-  // (quenby-export's output commit, being rewritten).
   // The pages of --png-dir wait in $TMPDIR, and their failure blames the page, not $TMPDIR;
   // the run's default PDF folder is left made (the vellform tool's page output, being
   // rewritten).
-  return row == "QuenbyExportPrintPdf" || row == "VellformRunPngDir";
+  return row == "VellformRunPngDir";
 }
 
 // The print's scratch file and the proof sheet's bitmap wait in $TMPDIR: a temporary folder

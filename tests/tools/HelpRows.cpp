@@ -53,6 +53,20 @@ const KnownInput* FindInput(const std::string& tool, const std::string& command,
   return nullptr;
 }
 
+// What an option cannot be used without, as the tool's refusal of it alone says: the options
+// that go before it in the row, by tool, command and option.
+struct OptionNeed {
+  const char* tool;
+  const char* command;
+  const char* option;
+  std::vector<const char*> words;
+};
+
+const OptionNeed kNeeds[] = {
+    // Only a data-file job writes the data file.
+    {"vellform", "run", "--ini", {"--type", "3"}},
+};
+
 // One option or argument of a command's usage.
 struct HelpItem {
   std::string option;  // "--pdf"; empty for an argument
@@ -301,6 +315,11 @@ HelpRow WithOption(const std::string& tool, const HelpCommand& command, const He
   row.name += Camel(option.option);
   for (const HelpItem& item : command.items) {
     if (!item.option.empty() && item.option == option.within) Add(row, tool, command, item);
+  }
+  for (const OptionNeed& need : kNeeds) {
+    if (need.tool == tool && need.command == command.name && need.option == option.option) {
+      for (const char* word : need.words) row.arguments.push_back({word});
+    }
   }
   Add(row, tool, command, option);
   for (const HelpItem& item : command.items) {
