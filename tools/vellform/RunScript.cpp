@@ -1,6 +1,5 @@
 #include "RunScript.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -116,20 +115,9 @@ int PutTyped(const ScriptCall& c, Put put) {
 
 }  // namespace
 
-namespace {
-
-// errno of standard input as the program started: EBADF when it was closed, else 0.
-int g_inputClosed = 0;
-
-}  // namespace
-
-void NoteScriptInput() { g_inputClosed = fcntl(0, F_GETFD) == -1 && errno == EBADF ? EBADF : 0; }
-
+// A standard input closed at the start holds /dev/null opened for writing
+// (StandardDescriptors.h), so its read fails with EBADF like that of a closed one.
 bool ReadScriptInput(std::string& text, int& error) {
-  if (g_inputClosed != 0) {
-    error = g_inputClosed;
-    return false;
-  }
   char buffer[65536];
   for (;;) {
     const ssize_t got = read(0, buffer, sizeof buffer);

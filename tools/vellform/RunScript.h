@@ -18,9 +18,6 @@ struct ScriptCall {
   long number = 0;  // INDEX, N or FLAG
 };
 
-// Notes whether standard input is open, before anything of the program can open a file in
-// its place: a closed standard input is no empty script.
-void NoteScriptInput();
 // The whole script on standard input; false with the system's reason (errno) in `error` when
 // it cannot be read (closed, a folder).
 bool ReadScriptInput(std::string& text, int& error);

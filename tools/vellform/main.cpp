@@ -367,7 +367,5 @@ int Main(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Before anything opens a file that could take the number of a closed standard input.
-  NoteScriptInput();
   return ToolMain(kTool, [&] { return Main(argc, argv); });
 }
