@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdint>
 
+#include "platform/sys/EndingHold.h"
 #include "platform/sys/TempFile.h"
 
 namespace {
@@ -15,6 +16,12 @@ constexpr size_t kBufferBytes = size_t(1) << 16;
 
 // A named file made exclusively and unlinked at once, for file systems without unnamed ones.
 int OpenNamedAndUnlink(const std::string& prefix) {
+  // Made and unlinked as one step: an ending signal between them would leave the name behind.
+  const EndingHold hold;
+  if (hold.Refused()) {
+    errno = EINTR;
+    return -1;
+  }
   const std::filesystem::path made = CreateTempFile(prefix);
   if (made.empty()) return -1;
   const int file = open(made.c_str(), O_RDWR | O_CLOEXEC);

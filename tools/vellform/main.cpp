@@ -54,6 +54,7 @@
 #include "platform/print/PrnFontInputs.h"
 #include "platform/print/PrnOutput.h"
 #include "platform/print/PrnRender.h"
+#include "platform/sys/EndingHold.h"
 #include "platform/sys/SystemInfo.h"
 #include "platform/sys/TempFile.h"
 #include "platform/text/ShownPath.h"
@@ -157,13 +158,20 @@ bool SayPrinted(const char* what, const Printed& printed, const PageFiles& files
 
 int Sheet(const PageFiles& files) {
   std::string pattern = (TempFolder() / "vellform-sheet-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) {
-    std::fprintf(stderr, "vellform: cannot make a temporary folder in %s: %s\n",
-                 TempFolder().c_str(), GetSystemErrorText(errno).c_str());
-    return 1;
+  {
+    // The folder made and its note taken together: an ending signal between them would leave
+    // a folder no handler knows of.
+    const EndingHold hold;
+    const bool made = !hold.Refused() && mkdtemp(pattern.data()) != nullptr;
+    if (!made) {
+      const int error = hold.Refused() ? EINTR : errno;
+      std::fprintf(stderr, "vellform: cannot make a temporary folder in %s: %s\n",
+                   TempFolder().c_str(), GetSystemErrorText(error).c_str());
+      return 1;
+    }
+    // An ending signal removes it too.
+    NoteTemporaryFolder(pattern.c_str());
   }
-  // An ending signal removes it too.
-  NoteTemporaryFolder(pattern.c_str());
   const std::filesystem::path folder = pattern;
   Printed printed{PRN_ERR_OUTPUT, false};
   if (WriteProofBitmap(folder / "proof.bmp")) {
