@@ -113,6 +113,24 @@ TEST(VellformRun, WritesTheDataFileInPrintType3) {
             "BL_01[1].10003000=\"5\"\r\n");
 }
 
+// Print type 3 writes no PDF: a --pdf given with it is said to be left as it was, and it is,
+// while the data file is written; the PDF is still an output of the run, never the data file.
+TEST(VellformRun, APdfGivenInPrintType3IsLeftAsItWas) {
+  const fs::path folder = FreshTestHome();
+  const fs::path ini = folder / "out.ini", pdf = folder / "out.pdf";
+  std::ofstream(pdf) << "earlier";
+  const std::string script = "StartBlock BL_01\nPutData 10003000 int 5\nEndBlock\n";
+  EXPECT_EQ(RunTool("--type 3 --ini '" + ini.string() + "' --pdf '" + pdf.string() + "'", script),
+            "vellform: --type 3 writes no PDF: " + pdf.string() +
+                " is left as it was\nEndPcust 1 pages 0\nexit 0\n");
+  EXPECT_EQ(FileBytes(pdf), "earlier");
+  EXPECT_TRUE(fs::exists(ini));
+  fs::remove(ini);
+  const std::string same = RunTool("--type 3 --ini '" + ini.string() + "' --pdf '" + ini.string() + "'", script);
+  EXPECT_TRUE(same.ends_with("exit 2\n")) << same;
+  EXPECT_FALSE(fs::exists(ini));
+}
+
 TEST(VellformRun, ReportsFailedCallsWithTheirLines) {
   // A file of the test's own: a system file is never the target of a test's output.
   const fs::path pdf = FreshTestHome() / "failed.pdf";

@@ -99,7 +99,6 @@ TEST(VellformTool, RunRefusesBadOptions) {
       {"--frob 1", "unknown option --frob"},
       {"--pdf", "--pdf takes a value"},
       // An output the print type does not write.
-      {"--type 3 --ini x.ini --pdf x.pdf", "--type 3 writes no PDF: --pdf cannot be used with it"},
       {"--type 3 --ini x.ini --png-dir pages",
        "--type 3 writes no pages: --png-dir cannot be used with it"},
       {"--ini x.ini", "only --type 3 writes the data file: --ini cannot be used without it"},

@@ -5,7 +5,8 @@
 // runs one print job: StartPcust with the options, the calls of the script read from the
 // standard input (see RunScript.h), EndPcust. A call that answers other than 1 is reported on
 // stderr with its line; the last line on stdout is "EndPcust <status> pages <n>", n the pages
-// that stand in the written PDF. A print that put no page into its PDF (a job that failed
+// that stand in the written PDF (print type 3 writes the data file of --ini instead, and a
+// --pdf given with it is left as it was, which stderr says). A print that put no page into its PDF (a job that failed
 // before its first page, a form without data, a page range that leaves out every page)
 // writes no PDF, so a file already at its path stays as it was; stderr says so. Every output
 // of the run (the PDF and the pages of --png-dir) waits in its temporary file, and all take
@@ -95,7 +96,6 @@ OptionValue KindOf(const std::string& option) {
 
 // Options whose output the print type does not write; an empty text when there is none.
 std::string UnwrittenOutput(const RunOptions& o) {
-  if (o.type == 3 && !o.pdf.empty()) return "--type 3 writes no PDF: --pdf cannot be used with it";
   if (o.type == 3 && !o.pngDir.empty()) {
     return "--type 3 writes no pages: --png-dir cannot be used with it";
   }
@@ -235,6 +235,12 @@ int RunCommand(int argc, char** argv) {
     }
   }
   if (RefusePdfAmongPages(o) != 0) return 2;
+  // Print type 3 writes no PDF: one that was given stays as it is, and the user is told.
+  if (o.type == 3 && !o.pdf.empty()) {
+    std::fprintf(stderr, "vellform: --type 3 writes no PDF: %s is left as it was\n",
+                 ShownPath(o.pdf).c_str());
+    o.pdf.clear();
+  }
   // Tried once, before the job, which would otherwise fail at every call.
   if (!TargetUsable(o.pdf) || !TargetUsable(o.ini)) return 1;
   if (!o.pngDir.empty()) {
