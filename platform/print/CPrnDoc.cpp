@@ -9,7 +9,7 @@
 #include "platform/print/PrnPaper.h"
 #include "platform/print/PrnPdfWriter.h"
 #include "platform/print/PrnRender.h"
-#include "platform/sys/QuenbyHome.h"
+#include "platform/sys/MadeFolders.h"
 #include "platform/sys/WriteFailures.h"
 
 CPrnDoc::CPrnDoc(int printType, const char* name, int value, const RECT* rect)
@@ -47,7 +47,8 @@ int CPrnDoc::Start() {
     target_ = PdfOutputPath();
     if (target_.empty()) {
       target_ = DefaultPdfPath(name_);
-      if (!CreatePrivateFolder(target_.parent_path())) {
+      // Noted, so that a run whose outputs all fail can take it away again.
+      if (!MakeNotedFolders(target_.parent_path(), 0700)) {
         NoteWriteFailure(target_.parent_path(), errno);
         return PRN_ERR_OUTPUT;
       }

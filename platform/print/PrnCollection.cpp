@@ -30,13 +30,7 @@ State& S() {
   return state;
 }
 
-// The scratch file has no name to give: the failure is its folder's, the user's temporary
-// folder, which is named as such so that it is not taken for the PDF's.
-void NoteScratchFailure(int error) {
-  NoteWriteFailure(TempFolder(), GetSystemErrorText(error != 0 ? error : EIO) +
-                                     " (the scratch file of the pages, in the temporary "
-                                     "folder $TMPDIR)");
-}
+void NoteScratchFailure(int error) { NoteScratchFileFailure(error, "the pages"); }
 
 // Completes the PDF once: PRN_OK when its bytes are all in the scratch file, PRN_ERR_NO_PAGE
 // when no page went in (a finished PDF without a page would still show a blank one).

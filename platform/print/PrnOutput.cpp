@@ -172,7 +172,8 @@ bool KeepPngPage(cairo_surface_t* surface, const std::filesystem::path& target) 
   if (!s.scratch) s.scratch = std::make_unique<ScratchFile>("vellform-pages");
   CountingSink sink(*s.scratch);
   if (cairo_surface_write_to_png_stream(surface, &WritePngBytes, &sink) != CAIRO_STATUS_SUCCESS) {
-    NoteWriteFailure(target, s.scratch->Error());
+    // The page waits in the scratch file: its failure is the temporary folder's.
+    NoteScratchFileFailure(s.scratch->Error(), "the page images");
     // What was written of it stays in the scratch file unused; the next page follows it.
     s.scratchBytes += static_cast<off_t>(sink.bytes);
     return false;
@@ -252,7 +253,13 @@ void FinishPngPages(bool succeeded) {
     PrnOutputFile file;
     if (!file.Open(page.target)) continue;
     if (!scratch->CopyTo(*file.Sink(), page.at, page.size)) {
-      file.Fail(scratch->Error());
+      // The page's own file, else the scratch file could not be read back.
+      if (scratch->Error() != 0) {
+        file.Discard();
+        NoteScratchFileFailure(scratch->Error(), "the page images");
+      } else {
+        file.Fail(0);
+      }
       continue;
     }
     file.Commit();

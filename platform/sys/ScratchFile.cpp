@@ -8,7 +8,9 @@
 #include <cstdint>
 
 #include "platform/sys/EndingHold.h"
+#include "platform/sys/SystemInfo.h"
 #include "platform/sys/TempFile.h"
+#include "platform/sys/WriteFailures.h"
 
 namespace {
 
@@ -79,4 +81,10 @@ bool ScratchFile::CopyTo(ByteSink& sink, off_t from, size_t size) {
     size -= static_cast<size_t>(got);
   }
   return true;
+}
+
+void NoteScratchFileFailure(int error, const char* holding) {
+  NoteWriteFailure(TempFolder(), GetSystemErrorText(error != 0 ? error : EIO) +
+                                     " (the scratch file of " + holding +
+                                     ", in the temporary folder $TMPDIR)");
 }

@@ -35,3 +35,8 @@ class ScratchFile : public ByteSink {
   std::FILE* file_ = nullptr;
   int error_ = 0;
 };
+
+// A scratch file has no name to give: its failure is noted as its folder's, the user's
+// temporary folder, named as such (with what the file held) so that it is not taken for an
+// output's.
+void NoteScratchFileFailure(int error, const char* holding);

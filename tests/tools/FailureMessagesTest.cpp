@@ -206,15 +206,6 @@ TEST(FailureMessages, TheWizardsRegistryOnAFullDiskIsNamedWithTheReason) {
   }
 }
 
-// Rows that meet a fault being mended elsewhere right now: expected to fail until that mend is
-// merged, and failing once it is (the mark is then to be removed).
-bool KnownFault(const std::string& row) {
-  // The pages of --png-dir wait in $TMPDIR, and their failure blames the page, not $TMPDIR;
-  // the run's default PDF folder is left made (the vellform tool's page output, being
-  // rewritten).
-  return row == "VellformRunPngDir";
-}
-
 // The print's scratch file and the proof sheet's bitmap wait in $TMPDIR: a temporary folder
 // that is missing or full is named as such, with the reason, and not taken for an output's; a
 // tool that needs none does its work.
@@ -260,11 +251,7 @@ TEST(FailureMessages, ATemporaryFolderMissingOrFullIsNamedWithTheReason) {
     run = RunTool(OnAFullDisk(full, "true", "TMPDIR=" + Quote(full) + " " + tool), root,
                   RowStandardInput(row));
     expectNamed(run, full, "No space left on device");
-    if (KnownFault(row.name)) {
-      EXPECT_NE(problems, "") << "mended: remove the mark of " << row.name;
-    } else {
-      EXPECT_EQ(problems, "");
-    }
+    EXPECT_EQ(problems, "");
   }
   // The print's scratch file and the proof sheet's bitmap at least.
   EXPECT_GE(named, 2);

@@ -63,30 +63,6 @@ std::vector<HelpRow> Rows() {
   return rows;
 }
 
-// Rows that meet a fault being mended elsewhere right now: they are expected to fail until
-// that mend is merged, and fail when it is (the mark is then to be removed).
-struct KnownFault {
-  const char* row;
-  const char* ending;
-  const char* fault;
-};
-
-const KnownFault kKnownFaults[] = {
-    // The print without an export file, stopped by the file-size limit, names no file of the
-    // run (quenby-export's print output, being rewritten with its output commit).
-    {"QuenbyExportPrintOnly", "FileSizeLimit", "the print's write failure names no file"},
-    // The pages of --png-dir wait in $TMPDIR: a $TMPDIR that is a file fails the run without
-    // naming it (the vellform tool's page output, being rewritten).
-    {"VellformRunPngDir", "TemporaryFolderThatIsAFile", "--png-dir's failure names not $TMPDIR"},
-};
-
-const KnownFault* FindKnownFault(const std::string& row, const std::string& ending) {
-  for (const KnownFault& known : kKnownFaults) {
-    if (row == known.row && ending == known.ending) return &known;
-  }
-  return nullptr;
-}
-
 // What a run did.
 struct Ran {
   DefaultRunResult result;
@@ -273,8 +249,16 @@ void ProgramEndings::FileSizeLimit(const Ran& whole) {
   options.limitBlocks = static_cast<long>(whole.largest / 2 / 512);
   const Ran ran = Run(options);
   ExpectTold(ran, true, "File too large");
-  // The file beside the outputs, or the scratch file in the temporary folder.
-  Expect(ran.result.err.find(root_.string()) != std::string::npos, "names no file of the run");
+  // The file beside the outputs, the scratch file in the temporary folder, or a file of an
+  // input that the run must grow to read it (a database's shared-memory index).
+  bool named = ran.result.err.find(root_.string()) != std::string::npos;
+  for (const RowArgument& argument : GetParam().arguments) {
+    if (argument.kind == RowArgument::kInput &&
+        ran.result.err.find(RowInput(argument.word).string()) != std::string::npos) {
+      named = true;
+    }
+  }
+  Expect(named, "names no file of the run");
 }
 
 void ProgramEndings::FewOpenFiles(const Ran&) {
@@ -366,13 +350,7 @@ TEST_P(ProgramEndings, EachEndingIsToldTruly) {
     (this->*ending.run)(whole);
     RemoveOutputs();
     for (const auto& entry : fs::directory_iterator(tmp_)) fs::remove_all(entry.path());
-    const KnownFault* known = FindKnownFault(GetParam().name, ending.name);
-    if (known != nullptr) {
-      EXPECT_NE(problems_, "") << ending.name << " mended (" << known->fault
-                               << "): remove its mark";
-    } else {
-      EXPECT_EQ(problems_, "") << ending.name;
-    }
+    EXPECT_EQ(problems_, "") << ending.name;
   }
 }
 

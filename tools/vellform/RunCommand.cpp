@@ -39,6 +39,7 @@
 #include "platform/print/PrnFontInputs.h"
 #include "platform/print/PrnOutput.h"
 #include "platform/sys/FollowLinks.h"
+#include "platform/sys/MadeFolders.h"
 #include "platform/sys/RunInputs.h"
 #include "platform/sys/SystemInfo.h"
 #include "platform/text/ShownPath.h"
@@ -255,7 +256,10 @@ int RunCommand(int argc, char** argv) {
   job.EnableSamplePrint(o.sample ? 1 : 0);
   if (!o.ini.empty()) job.SetOutFilePath(o.ini.c_str());
   for (const std::string& paper : o.papers) {
-    if (!PutPaper(job, paper)) return RunUsage("--paper takes FORMATNAME=CODE[,FIT]: " + paper);
+    if (!PutPaper(job, paper)) {
+      RemoveNotedFolders();
+      return RunUsage("--paper takes FORMATNAME=CODE[,FIT]: " + paper);
+    }
   }
   const int started = job.StartPcust(o.definition.c_str(), o.name.c_str(), o.type, o.start, o.end,
                                      o.firstPage, "", -99, 0, nullptr);
@@ -274,7 +278,11 @@ int RunCommand(int argc, char** argv) {
   FinishPngPages(ended == 1 && failed == 0);
   failed += ReportWriteFailures();
   const bool placed = ended == 1 && failed == 0 && PlaceHeldOutputs();
-  if (!placed) DropHeldOutputs();
+  if (!placed) {
+    DropHeldOutputs();
+    // The folders made for the outputs (--png-dir's, the default PDF's) go with them.
+    RemoveNotedFolders();
+  }
   failed += ReportWriteFailures();
   std::string pdf = o.pdf;
   if (pdf.empty() && doc != nullptr) pdf = doc->GetOutputPath().string();

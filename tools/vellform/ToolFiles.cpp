@@ -12,6 +12,7 @@
 #include "formlib/job/CPCCust.h"
 #include "platform/print/PrnBitmap.h"
 #include "platform/print/PrnOutput.h"
+#include "platform/sys/MadeFolders.h"
 #include "platform/sys/SystemInfo.h"
 #include "platform/sys/WriteFailures.h"
 #include "platform/text/ShownPath.h"
@@ -68,11 +69,10 @@ bool TargetUsable(const std::string& file) {
 }
 
 bool MakeFolder(const std::filesystem::path& folder) {
-  std::error_code ec;
-  std::filesystem::create_directories(folder, ec);
-  if (!ec && std::filesystem::is_directory(folder, ec)) return true;
+  if (MakeNotedFolders(folder, 0777)) return true;
+  const int error = errno;
+  RemoveNotedFolders();
   std::fprintf(stderr, "vellform: cannot make the folder %s: %s\n",
-               ShownPath(folder.string()).c_str(),
-               GetSystemErrorText(ec ? ec.value() : ENOTDIR).c_str());
+               ShownPath(folder.string()).c_str(), GetSystemErrorText(error).c_str());
   return false;
 }

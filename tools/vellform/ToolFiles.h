@@ -24,5 +24,6 @@ void DeclareDefinitionInputs(const std::string& definition,
 // the file with the system's reason, as a file that could not be written.
 bool TargetUsable(const std::string& file);
 
-// Makes the folder and its parents; when that fails, stderr names it with the reason.
+// Makes the folder and its parents, noted for RemoveNotedFolders; when that fails, stderr
+// names it with the reason and what was made of it is taken away again.
 bool MakeFolder(const std::filesystem::path& folder);
