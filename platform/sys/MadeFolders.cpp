@@ -24,9 +24,8 @@ bool IsFolder(const std::filesystem::path& path) {
   return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-}  // namespace
-
-bool MakeNotedFolders(const std::filesystem::path& folder, mode_t mode) {
+// Makes the folder and its missing parents, each made one noted when asked.
+bool Make(const std::filesystem::path& folder, mode_t mode, bool note) {
   if (folder.empty()) {
     errno = ENOENT;
     return false;
@@ -39,8 +38,10 @@ bool MakeNotedFolders(const std::filesystem::path& folder, mode_t mode) {
   }
   for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
     if (mkdir(it->c_str(), mode) == 0) {
-      const std::lock_guard<std::mutex> lock(Folders().mutex);
-      Folders().made.push_back(*it);
+      if (note) {
+        const std::lock_guard<std::mutex> lock(Folders().mutex);
+        Folders().made.push_back(*it);
+      }
       continue;
     }
     // Another process may have made it in between.
@@ -50,6 +51,16 @@ bool MakeNotedFolders(const std::filesystem::path& folder, mode_t mode) {
     return false;
   }
   return true;
+}
+
+}  // namespace
+
+bool MakeNotedFolders(const std::filesystem::path& folder, mode_t mode) {
+  return Make(folder, mode, true);
+}
+
+bool MakeFolders(const std::filesystem::path& folder, mode_t mode) {
+  return Make(folder, mode, false);
 }
 
 void RemoveNotedFolders() {

@@ -11,6 +11,9 @@
 // holds the reason.
 bool MakeNotedFolders(const std::filesystem::path& folder, mode_t mode);
 
+// The same, for folders that stay whatever the run does: nothing is noted.
+bool MakeFolders(const std::filesystem::path& folder, mode_t mode);
+
 // Removes the folders made since the start (or the last call), the deepest first, each only
 // while it is still empty: whatever another writer put there stays.
 void RemoveNotedFolders();

@@ -1,11 +1,11 @@
 #include "platform/sys/QuenbyHome.h"
 
 #include <pwd.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdlib>
+
+#include "platform/sys/MadeFolders.h"
 
 namespace {
 
@@ -26,13 +26,4 @@ std::filesystem::path QuenbyHome() {
   return UserHome() / ".local" / "share" / "quenby";
 }
 
-bool CreatePrivateFolder(const std::filesystem::path& folder) {
-  if (folder.empty()) return false;
-  std::error_code ec;
-  if (std::filesystem::is_directory(folder, ec)) return true;
-  std::filesystem::path parent = folder.parent_path();
-  if (!parent.empty() && parent != folder && !CreatePrivateFolder(parent)) return false;
-  if (mkdir(folder.c_str(), 0700) == 0) return true;
-  // Another process may have made it in between.
-  return errno == EEXIST && std::filesystem::is_directory(folder, ec);
-}
+bool CreatePrivateFolder(const std::filesystem::path& folder) { return MakeFolders(folder, 0700); }

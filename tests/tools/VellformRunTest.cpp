@@ -126,7 +126,8 @@ TEST(VellformRun, APdfGivenInPrintType3IsLeftAsItWas) {
   EXPECT_EQ(FileBytes(pdf), "earlier");
   EXPECT_TRUE(fs::exists(ini));
   fs::remove(ini);
-  const std::string same = RunTool("--type 3 --ini '" + ini.string() + "' --pdf '" + ini.string() + "'", script);
+  const std::string same =
+      RunTool("--type 3 --ini '" + ini.string() + "' --pdf '" + ini.string() + "'", script);
   EXPECT_TRUE(same.ends_with("exit 2\n")) << same;
   EXPECT_FALSE(fs::exists(ini));
 }

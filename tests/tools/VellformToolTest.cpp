@@ -47,7 +47,7 @@ TEST(VellformTool, HelpListsEveryCommand) {
 // Every command shows its own help on standard output, exit status 0, wherever --help stands.
 TEST(VellformTool, EveryCommandShowsItsHelp) {
   const std::string spread = Quote(kFormlib / "spread.TPT");
-  for (const std::string& command : {"sheet", "check", "run", "fields"}) {
+  for (const std::string command : {"sheet", "check", "run", "fields"}) {
     for (const std::string& arguments :
          {command + " --help", command + " " + spread + " --help", command + " -h"}) {
       const std::string help = Vellform(arguments);

@@ -6,9 +6,10 @@
 // standard input (see RunScript.h), EndPcust. A call that answers other than 1 is reported on
 // stderr with its line; the last line on stdout is "EndPcust <status> pages <n>", n the pages
 // that stand in the written PDF (print type 3 writes the data file of --ini instead, and a
-// --pdf given with it is left as it was, which stderr says). A print that put no page into its PDF (a job that failed
-// before its first page, a form without data, a page range that leaves out every page)
-// writes no PDF, so a file already at its path stays as it was; stderr says so. Every output
+// --pdf given with it is left as it was, which stderr says). A print that put no page into
+// its PDF (a job that failed before its first page, a form without data, a page range that
+// leaves out every page) writes no PDF, so a file already at its path stays as it was;
+// stderr says so. Every output
 // of the run (the PDF and the pages of --png-dir) waits in its temporary file, and all take
 // their places together once every one was written and EndPcust answered 1: a run that fails,
 // whether during the job or at the write of any output, writes none of them, and changes no
@@ -242,6 +243,13 @@ int RunCommand(int argc, char** argv) {
                  ShownPath(o.pdf).c_str());
     o.pdf.clear();
   }
+  CPCCust job;
+  job.SetBMPImageFileDir(folder.empty() ? "." : folder.c_str());
+  job.EnableSamplePrint(o.sample ? 1 : 0);
+  if (!o.ini.empty()) job.SetOutFilePath(o.ini.c_str());
+  for (const std::string& paper : o.papers) {
+    if (!PutPaper(job, paper)) return RunUsage("--paper takes FORMATNAME=CODE[,FIT]: " + paper);
+  }
   // Tried once, before the job, which would otherwise fail at every call.
   if (!TargetUsable(o.pdf) || !TargetUsable(o.ini)) return 1;
   if (!o.pngDir.empty()) {
@@ -251,16 +259,6 @@ int RunCommand(int argc, char** argv) {
   if (!o.pdf.empty()) SetPdfOutputPath(o.pdf);
   if (o.mask) SetPrintMaskMode(1);
   HoldPrintOutputs(true);
-  CPCCust job;
-  job.SetBMPImageFileDir(folder.empty() ? "." : folder.c_str());
-  job.EnableSamplePrint(o.sample ? 1 : 0);
-  if (!o.ini.empty()) job.SetOutFilePath(o.ini.c_str());
-  for (const std::string& paper : o.papers) {
-    if (!PutPaper(job, paper)) {
-      RemoveNotedFolders();
-      return RunUsage("--paper takes FORMATNAME=CODE[,FIT]: " + paper);
-    }
-  }
   const int started = job.StartPcust(o.definition.c_str(), o.name.c_str(), o.type, o.start, o.end,
                                      o.firstPage, "", -99, 0, nullptr);
   if (started != 1) std::fprintf(stderr, "StartPcust -> %d\n", started);
