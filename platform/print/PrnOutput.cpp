@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/sys/HeldOutputs.h"
 #include "platform/sys/QuenbyHome.h"
 #include "platform/sys/ScratchFile.h"
 #include "platform/sys/WriteFailures.h"
@@ -28,14 +29,8 @@ struct OutputSettings {
   std::vector<KeptPage> kept;
   std::unique_ptr<ScratchFile> scratch;
   off_t scratchBytes = 0;
-  // The outputs held back (HoldPrintOutputs), each waiting in its temporary file.
-  bool hold = false;
-  struct HeldFile {
-    std::filesystem::path target;
-    std::unique_ptr<AtomicFile> file;
-  };
-  std::vector<HeldFile> held;
-  // The page files above `laterPagesNamed` in this folder go once the held files are placed.
+  // While the outputs are held, the page files above `laterPagesNamed` in this folder go only
+  // once they were placed.
   std::filesystem::path laterPagesFolder;
   long laterPagesNamed = 0;
 };
@@ -183,55 +178,23 @@ bool KeepPngPage(cairo_surface_t* surface, const std::filesystem::path& target) 
   return true;
 }
 
-void HoldPrintOutputs(bool hold) {
-  std::lock_guard<std::mutex> lock(Settings().mutex);
-  Settings().hold = hold;
-}
-
-namespace {
-
-bool HoldingOutputs() {
-  std::lock_guard<std::mutex> lock(Settings().mutex);
-  return Settings().hold;
-}
-
-void HoldFile(const std::filesystem::path& target, std::unique_ptr<AtomicFile> file) {
-  std::lock_guard<std::mutex> lock(Settings().mutex);
-  Settings().held.push_back({target, std::move(file)});
-}
-
-// Takes the held files and the later pages to remove out of the settings.
-std::vector<OutputSettings::HeldFile> TakeHeld(std::filesystem::path& folder, long& named) {
-  std::lock_guard<std::mutex> lock(Settings().mutex);
-  OutputSettings& s = Settings();
-  std::vector<OutputSettings::HeldFile> held;
-  held.swap(s.held);
-  folder = std::move(s.laterPagesFolder);
-  s.laterPagesFolder.clear();
-  named = s.laterPagesNamed;
-  return held;
-}
-
-}  // namespace
-
-bool PlaceHeldOutputs() {
+bool PlacePrintOutputs(HeldOutputs& outputs) {
   std::filesystem::path folder;
   long named = 0;
-  std::vector<OutputSettings::HeldFile> held = TakeHeld(folder, named);
-  for (OutputSettings::HeldFile& waiting : held) {
-    if (!waiting.file->Commit()) {
-      NoteWriteFailure(waiting.target, waiting.file->ErrorText());
-      return false;  // the files not yet placed vanish with the list
-    }
+  {
+    std::lock_guard<std::mutex> lock(Settings().mutex);
+    folder = std::move(Settings().laterPagesFolder);
+    Settings().laterPagesFolder.clear();
+    named = Settings().laterPagesNamed;
   }
-  if (!folder.empty()) RemoveLaterPngPages(folder, named);
-  return true;
-}
-
-void DropHeldOutputs() {
-  std::filesystem::path folder;
-  long named = 0;
-  TakeHeld(folder, named);
+  bool placed = true;
+  for (const HeldOutputs::Placed& output : outputs.Place()) {
+    if (output.error == 0) continue;
+    NoteWriteFailure(output.target, output.errorText);
+    placed = false;
+  }
+  if (placed && !folder.empty()) RemoveLaterPngPages(folder, named);
+  return placed;
 }
 
 void FinishPngPages(bool succeeded) {
@@ -264,7 +227,7 @@ void FinishPngPages(bool succeeded) {
     }
     file.Commit();
   }
-  if (HoldingOutputs()) {
+  if (HeldOutputs::Holding()) {
     std::lock_guard<std::mutex> lock(Settings().mutex);
     Settings().laterPagesFolder = folder;
     Settings().laterPagesNamed = named;
@@ -286,15 +249,7 @@ ByteSink* PrnOutputFile::Sink() const { return file_.get(); }
 
 bool PrnOutputFile::Commit() {
   if (!file_) return false;
-  if (HoldingOutputs()) {
-    // Written out now, so that a full disk shows before any output takes its place.
-    if (!file_->Flush()) {
-      Fail(0);
-      return false;
-    }
-    HoldFile(target_, std::move(file_));
-    return true;
-  }
+  // While the outputs are held this writes the file out and leaves it waiting.
   const bool committed = file_->Commit();
   if (!committed) NoteWriteFailure(target_, file_->ErrorText());
   file_.reset();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/sys/AtomicFile.h"
+#include "platform/sys/HeldOutputs.h"
 
 // Where the print layer writes. A started document writes one PDF: to the path set here,
 // else to $QUENBY_HOME/print/<last path component of its name>.pdf.
@@ -35,18 +36,11 @@ bool KeepPngPage(cairo_surface_t* surface, const std::filesystem::path& target);
 // changes no page of an earlier one.
 void FinishPngPages(bool succeeded);
 
-// Outputs held back until a run has written all of them. While held, a PrnOutputFile's Commit
-// writes its content out and leaves it waiting in its temporary file instead of putting it in
-// place (the pages of FinishPngPages too, and the removal of an earlier run's later pages
-// waits with them); the run then places them all together or drops them all, so that a run
-// that fails, at whatever output, changes no output of an earlier one.
-void HoldPrintOutputs(bool hold);
-// Puts every waiting file in its target's place, in the order written, then removes the page
-// files an earlier, longer run left; stops at a file that cannot be placed (noted) and drops
-// the rest. True when all were placed.
-bool PlaceHeldOutputs();
-// Drops every waiting file: each target stays as it was.
-void DropHeldOutputs();
+// Places the outputs a run held (HeldOutputs: the PDF and the pages of FinishPngPages wait
+// in their temporary files until then) all together, or none when one of them cannot be
+// placed (each failure noted); only then are the page files an earlier, longer run left
+// removed. True when all were placed.
+bool PlacePrintOutputs(HeldOutputs& outputs);
 
 // A file of the print layer, replaced as the export file is (AtomicFile): the new content
 // takes the target's place only at Commit, so a failed or abandoned write leaves an earlier

@@ -5,23 +5,22 @@
 // runs one print job: StartPcust with the options, the calls of the script read from the
 // standard input (see RunScript.h), EndPcust. A call that answers other than 1 is reported on
 // stderr with its line; the last line on stdout is "EndPcust <status> pages <n>", n the pages
-// that stand in the written PDF (print type 3 writes the data file of --ini instead, and a
-// --pdf given with it is left as it was, which stderr says). A print that put no page into
-// its PDF (a job that failed before its first page, a form without data, a page range that
-// leaves out every page) writes no PDF, so a file already at its path stays as it was;
-// stderr says so. Every output
-// of the run (the PDF and the pages of --png-dir) waits in its temporary file, and all take
-// their places together once every one was written and EndPcust answered 1: a run that fails,
-// whether during the job or at the write of any output, writes none of them, and changes no
-// output of an earlier run (--png-dir's page files an earlier, longer run left are removed
-// only then). Every file that could not be written (the PDF, a page's PNG, the data file) is
-// named on stderr with the system's reason. An output that is a file the run reads (the
+// that stand in the written PDF (print type 3 writes the data file of --ini instead, and a --pdf
+// given with it is left as it was, which stderr says). A print that put no page into its PDF (a
+// job that failed before its first page, a form without data, a page range that leaves out every
+// page) writes no PDF, so a file already at its path stays as it was; stderr says so. Every
+// output of the run (the PDF or data file, the pages of --png-dir) waits in its temporary file,
+// and all take their places together once every one was written and EndPcust answered 1: a run
+// that fails, whether during the job or at the write of any output, writes none of them, and
+// changes no output of an earlier run (--png-dir's page files an earlier, longer run left are
+// removed only then). Every file that could not be written (the PDF, a page's PNG, the data
+// file) is named on stderr with the system's reason. An output that is a file the run reads (the
 // definition, a bitmap it names, the script) or another output (the PDF named as one of the
 // pages) is refused before anything is written, with exit status 2; a PDF or data file that
-// cannot be written where it is named is refused once, before the job, with exit status 1.
-// The exit status is 0 when EndPcust answered 1 and every file was written, 1 otherwise, 2
-// for a script that cannot be read or a line that is no call, bad options or a definition
-// that cannot be read. Bitmaps are looked up in the definition's folder.
+// cannot be written where it is named is refused once, before the job, with exit status 1. The
+// exit status is 0 when EndPcust answered 1 and every file was written, 1 otherwise, 2 for a
+// script that cannot be read or a line that is no call, bad options or a definition that cannot
+// be read. Bitmaps are looked up in the definition's folder.
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -40,6 +39,7 @@
 #include "platform/print/PrnFontInputs.h"
 #include "platform/print/PrnOutput.h"
 #include "platform/sys/FollowLinks.h"
+#include "platform/sys/HeldOutputs.h"
 #include "platform/sys/MadeFolders.h"
 #include "platform/sys/RunInputs.h"
 #include "platform/sys/SystemInfo.h"
@@ -258,7 +258,8 @@ int RunCommand(int argc, char** argv) {
   }
   if (!o.pdf.empty()) SetPdfOutputPath(o.pdf);
   if (o.mask) SetPrintMaskMode(1);
-  HoldPrintOutputs(true);
+  // Every output waits until all were written and the job ended well.
+  HeldOutputs outputs;
   const int started = job.StartPcust(o.definition.c_str(), o.name.c_str(), o.type, o.start, o.end,
                                      o.firstPage, "", -99, 0, nullptr);
   if (started != 1) std::fprintf(stderr, "StartPcust -> %d\n", started);
@@ -275,12 +276,10 @@ int RunCommand(int argc, char** argv) {
   int failed = ReportWriteFailures();
   FinishPngPages(ended == 1 && failed == 0);
   failed += ReportWriteFailures();
-  const bool placed = ended == 1 && failed == 0 && PlaceHeldOutputs();
-  if (!placed) {
-    DropHeldOutputs();
-    // The folders made for the outputs (--png-dir's, the default PDF's) go with them.
-    RemoveNotedFolders();
-  }
+  // Outputs not placed are dropped with their holder; the folders made for them (--png-dir's,
+  // the default PDF's) go too.
+  const bool placed = ended == 1 && failed == 0 && PlacePrintOutputs(outputs);
+  if (!placed) RemoveNotedFolders();
   failed += ReportWriteFailures();
   std::string pdf = o.pdf;
   if (pdf.empty() && doc != nullptr) pdf = doc->GetOutputPath().string();
