@@ -217,8 +217,13 @@ int CPCCust::EndPcust(int* printedPages) {
   return Guard([&] {
     if (!started_) return 13;
     colorMode_ = doc_->IsEnableColorMode();
+    // A print document aborted under the job holds none of its pages: the job cannot end
+    // with 1, also when the abort flag was cleared since.
+    if (printType_ != 3 && doc_->IsAbort() != 0) Keep(3);
     if (result_ != 1) {
-      _endPrndoc();
+      // A cancel (3) can be taken back and the job go on, so its pages stay with the print
+      // document: the end that answers 1 writes them all, a job dropped after it none.
+      if (result_ != 3) _endPrndoc();
       return result_;
     }
     // A block or record still open holds values that never reached a page: the job fails

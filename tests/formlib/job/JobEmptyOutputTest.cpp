@@ -118,6 +118,46 @@ TEST_F(EmptyOutput, ATopLevelWithoutRecordsEndsAndNoDataDecides) {
   }
 }
 
+// A cancelled end leaves the job started: the job that goes on ends with every page it
+// counted in its PDF, the pages from before the cancel too; until then the earlier PDF stays.
+TEST_F(EmptyOutput, AJobThatGoesOnAfterACancelledEndWritesEveryPageItCounts) {
+  for (const int blocks : {1, 3}) {
+    SCOPED_TRACE(blocks);
+    std::ofstream(pdf_, std::ios::binary) << "earlier";
+    CPCCust job;
+    ASSERT_EQ(StartJob(job, WriteForms({{"S", SpreadBody(0)}}), 2), 1);
+    for (int i = 0; i < blocks; ++i) {
+      ASSERT_EQ(job.StartBlock("B"), 1);
+      ASSERT_EQ(job.PutData("A", i), 1);
+      ASSERT_EQ(job.EndBlock(), 1);
+    }
+    job.SetAbortFlg(1);
+    int pages = -1;
+    EXPECT_EQ(job.EndPcust(&pages), 3);
+    EXPECT_TRUE(job.IsStarted());
+    EXPECT_EQ(ReadFileBytes(pdf_), "earlier");
+    job.SetAbortFlg(0);
+    EXPECT_EQ(job.EndPcust(&pages), 1);
+    EXPECT_EQ(pages, blocks);
+    EXPECT_EQ(PdfPageCount(pdf_.string()), blocks);
+    EXPECT_FALSE(job.IsStarted());
+  }
+}
+
+// A print document aborted under the job holds none of its pages: the end answers 3, also
+// after the abort flag was cleared again, and the earlier PDF stays.
+TEST_F(EmptyOutput, AJobWhosePrintDocumentWasAbortedNeverEndsWith1) {
+  Start(WriteForms({{"S", SpreadBody(1)}}));
+  ThreeBlocks();
+  ASSERT_EQ(job_.Abort(), 1);
+  EXPECT_EQ(job_.BreakPage(0), 3);
+  job_.SetAbortFlg(0);
+  int pages = -1;
+  EXPECT_EQ(job_.EndPcust(&pages), 3);
+  EXPECT_EQ(job_.EndPcust(&pages), 3);
+  EXPECT_EQ(ReadFileBytes(pdf_), "earlier");
+}
+
 // The first failure stays the job's result: a PDF that cannot be opened fails the first
 // block with 101, and the refused EndBlock that follows does not replace it with 13.
 TEST_F(EmptyOutput, TheJobKeepsItsFirstFailure) {
