@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "formlib/values/FloatDecimal.h"
 #include "platform/number/BCD.h"
 
 CPCFieldChar::CPCFieldChar() {
@@ -57,6 +58,10 @@ std::string FieldNumberText(double value) {
   return number.GetString(8, -1, -1, -1, 0);
 }
 
+// A float writes the decimal it stands for, as its caller wrote it: widened as it is, 0.29f
+// would write 0.28999999 and a field of two decimals print 0.28.
+std::string FieldNumberText(float value) { return FieldNumberText(FloatDecimal(value)); }
+
 // Whole numbers are written exactly: through a double a long above 2^53 would lose digits.
 std::string FieldNumberText(long long value) { return std::to_string(value); }
 
@@ -75,7 +80,7 @@ int CPCFieldChar::PutRecordMemberData(long value) {
   return PutRecordMemberData(FieldNumberText(static_cast<long long>(value)));
 }
 int CPCFieldChar::PutRecordMemberData(float value) {
-  return PutRecordMemberData(FieldNumberText(static_cast<double>(value)));
+  return PutRecordMemberData(FieldNumberText(value));
 }
 int CPCFieldChar::PutRecordMemberData(double value) {
   return PutRecordMemberData(FieldNumberText(value));
@@ -107,7 +112,7 @@ int CPCFieldChar::PutFileMemberData(long value, int index) {
   return PutFileMemberData(FieldNumberText(static_cast<long long>(value)), index);
 }
 int CPCFieldChar::PutFileMemberData(float value, int index) {
-  return PutFileMemberData(FieldNumberText(static_cast<double>(value)), index);
+  return PutFileMemberData(FieldNumberText(value), index);
 }
 int CPCFieldChar::PutFileMemberData(double value, int index) {
   return PutFileMemberData(FieldNumberText(value), index);

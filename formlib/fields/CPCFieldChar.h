@@ -200,4 +200,5 @@ class CPCFieldChar {
 
 // The decimal text of a number value as a field keeps it.
 std::string FieldNumberText(double value);
+std::string FieldNumberText(float value);
 std::string FieldNumberText(long long value);

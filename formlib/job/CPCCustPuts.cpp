@@ -8,6 +8,7 @@
 #include "formlib/job/ApiText.h"
 #include "formlib/job/CPCCust.h"
 #include "formlib/job/JobGuard.h"
+#include "formlib/values/FloatDecimal.h"
 #include "platform/text/Cp932.h"
 
 namespace {
@@ -22,7 +23,9 @@ std::string EntryText(double value) {
   std::snprintf(buffer, sizeof buffer, "%f", value);
   return buffer;
 }
-std::string EntryText(float value) { return EntryText(static_cast<double>(value)); }
+// A float as the decimal it stands for, as the print shows it: 123456.78f is 123456.780000,
+// not the 123456.781250 of its binary value.
+std::string EntryText(float value) { return EntryText(FloatDecimal(value)); }
 
 // Whether the data file can hold the name and the value as they were put: its texts are
 // CP932, and a character written as "？" would not read back.

@@ -12,14 +12,16 @@
 
 namespace {
 
-// A value the model can find again on a page: a field of eight places prints a text or a
-// whole number as it is.
+// A value the model can find again on a page: a field of eight places prints a text, a
+// whole number and a float or double as it is written (a float 12.29 prints 12.29).
 bool Recognisable(const ModelCall& call) {
   const std::string& value = call.value;
-  const bool whole = call.type == "short" || call.type == "int" || call.type == "long";
-  return (call.type == "text" || whole) && !value.empty() && value.size() <= 8 &&
+  const bool text = call.type == "text";
+  const bool fraction = call.type == "float" || call.type == "double";
+  return !value.empty() && value.size() <= 8 &&
          std::all_of(value.begin(), value.end(), [&](char c) {
-           return (c >= '0' && c <= '9') || (!whole && c >= 'a' && c <= 'z');
+           return (c >= '0' && c <= '9') || (text && c >= 'a' && c <= 'z') ||
+                  (fraction && c == '.');
          });
 }
 

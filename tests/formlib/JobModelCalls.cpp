@@ -93,6 +93,7 @@ class CallMaker {
       "EndRecord",     "NextForm", "BreakPage"};
   static constexpr int kAnyCount = sizeof kAny / sizeof kAny[0];
   static constexpr const char* kTypes[] = {"int", "long", "short", "float", "double"};
+  static constexpr const char* kFractions[] = {".29", ".1", ".5"};
 
   int Pick(int n) {
     const int c = choose_(n);
@@ -133,9 +134,11 @@ class CallMaker {
     }
     if (name.starts_with("Put") && Pick(4) == 0) call.type = kTypes[Pick(5)];
     ++serial_;
-    call.value = call.type == "text"                             ? "v" + std::to_string(serial_)
-                 : call.type == "float" || call.type == "double" ? std::to_string(serial_) + ".5"
-                                                                 : std::to_string(serial_);
+    // Fractions a float holds exactly and ones it does not: each prints as written.
+    call.value = call.type == "text" ? "v" + std::to_string(serial_)
+                 : call.type == "float" || call.type == "double"
+                     ? std::to_string(serial_) + kFractions[serial_ % 3]
+                     : std::to_string(serial_);
     return call;
   }
 

@@ -137,4 +137,24 @@ TEST(JobModelFixed, ANestFormPastItsFirstPageKeepsTheJob) {
   SetPrintOutputDiscard(false);
 }
 
+// Floats and doubles print as written, also where a float holds the figure only nearly.
+TEST(JobModelFixed, FloatsAndDoublesPrintAsWritten) {
+  SetPrintOutputDiscard(true);
+  const ModelForms forms{{{'N', 1}}, 1};
+  const std::filesystem::path definition = FreshFolder() / "floats.TPT";
+  WriteModelDefinition(forms, definition);
+  CPCCust job;
+  ASSERT_EQ(StartJob(job, definition, 2), 1);
+  JobModel model(job, forms);
+  std::vector<std::string> lines = {"PutFileMember M1 float 7.29 1", "StartLevel 1"};
+  for (const char* put : {"float 0.1", "float 1.005", "float 12345.67", "double 0.29", "float 2.5",
+                          "double 123.45"}) {
+    lines.insert(lines.end(), {"StartRecord", std::string("PutData R1 ") + put, "EndRecord"});
+  }
+  lines.push_back("EndLevel");
+  for (const ModelCall& call : Calls(lines)) EXPECT_EQ(model.Run(call), 1) << call.call;
+  EXPECT_EQ(model.End(), "") << model.Log();
+  SetPrintOutputDiscard(false);
+}
+
 }  // namespace
