@@ -109,16 +109,11 @@ inline PasswordLine ReadToolPassword(std::string& password, int& error,
       return refuse(PasswordLine::kUnreadable);
     }
     const size_t end = held + static_cast<size_t>(got);
-    const size_t lineEnd = password.find('\n', held);
-    if (lineEnd < end) {
-      std::fill(password.begin() + static_cast<std::ptrdiff_t>(lineEnd), password.end(), '\0');
-      password.resize(lineEnd);
-    } else {
-      std::fill(password.begin() + static_cast<std::ptrdiff_t>(end), password.end(), '\0');
-      password.resize(end);
-    }
+    const size_t kept = std::min(password.find('\n', held), end);
+    std::fill(password.begin() + static_cast<std::ptrdiff_t>(kept), password.end(), '\0');
+    password.resize(kept);
     if (password.size() > kToolPasswordMostBytes) return refuse(PasswordLine::kTooLong);
-    if (lineEnd < end || got == 0) break;
+    if (kept < end || got == 0) break;
   }
   if (!password.empty() && password.back() == '\r') password.pop_back();
   return PasswordLine::kRead;

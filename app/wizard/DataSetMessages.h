@@ -1,8 +1,7 @@
 #pragma once
 // The wizard's words for the data set it loads or holds: that it cannot be read, which file
 // of the server cannot be used and why, and memory that ran out while the wizard worked on
-// the data set. The
-// program's own messages ("[JvKanyosaki] READ ERROR") say only what failed.
+// the data set. The program's own messages ("[JvKanyosaki] READ ERROR") say only what failed.
 #include <string>
 
 class CJVData;
