@@ -6,6 +6,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <iostream>
@@ -14,11 +15,18 @@
 #include "platform/datamanager/Catalog.h"
 #include "platform/datamanager/DataPassword.h"
 #include "platform/sys/EndingHold.h"
+#include "platform/sys/SystemInfo.h"
 #include "platform/text/ShownPath.h"
 #include "platform/ui/PasswordConfirmDialog.h"
 
-// The room a password line is first read into; a longer line moves to room twice as large.
+// The room a password line is first read into; a longer line moves to room twice as large,
+// up to the longest line taken: a line that goes on past it (standard input a device that
+// never ends, say) is refused instead of filling the memory.
 inline constexpr size_t kToolPasswordBytes = 1024;
+inline constexpr size_t kToolPasswordMostBytes = 1024 * 1024;
+
+// How reading the password line went.
+enum class PasswordLine { kRead, kTooLong, kUnreadable };
 
 // While a password is typed on a terminal, the terminal does not echo it. The settings it had
 // come back when the line is read, and also when a signal ends the tool meanwhile.
@@ -63,30 +71,52 @@ class TerminalEchoOff {
 };
 
 // The first line of standard input without its line end, read whole: the data manager keeps
-// only a password's hash, whatever its length. The bytes go one by one into room made
-// beforehand, so that no stream buffer or grown string keeps a copy: a line that fills its room
-// moves to a larger one, and the room it leaves is wiped. Piped input is read as it comes; on a
-// terminal the prompt goes to standard error and the line is not echoed.
-inline void ReadToolPassword(std::string& password, const std::string& prompt = "Password: ") {
+// only a password's hash, whatever its length. The bytes are read in blocks straight into room
+// made beforehand, so that no stream buffer or grown string keeps a copy: a line that fills its
+// room moves to a larger one, and the room it leaves is wiped, as are the bytes read past the
+// line's end. Piped input is read as it comes; on a terminal the prompt goes to standard error
+// and the line is not echoed. kTooLong for a line longer than kToolPasswordMostBytes,
+// kUnreadable with the system's error when standard input cannot be read; the password is then
+// empty.
+inline PasswordLine ReadToolPassword(std::string& password, int& error,
+                                     const std::string& prompt = "Password: ") {
   const TerminalEchoOff quiet(prompt);
   password.clear();
   password.reserve(kToolPasswordBytes);
-  char c = 0;
+  auto refuse = [&](PasswordLine why) {
+    password.resize(password.capacity());
+    WipeSecret(password);
+    password.clear();
+    return why;
+  };
   for (;;) {
-    const ssize_t got = read(STDIN_FILENO, &c, 1);
-    if (got < 0 && errno == EINTR) continue;
-    if (got <= 0 || c == '\n') break;
     if (password.size() == password.capacity()) {
       std::string larger;
-      larger.reserve(2 * password.capacity());
+      larger.reserve(std::min(2 * password.capacity(), kToolPasswordMostBytes + 1));
       larger.append(password);
       WipeSecret(password);
       password.swap(larger);
     }
-    password += c;
+    const size_t held = password.size();
+    password.resize(password.capacity());  // within the room: nothing moves
+    const ssize_t got = read(STDIN_FILENO, password.data() + held, password.size() - held);
+    if (got < 0 && errno == EINTR) {
+      password.resize(held);
+      continue;
+    }
+    if (got < 0) {
+      error = errno;
+      return refuse(PasswordLine::kUnreadable);
+    }
+    const size_t end = held + static_cast<size_t>(got);
+    const size_t kept = std::min(password.find('\n', held), end);
+    std::fill(password.begin() + static_cast<std::ptrdiff_t>(kept), password.end(), '\0');
+    password.resize(kept);
+    if (password.size() > kToolPasswordMostBytes) return refuse(PasswordLine::kTooLong);
+    if (kept < end || got == 0) break;
   }
   if (!password.empty() && password.back() == '\r') password.pop_back();
-  c = 0;
+  return PasswordLine::kRead;
 }
 
 // 0 when the data set may be opened: it asks for no password, or passwordStdin is set and the
@@ -103,7 +133,19 @@ inline int ConfirmToolPassword(const CatalogDataSet& dataSet, bool passwordStdin
     return 2;
   }
   std::string typed;
-  ReadToolPassword(typed, "Password of the data set " + name + ": ");
+  int error = 0;
+  switch (ReadToolPassword(typed, error, "Password of the data set " + name + ": ")) {
+    case PasswordLine::kRead:
+      break;
+    case PasswordLine::kTooLong:
+      std::cerr << tool << ": " << name << ": the password line on standard input is longer than "
+                << kToolPasswordMostBytes << " bytes\n";
+      return 2;
+    case PasswordLine::kUnreadable:
+      std::cerr << tool << ": " << name << ": standard input cannot be read: "
+                << GetSystemErrorText(error) << "\n";
+      return 2;
+  }
   CTraxDTMPWDConfirmDialog confirm(dataSet.ProductKind, dataSet.Program, "(local)",
                                    dataSet.DatabaseName, dataSet.DataKey);
   const int confirmed = confirm.Confirm(typed);

@@ -4,6 +4,7 @@
 
 #include "app/select/DJV0030.h"
 #include "app/select/DJV0100.h"
+#include "app/wizard/DataSetMessages.h"
 #include "data/base/OutsideObject.h"
 #include "data/base/ProgramTitle.h"
 #include "data/store/DataListColumns.h"
@@ -158,9 +159,15 @@ int CDJV9010::OpenStep(CTraxDTMAccess* access, const std::string& server,
   CTraxDTMLock* lock = nullptr;
   if (access->Lock(key, &lock, 0) != 1) {
     std::string code = GetLastErrorCode();
-    Warn(code == kErrInUse || code == kErrInUseOther
-             ? "選択したデータは現在使用中です。"
-             : "データにアクセスできません。（削除された可能性があります。）");
+    if (code == kErrInUse || code == kErrInUseOther) {
+      // Named by its file, so that the user can tell which data set another run holds.
+      std::string dataName;
+      access->GetDataName(&dataName);
+      const std::string file = ShownDataSetFile(server, dataName);
+      Warn("選択したデータは現在使用中です。" + (file.empty() ? std::string() : "\n" + file));
+    } else {
+      Warn("データにアクセスできません。（削除された可能性があります。）");
+    }
     ReleaseBaseClassInstance(lock);
     list_->RedrawDataList(0);
     return 0;

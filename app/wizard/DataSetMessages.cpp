@@ -8,7 +8,6 @@
 
 #include "data/JVData.h"
 #include "data/base/AppMessageBox.h"
-#include "data/base/JVException.h"
 #include "data/store/JVDB.h"
 #include "platform/datamanager/ServerFolder.h"
 #include "platform/datamanager/UnusableFiles.h"
@@ -17,6 +16,8 @@
 
 namespace {
 
+constexpr char kDamagedText[] = "データセットが破損しているため、読み込めませんでした。";
+constexpr char kUnreadableText[] = "データセットを読み込めませんでした。";
 constexpr char kOutOfMemoryText[] = "メモリが不足したため、処理を続けられませんでした。";
 
 std::string& HeldDataSet() {
@@ -27,6 +28,7 @@ std::string& HeldDataSet() {
 }  // namespace
 
 std::string ShownDataSetFile(const std::string& server, const std::string& dataName) {
+  if (dataName.empty()) return {};
   const std::optional<std::filesystem::path> folder = ResolveServerFolder(server);
   return folder ? ShownPath(DataSetPath(*folder, dataName).string()) : std::string();
 }
@@ -38,13 +40,24 @@ std::string ShownDataSetFile(const CJVData& data) {
   return ShownDataSetFile(server, dataName);
 }
 
-void AddUnusableDataSetFile(CJVException& e, const std::string& server,
+std::string LoadFailureText(const std::string& message, const std::string& server,
                             const std::string& dataName) {
-  const std::optional<std::filesystem::path> folder = ResolveServerFolder(server);
-  if (!folder) return;
-  std::string unusable = UnusableCatalogue(*folder);
-  if (unusable.empty()) unusable = UnusableDataSetFile(*folder, dataName);
-  if (!unusable.empty()) e.SetMessage(e.GetMessage() + "\n" + unusable);
+  std::string unusable;
+  if (const std::optional<std::filesystem::path> folder = ResolveServerFolder(server)) {
+    unusable = UnusableCatalogue(*folder);
+    if (unusable.empty()) unusable = UnusableDataSetFile(*folder, dataName);
+  }
+  std::string text = unusable.empty() ? kDamagedText : kUnreadableText;
+  if (const std::string file = ShownDataSetFile(server, dataName); !file.empty()) {
+    text += "\n" + file;
+  }
+  if (!unusable.empty()) text += "\n" + unusable;
+  return text + "\n\n原因\n    " + message;
+}
+
+void ShowLoadFailureBox(const std::string& message, const std::string& server,
+                        const std::string& dataName) {
+  AfxMessageBox(LoadFailureText(message, server, dataName), MB_OK | MB_ICONSTOP);
 }
 
 void SetHeldDataSet(const std::string& shownFile) { HeldDataSet() = shownFile; }

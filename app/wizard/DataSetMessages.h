@@ -1,20 +1,25 @@
 #pragma once
-// The wizard's words for the data set it loads or holds: which file of the server cannot be
-// used and why, and memory that ran out while the wizard worked on the data set. The
-// program's own messages ("[JvKanyosaki] READ ERROR") say only what failed.
+// The wizard's words for the data set it loads or holds: that it cannot be read, which file
+// of the server cannot be used and why, and memory that ran out while the wizard worked on
+// the data set. The program's own messages ("[JvKanyosaki] READ ERROR") say only what failed.
 #include <string>
 
 class CJVData;
-class CJVException;
 
-// The data set's file as a message shows it; empty when the server cannot be reached.
+// The data set's file as a message shows it; empty when the server cannot be reached or the
+// data set has no name.
 std::string ShownDataSetFile(const std::string& server, const std::string& dataName);
 std::string ShownDataSetFile(const CJVData& data);
 
-// Adds to the exception's message the file of the server that cannot be used (the catalogue,
-// the data sets' folder or the data set's file) and the reason, when one cannot.
-void AddUnusableDataSetFile(CJVException& e, const std::string& server,
+// The box of a load that failed: the data set cannot be read, its file, and why. When a file
+// of the server cannot be used (the catalogue, the data sets' folder or the data set's file),
+// that file and the system's reason; otherwise the files open and the load refused what the
+// data set holds (a missing column, a value that does not fit), so the data set is damaged.
+// Neither is the program's internal error: the box gives no advice to call support.
+std::string LoadFailureText(const std::string& message, const std::string& server,
                             const std::string& dataName);
+void ShowLoadFailureBox(const std::string& message, const std::string& server,
+                        const std::string& dataName);
 
 // The data set the wizard holds from its load to its release (empty: none), named by the
 // memory box of a failure outside the load.

@@ -115,8 +115,7 @@ void CPageKomonsaki::OnBrowse() {
     SetDlgItemText(IDC_NAME, client->KomonsakiName);
     SetDlgItemText(IDC_NENDO, BusinessYearText(client->JigyonendoFrom, client->JigyonendoTo));
   } catch (CJVException& e) {
-    AddUnusableDataSetFile(e, server, dataName);
-    e.ShowMessage();
+    ShowLoadFailureBox(e.GetMessage(), server, dataName);
     release();
   } catch (const std::bad_alloc&) {
     release();

@@ -110,10 +110,23 @@ TEST_F(MemoryLimit, ToolsSayThatMemoryRanOut) {
   }
 }
 
-// The wizard's pilot through a Finish, linked: the caller hears one ending, and the program
-// either exported or said in the box that memory ran out, its page kept, and was cancelled.
-// A limit too small for the first window is said on standard error.
-TEST_F(MemoryLimit, WizardSaysThatMemoryRanOutInTheBoxAndKeepsItsPage) {
+// Under X (the xcb platform, on a display of Xvfb) memory may run out inside the window
+// system's own work, which says nothing of it (a thread of the X connection or of the
+// accessibility bridge that cannot be made, the X server's shared memory, Qt's own
+// bookkeeping): at such limits the wizard hangs or crashes without its box, as the README
+// says. The X rows are limits, from the first window to the export, where none of that falls.
+const std::vector<long> kXcbRowsKb = {180000, 400000, 700000, 1000000, 1300000, 1600000, 2000000};
+
+bool XvfbHere() { return std::system("command -v xvfb-run >/dev/null 2>&1") == 0; }
+
+// The wizard's pilot through a Finish, linked, on the display that `display` starts (empty:
+// offscreen): the caller hears one ending, and the program either exported or said in the
+// box that memory ran out, its page kept, and was cancelled. A limit too small for the first
+// window is said on standard error. The rows are `limits`, or, when there are none, a sweep
+// from what the start needs to what the run needs.
+void SweepTheWizard(MemoryLimit& test, const std::string& display,
+                    const std::vector<long>& limits) {
+  const std::filesystem::path& root = test.root;
   const std::filesystem::path limited = root / "limited-pilot";
   std::ofstream(limited) << "#!/bin/sh\nulimit -v \"$QUENBY_TEST_LIMIT_KB\"\nexec "
                          << QUENBY_PILOT_PROGRAM << " \"$@\"\n";
@@ -121,24 +134,19 @@ TEST_F(MemoryLimit, WizardSaysThatMemoryRanOutInTheBoxAndKeepsItsPage) {
   std::filesystem::create_directories(root / "to");
   const std::string target = (root / "to" / "out.xml").string();
   // The run's home (QUENBY_HOME) is the large one.
-  std::filesystem::create_directory_symlink(home, root / "home");
+  std::filesystem::create_directory_symlink(test.home, root / "home");
   const std::string environment =
       "XDG_CONFIG_HOME=" + Quote((root / "config").string()) + " QUENBY_PILOT_DATA=SAMPLE_LARGE";
   auto wizard = [&](long kb, const char* scenario) {
     std::filesystem::remove(target);
-    return Run(Caller(Quote(limited.string()), "--path " + Quote(target)),
-               environment + " QUENBY_TEST_LIMIT_KB=" + std::to_string(kb) +
-                   " QUENBY_PILOT_NO_GRABS=1 QUENBY_PILOT=" + scenario);
+    return test.Run(display + test.Caller(Quote(limited.string()), "--path " + Quote(target)),
+                    environment + " QUENBY_TEST_LIMIT_KB=" + std::to_string(kb) +
+                        " QUENBY_PILOT_NO_GRABS=1 QUENBY_PILOT=" + scenario);
   };
-  // What the start needs: the first window shown and cancelled.
-  const long start = DoublingUntil(kFirstTryKb, [&](long kb) {
-    return wizard(kb, "cancel").out == "ENABLE 0\nPOST 200 2 1\nFOREGROUND\nENABLE 1\nexit 0\n";
-  });
-  ASSERT_GT(start, 0);
   auto row = [&](long kb) {
     SCOPED_TRACE("ulimit -v " + std::to_string(kb));
     const Result result = wizard(kb, "finish");
-    const std::string errors = Errors();
+    const std::string errors = test.Errors();
     const std::string boxes = ReadFile(root / "shots" / "boxes.txt");
     if (result.out == "ENABLE 0\nPOST 200 2 0\nFOREGROUND\nENABLE 1\nexit 0\n") {
       EXPECT_TRUE(std::filesystem::exists(target));
@@ -160,9 +168,29 @@ TEST_F(MemoryLimit, WizardSaysThatMemoryRanOutInTheBoxAndKeepsItsPage) {
     EXPECT_NE(errors.find("memory ran out; the wizard kept its page"), std::string::npos) << errors;
     return false;
   };
+  if (!limits.empty()) {
+    for (long kb : limits) row(kb);
+    return;
+  }
+  // What the start needs: the first window shown and cancelled.
+  const long start = DoublingUntil(kFirstTryKb, [&](long kb) {
+    return wizard(kb, "cancel").out == "ENABLE 0\nPOST 200 2 1\nFOREGROUND\nENABLE 1\nexit 0\n";
+  });
+  ASSERT_GT(start, 0);
   const long run = DoublingUntil(start, row);
   ASSERT_GT(run, 0);
   for (long kb : Sweep(start, run)) row(kb);
+}
+
+TEST_F(MemoryLimit, WizardSaysThatMemoryRanOutInTheBoxAndKeepsItsPage) {
+  SweepTheWizard(*this, "", {});
+}
+
+// The same under X at its rows: the box or the export, never a hang or a crash.
+TEST_F(MemoryLimit, WizardUnderXSaysThatMemoryRanOutInTheBoxAndKeepsItsPage) {
+  if (!XvfbHere()) GTEST_SKIP() << "no xvfb-run here";
+  SweepTheWizard(*this, "QT_QPA_PLATFORM=xcb xvfb-run -a -s '-screen 0 1280x1024x24' ",
+                 kXcbRowsKb);
 }
 
 }  // namespace

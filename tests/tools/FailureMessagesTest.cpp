@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "HelpRows.h"
+#include "support/BuiltTool.h"
+#include "support/DamagedTable.h"
 #include "support/DefaultRun.h"
 #include "support/FileBytes.h"
 #include "support/OtherUser.h"
@@ -144,6 +146,59 @@ TEST(FailureMessages, ADamagedCatalogueOrDataSetIsNamedWithTheReason) {
       }
       chmod(target.c_str(), 0644);
     }
+  }
+}
+
+// The wizard's boxes for a data set it cannot use name the data set's file. A data set whose
+// files open but whose content the load refuses (a missing column, an era code out of its
+// range) is damaged: the box says so, with what was refused, and gives no advice for an
+// internal error; a file that cannot be used is said as unreadable with the file and the
+// reason; a data set another run holds is said to be in use.
+TEST(FailureMessages, TheWizardsBoxesNameTheDataSetAndSayWhatIsWrongWithIt) {
+  const fs::path sample = MakeSampleHome();
+  ASSERT_FALSE(sample.empty());
+  const std::string damaged = "データセットが破損しているため、読み込めませんでした。";
+  const struct {
+    const char* name;
+    const char* sql;  // run on the data set's file; empty: none
+    bool held;        // another run holds the data set meanwhile
+    bool notADatabase;
+    std::string first;  // the box's first line
+    std::string said;   // what the box says after the file
+  } cases[] = {
+      {"a missing column", "ALTER TABLE JvSisan DROP COLUMN TaiyouNennsuu", false, false, damaged,
+       "原因\\n    [JvSisan] READ ERROR: no such column: TaiyouNennsuu"},
+      {"an era code out of its range",
+       "UPDATE JvSisan SET SyutokuNengappiGengou = 5 WHERE rowid = (SELECT min(rowid) FROM "
+       "JvSisan)",
+       false, false, damaged, "the era code is not 1 to 4"},
+      {"not a database", "", false, true, "データセットを読み込めませんでした。",
+       ": file is not a database"},
+      {"in use", "", true, false, "選択したデータは現在使用中です。", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path root = FreshTestHome();
+    const fs::path home = root / "home";
+    fs::copy(sample, home, fs::copy_options::recursive);
+    const fs::path file = home / "server" / "data" / "SAMPLE_HOUJIN.sqlite";
+    if (*c.sql != '\0') ASSERT_TRUE(damaged_table::Exec(file, c.sql));
+    if (c.notADatabase) kDamages[0].apply(file);
+    std::string command = "(" + Wizard(home, root, "choose-client") + ")";
+    if (c.held) {
+      const fs::path holding = root / "holding.txt";
+      command = Quote(BuiltTool("quenby-dump")) + " --home " + Quote(home) +
+                " SAMPLE_HOUJIN --hold 60 >/dev/null 2>" + Quote(holding) +
+                " & holder=$!; until grep -q holding " + Quote(holding) +
+                "; do sleep 0.1; done; " + command + "; kill $holder";
+    }
+    RunTool(command, root);
+    const std::string boxes = FileBytes(root / "shots" / "boxes.txt");
+    EXPECT_NE(boxes.find("\t" + c.first + "\\n" + file.string()), std::string::npos) << boxes;
+    EXPECT_NE(boxes.find(c.said), std::string::npos) << boxes;
+    EXPECT_EQ(boxes.find("内部的なエラー"), std::string::npos) << boxes;
+    EXPECT_EQ(boxes.find("サポートまでご連絡ください"), std::string::npos) << boxes;
+    EXPECT_FALSE(fs::exists(root / "wizard.xml"));
   }
 }
 

@@ -37,6 +37,19 @@ TEST(QuenbyCaller, RefusesWhatItCannotUse) {
       {"--window -3", "quenby-caller: --window takes a handle from 1 to 2147483647: -3"},
       {"--window 0", "quenby-caller: --window takes a handle from 1 to 2147483647: 0"},
       {"--window 12x", "quenby-caller: --window takes a handle from 1 to 2147483647: 12x"},
+      // An option given again would take its last value in silence.
+      {"--window 5 --window 7", "quenby-caller: --window is given twice"},
+      {"--message 1 --message 2", "quenby-caller: --message is given twice"},
+      {"--line A --line B", "quenby-caller: --line is given twice"},
+      // The whole line given leaves nothing to the parts of the line made from the options.
+      {"--path a.xml --line X", "quenby-caller: --line cannot be used with --path"},
+      {"--line X --function 1", "quenby-caller: --line cannot be used with --function"},
+      {"--message 9 --line X", "quenby-caller: --line cannot be used with --message"},
+      {"--path ''", "quenby-caller: --path needs a file"},
+      // Control characters are shown, not sent raw to the terminal.
+      {"\"--bo$(printf '\\033')[2Jgus\"", "quenby-caller: unknown argument --bo\\x1b[2Jgus"},
+      {"--window \"$(printf '1\\t2')\"",
+       "quenby-caller: --window takes a handle from 1 to 2147483647: 1\\t2"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Caller(c.arguments), std::string("exit 2\n") + c.said + "\n") << c.arguments;

@@ -22,16 +22,17 @@ struct ToolRun {
 };
 
 // Runs a data-set tool (built beside the test programs) on the home, with the input on its
-// standard input.
+// standard input, or standard input as the shell's redirection gives it.
 ToolRun RunTool(const std::filesystem::path& home, const std::string& tool, const std::string& args,
-                const std::string& input) {
+                const std::string& input, const std::string& redirection = "") {
   const std::filesystem::path program =
       std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "tools" / tool;
   const std::filesystem::path in = home / "run.in", out = home / "run.out", err = home / "run.err";
   std::ofstream(in, std::ios::binary) << input;
-  const std::string command = "'" + program.string() + "' --home '" + home.string() + "' " + args +
-                              " <'" + in.string() + "' >'" + out.string() + "' 2>'" + err.string() +
-                              "'";
+  const std::string command =
+      "'" + program.string() + "' --home '" + home.string() + "' " + args + " " +
+      (redirection.empty() ? "<'" + in.string() + "'" : redirection) + " >'" + out.string() +
+      "' 2>'" + err.string() + "'";
   const int status = std::system(command.c_str());
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, FileBytes(out), FileBytes(err)};
 }
@@ -108,6 +109,49 @@ TEST(ToolPassword, ALongPasswordIsReadWhole) {
     EXPECT_EQ(wrong.status, 2);
     EXPECT_NE(wrong.err.find("パスワードが違います。"), std::string::npos) << wrong.err;
   }
+}
+
+// The password line is read up to a bound, so a line that never ends does not fill the memory,
+// and a standard input that cannot be read is said as such, not as a wrong password: each ends
+// with status 2, nothing written.
+TEST(ToolPassword, ALineTooLongOrAnUnreadableInputIsRefusedWithItsReason) {
+  const std::filesystem::path home = MakeSampleHome();
+  ASSERT_FALSE(home.empty());
+  const CatalogDataSet locked = SampleDataSet(home, "SAMPLE_HOUJIN");
+  const std::string longest(1024 * 1024, 'p');
+  ASSERT_TRUE(Catalog::SetDataPassword(home / "server", locked.DataKey, longest));
+  const std::filesystem::path output = home / "out.xml";
+  const std::string tooLong = "the password line on standard input is longer than 1048576 bytes";
+  const struct {
+    const char* tool;
+    std::string input;
+    std::string redirection;
+    const char* error;
+  } cases[] = {
+      {"quenby-dump", longest + "p\n", "", tooLong.c_str()},
+      {"quenby-export", longest + "p", "", tooLong.c_str()},
+      {"quenby-dump", "", "</dev/zero", tooLong.c_str()},
+      {"quenby-export", "", "<'" + home.string() + "'",
+       "standard input cannot be read: Is a directory"},
+      {"quenby-dump", "", "<&-", "standard input cannot be read: Bad file descriptor"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.tool) + " " + c.redirection);
+    const std::string args = std::string(c.tool) == "quenby-export"
+                                 ? "--password-stdin SAMPLE_HOUJIN '" + output.string() + "'"
+                                 : "--password-stdin SAMPLE_HOUJIN";
+    const ToolRun run = RunTool(home, c.tool, args, c.input, c.redirection);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("\"SAMPLE_HOUJIN\": " + std::string(c.error)), std::string::npos)
+        << run.err;
+    EXPECT_EQ(run.err.find("パスワードが違います。"), std::string::npos) << run.err;
+    EXPECT_EQ(run.out, "");
+    EXPECT_FALSE(std::filesystem::exists(output));
+  }
+  // The longest line taken opens the data set.
+  const ToolRun right =
+      RunTool(home, "quenby-dump", "--password-stdin SAMPLE_HOUJIN", longest + "\n");
+  EXPECT_EQ(right.status, 0) << right.err;
 }
 
 // What a terminal's master side shows until the text appears, the child ends or a time passes.

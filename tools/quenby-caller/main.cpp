@@ -19,13 +19,14 @@
 #include <string>
 
 #include "platform/caller/CallerChannel.h"
+#include "platform/text/ShownPath.h"
 #include "tools/ToolMain.h"
 
 namespace {
 
 constexpr char kHelp[] =
-    "usage: quenby-caller [--window N] [--program PATH] [--message M] [--function F]\n"
-    "                     [--path FILE | --line TEXT]\n"
+    "usage: quenby-caller [--window N] [--program PATH]\n"
+    "                     [[--message M] [--function F] [--path FILE] | --line TEXT]\n"
     "\n"
     "Plays the calling program of the export wizard. It listens on the Unix datagram socket\n"
     "$XDG_RUNTIME_DIR/quenby/window-N (/tmp/quenby-<uid>/window-N when XDG_RUNTIME_DIR is\n"
@@ -35,14 +36,15 @@ constexpr char kHelp[] =
     "It starts the program (--program, by default the quenby of this build) with one\n"
     "argument, the link line N,M,F,\"FILE\" (double quotes in FILE doubled); M defaults to\n"
     "200, F to 2 (post the result) and FILE to quenby-export.xml in the current folder.\n"
-    "--line TEXT passes TEXT instead.\n"
+    "--line TEXT passes TEXT instead. Each option is taken once; PATH and FILE are not empty.\n"
     "\n"
     "Every line the program sends is printed as it arrives: \"ENABLE 0\", \"POST M 2 R\" (R:\n"
     "0 exported, 1 cancelled, 2 anything else), \"FOREGROUND\", \"ENABLE 1\". Once the program\n"
     "has ended and the socket has been quiet for a moment it prints \"exit STATUS\" and\n"
     "removes its socket. Exit status 0, 1 when it could not bind its socket or start the\n"
     "program, 2 for bad usage (an unknown option, a window outside 1 to 2147483647, the\n"
-    "export file's folder unknown because the current folder is gone).\n";
+    "export file's folder unknown because the current folder is gone, an option given twice,\n"
+    "--line with --message, --function or --path).\n";
 
 struct Options {
   long window = 0;
@@ -52,10 +54,12 @@ struct Options {
   std::string path;
   std::string line;
   bool hasLine = false;
+  bool help = false;
 };
 
+// What is wrong, its control characters shown visibly, and the help.
 int Usage(const std::string& error) {
-  std::fprintf(stderr, "quenby-caller: %s\n\n%s", error.c_str(), kHelp);
+  std::fprintf(stderr, "quenby-caller: %s\n\n%s", ShownPath(error).c_str(), kHelp);
   return 2;
 }
 
@@ -81,7 +85,7 @@ std::filesystem::path DefaultProgram() {
 // Makes the folder when it is missing; true when it is the user's own and private.
 bool PrepareFolder(const std::filesystem::path& folder) {
   if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
-    std::fprintf(stderr, "quenby-caller: cannot make %s: %s\n", folder.c_str(),
+    std::fprintf(stderr, "quenby-caller: cannot make %s: %s\n", ShownPath(folder.string()).c_str(),
                  std::strerror(errno));
     return false;
   }
@@ -89,7 +93,7 @@ bool PrepareFolder(const std::filesystem::path& folder) {
     std::fprintf(stderr,
                  "quenby-caller: refusing %s: it is not a folder of this user that only this "
                  "user can write into\n",
-                 folder.c_str());
+                 ShownPath(folder.string()).c_str());
     return false;
   }
   return true;
@@ -99,7 +103,8 @@ int BindSocket(const std::filesystem::path& path) {
   sockaddr_un address{};
   address.sun_family = AF_UNIX;
   if (path.string().size() >= sizeof(address.sun_path)) {
-    std::fprintf(stderr, "quenby-caller: socket path too long: %s\n", path.c_str());
+    std::fprintf(stderr, "quenby-caller: socket path too long: %s\n",
+                 ShownPath(path.string()).c_str());
     return -1;
   }
   std::strcpy(address.sun_path, path.c_str());
@@ -107,7 +112,8 @@ int BindSocket(const std::filesystem::path& path) {
   if (fd < 0) return -1;
   unlink(path.c_str());  // a socket left by an earlier caller of the same number
   if (bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0) {
-    std::fprintf(stderr, "quenby-caller: cannot bind %s: %s\n", path.c_str(), std::strerror(errno));
+    std::fprintf(stderr, "quenby-caller: cannot bind %s: %s\n", ShownPath(path.string()).c_str(),
+                 std::strerror(errno));
     close(fd);
     return -1;
   }
@@ -135,7 +141,7 @@ pid_t Start(const std::string& program, const std::string& argument) {
   close(report[0]);
   if (got > 0) {
     waitpid(child, nullptr, 0);
-    std::fprintf(stderr, "quenby-caller: cannot start %s: %s\n", program.c_str(),
+    std::fprintf(stderr, "quenby-caller: cannot start %s: %s\n", ShownPath(program).c_str(),
                  std::strerror(error));
     return -1;
   }
@@ -148,37 +154,48 @@ int StatusOf(int status) {
   return status;
 }
 
-int Run(int argc, char** argv) {
-  Options options;
+// The options into `options`; empty when they are good, else what is wrong with them.
+std::string Parse(int argc, char** argv, Options& options) {
+  OptionValues values;
   for (int i = 1; i < argc; ++i) {
     const std::string argument = argv[i];
-    // Set when the argument is an option whose value is missing.
-    bool noValue = false;
-    auto value = [&](std::string& into) {
-      noValue = i + 1 >= argc;
-      if (noValue) return false;
-      into = argv[++i];
-      return true;
-    };
-    std::string text;
     if (argument == "--help" || argument == "-h") {
-      std::fputs(kHelp, stdout);
-      return 0;
-    } else if (argument == "--window" && value(text)) {
-      if (!ParseWindow(text, options.window)) {
-        return Usage("--window takes a handle from 1 to 2147483647: " + text);
-      }
-    } else if (argument == "--program" && value(options.program)) {
-    } else if (argument == "--message" && value(options.message)) {
-    } else if (argument == "--function" && value(options.function)) {
-    } else if (argument == "--path" && value(options.path)) {
-    } else if (argument == "--line" && value(options.line)) {
-      options.hasLine = true;
-    } else if (noValue) {
-      return Usage(argument + " takes a value");
-    } else {
-      return Usage("unknown argument " + argument);
+      options.help = true;
+      return {};
     }
+    std::string* into = argument == "--window"     ? nullptr
+                        : argument == "--program"  ? &options.program
+                        : argument == "--message"  ? &options.message
+                        : argument == "--function" ? &options.function
+                        : argument == "--path"     ? &options.path
+                        : argument == "--line"     ? &options.line
+                                                   : nullptr;
+    if (into == nullptr && argument != "--window") return "unknown argument " + argument;
+    if (i + 1 >= argc) return argument + " takes a value";
+    const std::string value = argv[++i];
+    const OptionValue kind = argument == "--program" || argument == "--path" ? OptionValue::kFile
+                                                                             : OptionValue::kText;
+    if (std::string wrong = values.Take(argument, value, kind); !wrong.empty()) return wrong;
+    if (into != nullptr) {
+      *into = value;
+    } else if (!ParseWindow(value, options.window)) {
+      return "--window takes a handle from 1 to 2147483647: " + value;
+    }
+  }
+  // The line given whole leaves no place for the parts of the line made here.
+  options.hasLine = values.Given("--line");
+  for (const char* part : {"--message", "--function", "--path"}) {
+    if (options.hasLine && values.Given(part)) return std::string("--line cannot be used with ") + part;
+  }
+  return {};
+}
+
+int Run(int argc, char** argv) {
+  Options options;
+  if (const std::string wrong = Parse(argc, argv, options); !wrong.empty()) return Usage(wrong);
+  if (options.help) {
+    std::fputs(kHelp, stdout);
+    return 0;
   }
   if (options.window == 0) options.window = getpid();
   if (options.program.empty()) options.program = DefaultProgram().string();

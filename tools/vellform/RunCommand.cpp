@@ -32,7 +32,6 @@
 #include <string>
 #include <vector>
 
-#include "OptionValues.h"
 #include "RunScript.h"
 #include "ToolFiles.h"
 #include "platform/print/CPrnDoc.h"

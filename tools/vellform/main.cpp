@@ -40,7 +40,6 @@
 #include <string>
 #include <vector>
 
-#include "OptionValues.h"
 #include "RunScript.h"
 #include "ToolFiles.h"
 #include "formlib/job/CPCCust.h"
