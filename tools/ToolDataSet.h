@@ -13,6 +13,7 @@
 #include "platform/datamanager/Catalog.h"
 #include "platform/datamanager/ServerFolder.h"
 #include "platform/datamanager/UnusableFiles.h"
+#include "platform/sys/OpenFailures.h"
 #include "schedules/settings/JVHoujinzei.h"
 
 // Points $QUENBY_HOME (where the data manager and the registry look) at the home when one is
@@ -55,12 +56,17 @@ inline void SayUnusableDataSetFile(const char* tool, const CatalogDataSet& dataS
             << "\" cannot be used: " << unusable << "\n";
 }
 
-// The exception's message and its trace, one entry a line.
+// The exception's message and its trace, one entry a line; then each file the run could not
+// open on the way, with the system's reason.
 inline void PrintProgramException(const char* tool, const CJVException& e) {
   std::cerr << tool << ": " << e.GetMessage() << "\n";
   for (int i = 0; i < e.GetTraceCount(); ++i) {
     const TraceEntry& entry = e.GetTraceAt(i);
     std::cerr << "  at " << entry.className << "::" << entry.method << "\n";
+  }
+  for (const OpenFailure& failure : TakeOpenFailures()) {
+    std::cerr << tool << ": cannot open " << ShownPath(failure.path.string()) << ": "
+              << failure.reason << "\n";
   }
 }
 

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <sstream>
 
@@ -10,6 +11,7 @@
 #include "formlib/forms/CPCCustForm.h"
 #include "formlib/job/CPCCust.h"
 #include "formlib/text/DefinitionText.h"
+#include "platform/sys/OpenFailures.h"
 #include "platform/sys/RunInputs.h"
 #include "platform/text/Base64.h"
 #include "platform/text/Cp932.h"
@@ -60,17 +62,25 @@ int CPCCustFile::_open() {
     AddRunInputFile(path_ + "x");
   }
   const std::string resolved = ResolvePath(path_, &encoded_);
+  // A definition that cannot be opened is named with the system's reason: the status alone
+  // cannot tell a missing file from one the process had no descriptor left for.
+  auto notOpened = [&] {
+    NoteOpenFailure(resolved, errno);
+    return 14;
+  };
   struct stat info {};
+  errno = 0;
   if (stat(resolved.c_str(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode)) {
     std::ifstream stream(resolved, std::ios::in | std::ios::binary);
-    if (!stream.is_open()) return 14;
+    if (!stream.is_open()) return notOpened();
     std::ostringstream whole;
     whole << stream.rdbuf();
     if (stream.bad()) return 14;
     file_ = std::make_unique<std::istringstream>(whole.str());
   } else {
+    errno = 0;
     auto stream = std::make_unique<std::ifstream>(resolved, std::ios::in | std::ios::binary);
-    if (!stream->is_open()) return 14;
+    if (!stream->is_open()) return notOpened();
     file_ = std::move(stream);
   }
   opened_ = true;

@@ -5,10 +5,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+
 #include "platform/datamanager/DataPassword.h"
 #include "platform/datamanager/ServerFolder.h"
 #include "platform/datamanager/SqliteStatement.h"
 #include "platform/datastore/DataStore.h"
+#include "platform/sys/OpenFailures.h"
 #include "platform/sys/QuenbyHome.h"
 
 namespace {
@@ -109,7 +112,10 @@ bool MakePrivateFolder(const std::filesystem::path& folder) {
 // Creates a file readable by its owner only, or narrows the mode of one that exists.
 bool MakePrivateFile(const std::filesystem::path& file) {
   int fd = open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-  if (fd < 0) return false;
+  if (fd < 0) {
+    NoteOpenFailure(file, errno);
+    return false;
+  }
   bool ok = fchmod(fd, 0600) == 0;
   close(fd);
   return ok;

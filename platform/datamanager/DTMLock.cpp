@@ -6,6 +6,7 @@
 
 #include "platform/datamanager/DTMObjects.h"
 #include "platform/datastore/LastError.h"
+#include "platform/sys/OpenFailures.h"
 #include "platform/sys/QuenbyHome.h"
 
 DTMLock::~DTMLock() {
@@ -15,12 +16,14 @@ DTMLock::~DTMLock() {
 DTMLock* TakeDataLock(const std::filesystem::path& serverFolder, long dataKey) {
   std::filesystem::path folder = serverFolder / "locks";
   if (!CreatePrivateFolder(folder)) {
+    NoteOpenFailure(folder, errno);
     SetLastErrorCode(kErrLockFile);
     return nullptr;
   }
   std::filesystem::path file = folder / (std::to_string(dataKey) + ".lock");
   int fd = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
   if (fd < 0) {
+    NoteOpenFailure(file, errno);
     SetLastErrorCode(kErrLockFile);
     return nullptr;
   }

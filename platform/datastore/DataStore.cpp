@@ -7,6 +7,7 @@
 
 #include "platform/datamanager/ServerFolder.h"
 #include "platform/datastore/LastError.h"
+#include "platform/sys/OpenFailures.h"
 
 namespace {
 
@@ -84,6 +85,10 @@ std::shared_ptr<sqlite3> OpenSqliteFile(const std::string& path, bool create) {
   sqlite3* raw = nullptr;
   int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
   if (sqlite3_open_v2(path.c_str(), &raw, flags, nullptr) != SQLITE_OK) {
+    // The system's reason, where the open failed for one (too many open files).
+    if (const int error = raw != nullptr ? sqlite3_system_errno(raw) : 0; error != 0) {
+      NoteOpenFailure(path, error);
+    }
     sqlite3_close(raw);
     return nullptr;
   }

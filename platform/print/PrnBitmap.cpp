@@ -1,12 +1,14 @@
 #include "platform/print/PrnBitmap.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <mutex>
 #include <vector>
 
+#include "platform/sys/OpenFailures.h"
 #include "platform/sys/RunInputs.h"
 
 namespace {
@@ -117,8 +119,12 @@ cairo_status_t ReadPng(void* closure, unsigned char* data, unsigned int length) 
 }  // namespace
 
 PrnImage LoadPrnImage(const std::filesystem::path& path) {
+  errno = 0;
   std::ifstream in(path, std::ios::binary);
-  if (!in) return nullptr;
+  if (!in) {
+    NoteOpenFailure(path, errno);
+    return nullptr;
+  }
   std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (bytes.size() >= 8 && bytes.compare(0, 8, "\x89PNG\r\n\x1a\n") == 0) {
     std::string_view rest(bytes);

@@ -7,7 +7,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 
 #include "platform/sys/ProgramSignals.h"
@@ -20,20 +22,29 @@ namespace {
 struct Fault {
   const char* name;
   void (*make)();
+  int signal;  // the signal the fault ends the program with
 };
 
 const Fault kFaults[] = {
-    {"NullWrite", [] { *static_cast<volatile int*>(nullptr) = 1; }},
+    {"NullWrite", [] { *static_cast<volatile int*>(nullptr) = 1; }, SIGSEGV},
+#if defined(__x86_64__) || defined(__i386__)
+    // The instruction itself: a division written in C++ by a zero the compiler can see
+    // (even through a volatile) may be turned into a comparison that never faults.
     {"DivisionByZero",
      [] {
-       volatile int zero = 0;
-       volatile int quotient = 1 / zero;
-       (void)quotient;
-     }},
-    {"Trap", [] { __builtin_trap(); }},
-    {"Abort", [] { std::abort(); }},
-    {"RaisedBus", [] { raise(SIGBUS); }},
-    {"RaisedSys", [] { raise(SIGSYS); }},
+       int quotient = 1;
+       const int zero = 0;
+       asm volatile("cltd\n\tidivl %[divisor]"
+                    : "+a"(quotient)
+                    : [divisor] "r"(zero)
+                    : "edx", "cc");
+     },
+     SIGFPE},
+#endif
+    {"Trap", [] { __builtin_trap(); }, SIGILL},
+    {"Abort", [] { std::abort(); }, SIGABRT},
+    {"RaisedBus", [] { raise(SIGBUS); }, SIGBUS},
+    {"RaisedSys", [] { raise(SIGSYS); }, SIGSYS},
 };
 
 void PrintTo(const Fault& fault, std::ostream* out) { *out << fault.name; }
@@ -61,16 +72,37 @@ pid_t StartChild(const fs::path& folder, void (*fault)()) {
   return child;
 }
 
+// The child's raw wait status; a child that has not ended within the bound is killed, and
+// the test fails by name instead of waiting for ever.
+int WaitEnded(pid_t child) {
+  for (int tries = 0; tries < 1000; ++tries) {
+    int raw = 0;
+    const pid_t ended = waitpid(child, &raw, WNOHANG);
+    if (ended == child) return raw;
+    if (ended < 0) {
+      ADD_FAILURE() << "waitpid: " << strerror(errno);
+      return 0;
+    }
+    usleep(10'000);
+  }
+  ADD_FAILURE() << "the child did not end within 10 seconds";
+  kill(child, SIGKILL);
+  int raw = 0;
+  waitpid(child, &raw, 0);
+  return 0;
+}
+
 class OwnFault : public testing::TestWithParam<Fault> {};
 
 TEST_P(OwnFault, EndsTheProgramWithoutItsEnding) {
   const fs::path folder = FreshTestHome() / "scratch";
   fs::create_directories(folder);
   const pid_t child = StartChild(folder, GetParam().make);
-  int raw = 0;
-  ASSERT_EQ(waitpid(child, &raw, 0), child);
+  const int raw = WaitEnded(child);
   // Killed by the fault's signal, or ended by a sanitizer's report of it.
-  EXPECT_TRUE(WIFSIGNALED(raw) || (WIFEXITED(raw) && WEXITSTATUS(raw) != 0)) << raw;
+  EXPECT_TRUE((WIFSIGNALED(raw) && WTERMSIG(raw) == GetParam().signal) ||
+              (WIFEXITED(raw) && WEXITSTATUS(raw) != 0))
+      << raw;
   EXPECT_TRUE(fs::exists(folder));
 }
 
@@ -86,8 +118,7 @@ TEST(OwnFault, TheSameSignalFromAnotherProcessIsAnEnding) {
     fs::create_directories(folder);
     const pid_t child = StartChild(folder, nullptr);
     kill(child, signal);
-    int raw = 0;
-    ASSERT_EQ(waitpid(child, &raw, 0), child);
+    const int raw = WaitEnded(child);
     EXPECT_TRUE(WIFSIGNALED(raw) && WTERMSIG(raw) == signal) << raw;
     EXPECT_FALSE(fs::exists(folder));
   }

@@ -109,7 +109,11 @@ int BindSocket(const std::filesystem::path& path) {
   }
   std::strcpy(address.sun_path, path.c_str());
   const int fd = socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-  if (fd < 0) return -1;
+  if (fd < 0) {
+    std::fprintf(stderr, "quenby-caller: cannot make the socket %s: %s\n", ShownPath(path.string()).c_str(),
+                 std::strerror(errno));
+    return -1;
+  }
   unlink(path.c_str());  // a socket left by an earlier caller of the same number
   if (bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0) {
     std::fprintf(stderr, "quenby-caller: cannot bind %s: %s\n", ShownPath(path.string()).c_str(),
@@ -122,10 +126,20 @@ int BindSocket(const std::filesystem::path& path) {
 
 // Starts the program with the one argument; -1 when it could not be started.
 pid_t Start(const std::string& program, const std::string& argument) {
+  auto cannotStart = [&](int error) {
+    std::fprintf(stderr, "quenby-caller: cannot start %s: %s\n", ShownPath(program).c_str(),
+                 std::strerror(error));
+    return -1;
+  };
   int report[2];
-  if (pipe2(report, O_CLOEXEC) != 0) return -1;
+  if (pipe2(report, O_CLOEXEC) != 0) return cannotStart(errno);
   const pid_t child = fork();
-  if (child < 0) return -1;
+  if (child < 0) {
+    const int error = errno;
+    close(report[0]);
+    close(report[1]);
+    return cannotStart(error);
+  }
   if (child == 0) {
     close(report[0]);
     RestoreWriteSignals();
@@ -141,9 +155,7 @@ pid_t Start(const std::string& program, const std::string& argument) {
   close(report[0]);
   if (got > 0) {
     waitpid(child, nullptr, 0);
-    std::fprintf(stderr, "quenby-caller: cannot start %s: %s\n", ShownPath(program).c_str(),
-                 std::strerror(error));
-    return -1;
+    return cannotStart(error);
   }
   return child;
 }

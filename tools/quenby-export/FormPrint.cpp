@@ -11,6 +11,7 @@
 #include "export/OutputGuard.h"
 #include "platform/print/CPrnDoc.h"
 #include "platform/print/PrnFontInputs.h"
+#include "platform/sys/OpenFailures.h"
 #include "platform/sys/RunInputs.h"
 #include "platform/sys/SystemInfo.h"
 #include "platform/sys/WriteFailures.h"
@@ -46,6 +47,7 @@ void ReportJobStatus(const CJVOutPutB60S6XXX& form, const CPCCust& job, int stat
     if (status == 14 || status == 15) {
       err << " (" << definition.string() << ", line " << job.GetCustFileLine() << ")";
     }
+    if (const std::string opened = TakeOpenFailuresText(); !opened.empty()) err << ": " << opened;
     err << "\n";
   }
 }

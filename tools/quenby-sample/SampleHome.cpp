@@ -8,6 +8,7 @@
 
 #include "platform/datamanager/Catalog.h"
 #include "platform/datamanager/ServerFolder.h"
+#include "platform/sys/OpenFailures.h"
 #include "platform/sys/QuenbyHome.h"
 #include "platform/sys/SystemInfo.h"
 #include "platform/text/ShownPath.h"
@@ -58,6 +59,18 @@ CatalogDataSet CatalogRow(const ClientSpec& c) {
   return d;
 }
 
+// "cannot add <what> to the catalogue <path>: <reason>", the reason a file that could not be
+// opened (a data set's, the catalogue's own), or else what keeps the catalogue from being
+// written.
+std::string CatalogueFailure(const std::string& what, const std::filesystem::path& server) {
+  std::string reason = TakeOpenFailuresText();
+  if (const int error = LikelyWriteError(CatalogPath(server)); reason.empty() && error != 0) {
+    reason = GetSystemErrorText(error);
+  }
+  return "cannot add " + what + " to the catalogue " + ShownPath(CatalogPath(server).string()) +
+         (reason.empty() ? std::string() : ": " + reason);
+}
+
 // The server product's default business database, with one business record per client (not
 // per business year).
 void AddBusinessDatabase(const std::filesystem::path& server,
@@ -69,7 +82,7 @@ void AddBusinessDatabase(const std::filesystem::path& server,
   database.CreateDate = "2007-04-02 09:00:00";
   database.SaveDate = "2013-05-24 16:20:00";
   if (!Catalog::AddKibDatabase(server, database)) {
-    throw std::runtime_error("cannot add the business database to the catalogue");
+    throw std::runtime_error(CatalogueFailure("the business database", server));
   }
   std::set<std::string> added;
   for (const ClientSpec& c : clients) {
@@ -121,10 +134,7 @@ void CreateSampleHome(long largeAssets, const std::function<void(const std::stri
     ThrowIfStopped();
     const std::filesystem::path file = Catalog::AddDataSet(folder, CatalogRow(client));
     if (file.empty()) {
-      const int error = LikelyWriteError(CatalogPath(folder));
-      throw std::runtime_error("cannot add " + client.databaseName + " to the catalogue " +
-                               ShownPath(CatalogPath(folder).string()) +
-                               (error != 0 ? ": " + GetSystemErrorText(error) : std::string()));
+      throw std::runtime_error(CatalogueFailure(client.databaseName, folder));
     }
     AssetGenerator more;
     if (client.databaseName == "SAMPLE_LARGE") {

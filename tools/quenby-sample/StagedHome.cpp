@@ -23,6 +23,21 @@ fs::path MakeHiddenFolder(const fs::path& folder, const std::string& prefix) {
   return pattern;
 }
 
+// Removes the folder and all it holds with one descriptor open at a time: each folder's names
+// are read and its descriptor closed before its subfolders are entered. A build that failed
+// for lack of descriptors has only a few to remove with (fs::remove_all holds one per level).
+void RemoveTree(const fs::path& path) {
+  std::error_code ec;
+  if (fs::is_directory(fs::symlink_status(path, ec))) {
+    std::vector<fs::path> inside;
+    for (fs::directory_iterator it(path, ec), end; !ec && it != end; it.increment(ec)) {
+      inside.push_back(it->path());
+    }
+    for (const fs::path& entry : inside) RemoveTree(entry);
+  }
+  fs::remove(path, ec);
+}
+
 }  // namespace
 
 std::string SystemFailure(const std::string& what, const fs::path& path, int error) {
@@ -57,16 +72,14 @@ StagedHome::StagedHome(const fs::path& home) {
   }
   if (!madeParent_.empty() && !CreatePrivateFolder(parent)) {
     const int error = errno;
-    std::error_code ec;
-    fs::remove_all(madeParent_, ec);
+    RemoveTree(madeParent_);
     throw std::runtime_error(SystemFailure("cannot create the folder", parent, error));
   }
   target_ = target;
   try {
     staging_ = MakeHiddenFolder(parent, "." + target.filename().string() + ".");
   } catch (...) {
-    std::error_code ec;
-    if (!madeParent_.empty()) fs::remove_all(madeParent_, ec);
+    if (!madeParent_.empty()) RemoveTree(madeParent_);
     throw;
   }
   homeFolder_ = staging_;
@@ -75,10 +88,9 @@ StagedHome::StagedHome(const fs::path& home) {
 
 StagedHome::~StagedHome() {
   if (committed_) return;
-  std::error_code ec;
-  fs::remove_all(staging_, ec);
-  if (!madeParent_.empty()) fs::remove_all(madeParent_, ec);
-  for (const fs::path& folder : newInHome_) fs::remove_all(folder, ec);
+  RemoveTree(staging_);
+  if (!madeParent_.empty()) RemoveTree(madeParent_);
+  for (const fs::path& folder : newInHome_) RemoveTree(folder);
 }
 
 void StagedHome::Commit() {

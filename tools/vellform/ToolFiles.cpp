@@ -13,6 +13,7 @@
 #include "platform/print/PrnBitmap.h"
 #include "platform/print/PrnOutput.h"
 #include "platform/sys/MadeFolders.h"
+#include "platform/sys/OpenFailures.h"
 #include "platform/sys/SystemInfo.h"
 #include "platform/sys/WriteFailures.h"
 #include "platform/text/ShownPath.h"
@@ -23,7 +24,13 @@ int ReportWriteFailures() {
     std::fprintf(stderr, "vellform: %s could not be written: %s\n",
                  ShownPath(failure.path.string()).c_str(), failure.reason.c_str());
   }
-  return static_cast<int>(failures.size());
+  // The files it could not read (the definition, a bitmap) fail the job with a status only.
+  const std::vector<OpenFailure> unopened = TakeOpenFailures();
+  for (const OpenFailure& failure : unopened) {
+    std::fprintf(stderr, "vellform: cannot open %s: %s\n", ShownPath(failure.path.string()).c_str(),
+                 failure.reason.c_str());
+  }
+  return static_cast<int>(failures.size() + unopened.size());
 }
 
 // Opened without waiting: a pipe (a definition given as <(...)) opens at once.
