@@ -110,8 +110,8 @@ int BindSocket(const std::filesystem::path& path) {
   std::strcpy(address.sun_path, path.c_str());
   const int fd = socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
   if (fd < 0) {
-    std::fprintf(stderr, "quenby-caller: cannot make the socket %s: %s\n", ShownPath(path.string()).c_str(),
-                 std::strerror(errno));
+    std::fprintf(stderr, "quenby-caller: cannot make the socket %s: %s\n",
+                 ShownPath(path.string()).c_str(), std::strerror(errno));
     return -1;
   }
   unlink(path.c_str());  // a socket left by an earlier caller of the same number
