@@ -279,7 +279,8 @@ void CJVSisan::Read(CTraxWndProcessingMsg* progress) {
           ReadColumns(columns, rowset, &data);
           CheckReadCode(data.SisanCode);
           for (const SisanDateColumn& date : SisanDateColumns()) {
-            CheckStoredEraDate(*rowset, AssetCodeText(data.SisanCode, data.SisanBukatuCode),
+            CheckStoredEraDate(*rowset,
+                               "asset " + AssetCodeText(data.SisanCode, data.SisanBukatuCode),
                                date.name, data.*date.field);
           }
           ReadCode(rowset, columns.SisanNaibuCode, &record->NaibuCode);

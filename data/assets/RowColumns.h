@@ -15,7 +15,7 @@ inline void ReadEraDate(CJVDB* db, CTraxDBARowset* rs, const std::string& stem,
   date->YY = db->GetByte(rs, stem + "YY");
   date->MM = db->GetByte(rs, stem + "MM");
   date->DD = db->GetByte(rs, stem + "DD");
-  CheckStoredEraDate(*rs, asset, stem, *date);
+  CheckStoredEraDate(*rs, "asset " + asset, stem, *date);
 }
 
 inline void WriteEraDate(CTraxDBARowset* rs, const std::string& stem, const WarekiYMD& date) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/assets/StoredEraDate.h"
 #include "data/regions/TiikiColumns.h"
 #include "data/store/JVDB.h"
 #include "data/store/Schema.h"
@@ -147,6 +148,16 @@ void CJVTiiki::ReadRegions(CTraxWndProcessingMsg* progress) {
         } else {
           text = HeldText(m_pDB->GetByte(row, column.name), column.format);
         }
+      }
+      // The dates of the declaration, as the asset tables keep theirs, are days of an era.
+      for (const char* stem : {"Teisyutu", "Jigyoukaisi"}) {
+        const std::string s = stem;
+        WarekiYMD date;
+        date.Gengou = m_pDB->GetByte(row, s + "Gengou");
+        date.YY = m_pDB->GetByte(row, s + "YY");
+        date.MM = m_pDB->GetByte(row, s + "MM");
+        date.DD = m_pDB->GetByte(row, s + "DD");
+        CheckStoredEraDate(*row, "region " + record->Code, s, date);
       }
       lastCode = record->Code;
       readAny = true;

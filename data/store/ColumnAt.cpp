@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/store/StoredValueFault.h"
 #include "platform/datastore/DataStore.h"
 #include "platform/text/Cp932.h"
 
@@ -16,25 +17,26 @@ constexpr int kTextBufferBytes = 255;
 
 unsigned char ByteAt(CTraxDBARowset* rowset, int column) {
   unsigned char value = 0;
-  rowset->GetByteAt(column, &value, nullptr);
+  RefuseStoredValue(*rowset, rowset->GetByteAt(column, &value, nullptr));
   return value;
 }
 
 long LongAt(CTraxDBARowset* rowset, int column) {
   long value = 0;
-  rowset->GetLongAt(column, &value, nullptr);
+  RefuseStoredValue(*rowset, rowset->GetLongAt(column, &value, nullptr));
   return value;
 }
 
 double DoubleAt(CTraxDBARowset* rowset, int column) {
   double value = 0.0;
-  rowset->GetDoubleAt(column, &value, nullptr);
+  RefuseStoredValue(*rowset, rowset->GetDoubleAt(column, &value, nullptr));
   return value;
 }
 
 void TextAt(CTraxDBARowset* rowset, int column, int width, std::string* text) {
-  if (!rowset->GetStringAt(column, text, nullptr)) {
+  if (const int answer = rowset->GetStringAt(column, text, nullptr); !answer) {
     text->clear();
+    RefuseStoredValue(*rowset, answer);
     return;
   }
   // One cut at the narrower width equals the read's cut followed by the field's; a UTF-8

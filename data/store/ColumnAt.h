@@ -5,7 +5,8 @@ class CTraxDBARowset;
 
 // Reads of the current row by a column index bound once per statement
 // (CTraxDBARowset::ColumnOf), with the conversions of CJVDB's reads by name: NULL, a column
-// the row set lacks (-1) and a failed read give 0 or "". A reader of many rows binds its
+// the row set lacks (-1) and a failed read give 0 or ""; a stored value that does not fit
+// raises the read error of StoredValueFault.h. A reader of many rows binds its
 // columns before the first row instead of finding each column by name on every row.
 unsigned char ByteAt(CTraxDBARowset* rowset, int column);
 long LongAt(CTraxDBARowset* rowset, int column);

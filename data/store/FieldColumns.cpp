@@ -1,5 +1,8 @@
 #include "data/store/FieldColumns.h"
 
+#include <cstdlib>
+
+#include "data/assets/StoredEraDate.h"
 #include "data/store/JVDB.h"
 #include "data/store/Schema.h"
 #include "platform/text/Cp932.h"
@@ -19,7 +22,41 @@ FieldColumns& FieldColumns::Long(std::string name, int& field) {
   return *this;
 }
 
+namespace {
+
+// The number a text field holds of an era-date part; the store gave the integer's text.
+int PartOf(const std::vector<FieldColumns::Column>& columns, const std::string& name) {
+  for (const FieldColumns::Column& column : columns) {
+    if (column.name == name && column.kind == FieldColumns::kText) {
+      return std::atoi(column.text->c_str());
+    }
+    if (column.name == name) return *column.number;
+  }
+  return 0;
+}
+
+}  // namespace
+
+void FieldColumns::CheckEraDates(CJVDB* db, CTraxDBARowset* rows) const {
+  for (const Column& column : m_Columns) {
+    const size_t at = column.name.rfind("Gengou");
+    if (at == std::string::npos || at + 6 != column.name.size()) continue;
+    const std::string stem = column.name.substr(0, at);
+    WarekiYMD date;
+    date.Gengou = PartOf(m_Columns, column.name);
+    date.YY = PartOf(m_Columns, stem + "YY");
+    date.MM = PartOf(m_Columns, stem + "MM");
+    date.DD = PartOf(m_Columns, stem + "DD");
+    CheckStoredEraDate(*rows, "region " + db->GetText(rows, "TiikiNaibuCode"), stem, date);
+  }
+}
+
 void FieldColumns::Read(CJVDB* db, CTraxDBARowset* rows) const {
+  ReadFields(db, rows);
+  CheckEraDates(db, rows);
+}
+
+void FieldColumns::ReadFields(CJVDB* db, CTraxDBARowset* rows) const {
   for (const Column& column : m_Columns) {
     switch (column.kind) {
       case kText:

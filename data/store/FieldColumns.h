@@ -29,7 +29,8 @@ class FieldColumns {
     return *this;
   }
 
-  // Reads every column of the current row into its field: NULL gives the empty text or 0.
+  // Reads every column of the current row into its field: NULL gives the empty text or 0. A
+  // date kept as <stem>Gengou, YY, MM and DD must be a day of an era (StoredEraDate.h).
   void Read(CJVDB* db, CTraxDBARowset* rows) const;
   // Sets every column of the row being added. A text longer than a column holds is cut at a
   // character boundary; an empty text is stored as NULL (the session's text writer).
@@ -38,5 +39,8 @@ class FieldColumns {
   const std::vector<Column>& Columns() const { return m_Columns; }
 
  private:
+  void ReadFields(CJVDB* db, CTraxDBARowset* rows) const;
+  void CheckEraDates(CJVDB* db, CTraxDBARowset* rows) const;
+
   std::vector<Column> m_Columns;
 };

@@ -7,6 +7,7 @@
 #include "data/base/ProgramTitle.h"
 #include "data/era/JVYMDCalc.h"
 #include "data/store/MissingColumn.h"
+#include "data/store/StoredValueFault.h"
 #include "platform/datamanager/DataList.h"
 #include "platform/datastore/LastError.h"
 #include "platform/ui/MaskMode.h"
@@ -208,11 +209,15 @@ void CJVDB::ReadData() {
         record->GetString(column, &value, &isNull);
         field = isNull ? std::string() : Cp932Cut(value, width);
       };
+      // The business year's start and end and the client's kind are what every figure of
+      // the data set rests on: a value that is missing or is not one (a date that is no day,
+      // a kind other than corporation or individual) refuses the data set, naming it.
       auto date = [&](const char* column, WarekiYMD& field) {
         COleDateTime value;
         value.SetStatus(COleDateTime::invalid);
         int isNull = 0;
-        record->GetDate(column, &value, &isNull);
+        RefuseStoredValue(*record, record->GetDate(column, &value, &isNull));
+        if (isNull) RefuseRowValue(*record, column, "NULL", "the date is missing");
         field = DateToWareki(value);
       };
       text("KomonsakiCode", m_Info.KomonsakiCode, KomonsakiInfo::kKomonsakiCode);
@@ -223,7 +228,11 @@ void CJVDB::ReadData() {
       date("JigyonendoTo", m_Info.JigyonendoTo);
       long kind = 0;
       int isNull = 0;
-      record->GetLong("HojinKojinKubun", &kind, &isNull);
+      RefuseStoredValue(*record, record->GetLong("HojinKojinKubun", &kind, &isNull));
+      if (isNull || (kind != 1 && kind != 2)) {
+        RefuseRowValue(*record, "HojinKojinKubun", isNull ? "NULL" : std::to_string(kind),
+                       "not 1 (corporation) or 2 (individual)");
+      }
       m_Info.HojinKojinKubun = kind;
       text("XoENEA_KojinBangou", m_Info.KojinBangou, KomonsakiInfo::kKojinBangou);
       text("XoENEA_HoujinBangou", m_Info.HoujinBangou, KomonsakiInfo::kHoujinBangou);
@@ -436,6 +445,8 @@ const void* CJVDB::GetColumn(CTraxDBARowset* rowset, const std::string& name, in
   if (answer == 0 && rowset->ColumnOf(name) < 0) {
     Traced("GetColumn()", [&] { ThrowMissingColumn(*rowset, name); });
   }
+  // Nor has a value that does not fit its column.
+  if (answer == 0) Traced("GetColumn()", [&] { RefuseStoredValue(*rowset, answer); });
   return buffer;
 }
 

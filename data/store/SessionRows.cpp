@@ -1,8 +1,11 @@
 #include "data/store/SessionRows.h"
 
+#include <algorithm>
 #include "data/base/ComObject.h"
 #include "data/base/OutsideObject.h"
+
 #include "data/store/JVDB.h"
+#include "data/store/StoredValueFault.h"
 #include "platform/text/Format.h"
 
 SessionRows::SessionRows(CJVDB* db, const std::string& sql, int mode,
@@ -21,11 +24,22 @@ TableRows::TableRows(const CComObject& reader, CJVDB* db, const std::string& tab
                      const std::string& sql, const std::vector<DBParam>& params)
     : m_Reader(reader), m_Table(table), m_Rows(db, sql, 1, params) {
   if (m_Rows.Get() == nullptr) Fail();
+  const std::vector<std::string>& names = m_Rows.Get()->ColumnNames();
+  const auto counter = std::find(names.begin(), names.end(), "DataCounter");
+  m_Counter = counter == names.end() ? -1 : static_cast<int>(counter - names.begin());
+  CheckCounter();
 }
 
 void TableRows::Next() {
   m_Rows.Next();
   if (m_Rows.Get()->StepFailed()) Fail();
+  CheckCounter();
+}
+
+void TableRows::CheckCounter() {
+  if (m_Counter < 0 || !m_Rows.HasRow()) return;
+  long counter = 0;
+  RefuseStoredValue(*m_Rows.Get(), m_Rows.Get()->GetLongAt(m_Counter, &counter, nullptr));
 }
 
 void TableRows::Fail() const { m_Reader.Throw("[" + m_Table + "] READ ERROR"); }

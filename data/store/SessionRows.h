@@ -30,7 +30,9 @@ class SessionRows {
 // The rows a table reader reads from its SELECT, under the one rule of every reader: a SELECT
 // that cannot be opened (a missing table, a damaged file) and a step that fails before the
 // end of the rows (a damaged page) raise "[<table>] READ ERROR" through the reader, so that a
-// damaged data set never loads in part. The records read before the failure stay read.
+// damaged data set never loads in part. The records read before the failure stay read. A row's
+// DataCounter, which orders the rows in the SELECT itself, must be a number of its column
+// (StoredValueFault.h): as text it would sort the row last.
 class TableRows {
  public:
   TableRows(const CComObject& reader, CJVDB* db, const std::string& table, const std::string& sql,
@@ -46,10 +48,12 @@ class TableRows {
 
  private:
   [[noreturn]] void Fail() const;
+  void CheckCounter();
 
   const CComObject& m_Reader;
   std::string m_Table;
   SessionRows m_Rows;
+  int m_Counter = -1;  // the DataCounter column, -1 without one
 };
 
 // Adds the rows of one region attachment table for the data set: each row starts with the

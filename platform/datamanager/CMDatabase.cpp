@@ -44,6 +44,8 @@ bool ReadRecords(const std::shared_ptr<sqlite3>& db, const std::string& kibKey,
     r.DeleteFlag = static_cast<int>(s.Int(11));
     r.TantoushaName = s.Text(12);
     r.UpdateDate = ParseIsoDateTime(s.Text(13));
+    // A record whose numbers are not numbers is not read as 0: the search fails.
+    if (!s.Fault().empty()) return false;
     list->push_back(std::move(r));
   }
   return true;
@@ -127,6 +129,7 @@ int CTraxCMDatabase::GetKibDBList(std::vector<CTraxCMDKibDBInfo>* list, int) {
     info.KibNumber = static_cast<int>(s.Int(2));
     info.CreateDate = ParseIsoDateTime(s.Text(3));
     info.SaveDate = ParseIsoDateTime(s.Text(4));
+    if (!s.Fault().empty()) return 0;
     list->push_back(std::move(info));
   }
   return 1;

@@ -206,19 +206,31 @@ std::filesystem::path Catalog::AddDataSet(const std::filesystem::path& serverFol
   return file;
 }
 
-std::vector<CatalogDataSet> Catalog::ListDataSets(const std::filesystem::path& serverFolder) {
+std::vector<CatalogDataSet> Catalog::ListDataSets(const std::filesystem::path& serverFolder,
+                                                  std::string* unreadable) {
   std::vector<CatalogDataSet> result;
+  if (unreadable) unreadable->clear();
   std::shared_ptr<sqlite3> db = Open(serverFolder);
   if (!db) return result;
-  SqliteStatement s(db,
-                    "SELECT X.Q7DataKey, DatabaseName, DataName, ProductKind, Program, "
-                    "KomonsakiCode, XoENEA_KomonsakiNameFurigana, XoEN16_KomonsakiName, "
-                    "XoENEA_KojinBangou, XoENEA_HoujinBangou, XoENEA_MailAddress, "
-                    "XoENEA_PdfPassword, XoENEA_YagoFurigana, XoENEA_Yago, Comment, DataStatus, "
-                    "CompletionFlag, StatusText, CarryingOutFlag, ReadOnlyFlag, PasswordLockFlag, "
-                    "MaskingFlag, SecureFlag, SecureKibKey, DataUpdateDate, JigyonendoFrom, "
-                    "JigyonendoTo, HojinKojinKubun FROM XoDataManage X LEFT JOIN JvDataManage J "
-                    "ON J.Q7DataKey = X.Q7DataKey ORDER BY X.Q7DataKey");
+  // Every column by its table's name, so that a missing one is named with its table.
+  SqliteStatement s(
+      db,
+      "SELECT XoDataManage.Q7DataKey, XoDataManage.DatabaseName, XoDataManage.DataName, "
+      "XoDataManage.ProductKind, XoDataManage.Program, XoDataManage.KomonsakiCode, "
+      "XoDataManage.XoENEA_KomonsakiNameFurigana, XoDataManage.XoEN16_KomonsakiName, "
+      "XoDataManage.XoENEA_KojinBangou, XoDataManage.XoENEA_HoujinBangou, "
+      "XoDataManage.XoENEA_MailAddress, XoDataManage.XoENEA_PdfPassword, "
+      "XoDataManage.XoENEA_YagoFurigana, XoDataManage.XoENEA_Yago, XoDataManage.Comment, "
+      "XoDataManage.DataStatus, XoDataManage.CompletionFlag, XoDataManage.StatusText, "
+      "XoDataManage.CarryingOutFlag, XoDataManage.ReadOnlyFlag, XoDataManage.PasswordLockFlag, "
+      "XoDataManage.MaskingFlag, XoDataManage.SecureFlag, XoDataManage.SecureKibKey, "
+      "XoDataManage.DataUpdateDate, JvDataManage.JigyonendoFrom, JvDataManage.JigyonendoTo, "
+      "JvDataManage.HojinKojinKubun FROM XoDataManage LEFT JOIN JvDataManage ON "
+      "JvDataManage.Q7DataKey = XoDataManage.Q7DataKey ORDER BY XoDataManage.Q7DataKey");
+  if (!s.ok()) {
+    if (unreadable) *unreadable = s.Error();
+    return result;
+  }
   while (s.Next()) {
     CatalogDataSet d;
     int c = 0;
@@ -250,6 +262,12 @@ std::vector<CatalogDataSet> Catalog::ListDataSets(const std::filesystem::path& s
     d.JigyonendoFrom = s.Text(c++);
     d.JigyonendoTo = s.Text(c++);
     d.HojinKojinKubun = static_cast<long>(s.Int(c++));
+    if (!s.Fault().empty()) {
+      if (unreadable && unreadable->empty()) {
+        *unreadable = "the entry of data set \"" + d.DatabaseName + "\": " + s.Fault();
+      }
+      continue;
+    }
     result.push_back(std::move(d));
   }
   return result;

@@ -106,7 +106,14 @@ class Catalog {
   // or key, or a database name already bound to another data name).
   static std::filesystem::path AddDataSet(const std::filesystem::path& serverFolder,
                                           const CatalogDataSet& dataSet);
-  static std::vector<CatalogDataSet> ListDataSets(const std::filesystem::path& serverFolder);
+  // An entry whose number columns hold a value that is not a number of its column
+  // (SqliteStatement::Int) cannot be opened and is not listed: read as 0 it could open a
+  // password-locked data set unasked. With `unreadable`, the first such entry is named
+  // there ('the entry of data set "X": XoDataManage.MaskingFlag = '1x': ...'), and a catalogue
+  // whose tables cannot be read (a column missing) says why ("no such column:
+  // XoDataManage.MaskingFlag"); the list is then empty.
+  static std::vector<CatalogDataSet> ListDataSets(const std::filesystem::path& serverFolder,
+                                                  std::string* unreadable = nullptr);
   // Grants (1) or withholds (0) a user's right to a data set; without a row the right is given.
   static bool SetAccessRight(const std::filesystem::path& serverFolder, long dataKey,
                              const std::string& user, int allowed);

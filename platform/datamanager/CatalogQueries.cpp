@@ -16,7 +16,9 @@ bool CatalogFindDataSet(const std::shared_ptr<sqlite3>& db, const std::string& d
   SqliteStatement s(db,
                     "SELECT DataStatus FROM XoDataManage WHERE Q7DataKey = ? AND DatabaseName = ?");
   if (!s.BindInt(dataKey).BindText(database, false).Next()) return false;
-  if (status) *status = static_cast<long>(s.Int(0));
+  const long stored = static_cast<long>(s.Int(0));
+  if (!s.Fault().empty()) return false;
+  if (status) *status = stored;
   return true;
 }
 
@@ -24,7 +26,8 @@ bool CatalogAccessAllowed(const std::shared_ptr<sqlite3>& db, long dataKey,
                           const std::string& user) {
   SqliteStatement s(db, "SELECT Allowed FROM DataAccessRight WHERE Q7DataKey = ? AND UserName = ?");
   if (!s.BindInt(dataKey).BindText(user, false).Next()) return true;
-  return s.Int(0) != 0;
+  // A right that is not a number grants nothing.
+  return s.Int(0) != 0 && s.Fault().empty();
 }
 
 CTraxDBARowset* CatalogOpenInformation(const std::shared_ptr<sqlite3>& db,

@@ -49,7 +49,12 @@ int DTMAccess::GetSecurity(long dataKey, CTraxDTMSecurity** security, int) {
     SetLastErrorCode(kErrNoDataSet);
     return 0;
   }
-  *security = new DTMSecurity(s.Int(0) != 0 ? 1 : 0);
+  const bool masking = s.Int(0) != 0;
+  if (!s.Fault().empty()) {
+    SetLastErrorCode(kErrTextRead);
+    return 0;
+  }
+  *security = new DTMSecurity(masking ? 1 : 0);
   return 1;
 }
 
@@ -90,5 +95,9 @@ int DTMAccess::GetDataStatus(long dataKey, DataListItem* item, int) {
   item->Text = s.Text(1);
   item->TakenOut = s.Int(2) != 0 ? 1 : 0;
   item->ReadOnly = s.Int(3) != 0 ? 1 : 0;
+  if (!s.Fault().empty()) {
+    SetLastErrorCode(kErrTextRead);
+    return 0;
+  }
   return 1;
 }

@@ -27,14 +27,18 @@ class DTMAuthCheck : public CTraxDTMAuthCheck {
     if (!s.BindInt(dataKey).BindText(OsUserName(), false).BindText(database_, false).Next()) {
       return 0;
     }
-    if (value) *value = static_cast<long>(s.Int(0));
+    const long stored = static_cast<long>(s.Int(0));
+    if (!s.Fault().empty()) return 0;
+    if (value) *value = stored;
     return 1;
   }
 
   int IsSecureDatabase(long* value, int) override {
     SqliteStatement s(db_, "SELECT MAX(SecureFlag) FROM XoDataManage WHERE DatabaseName = ?");
     if (!s.BindText(database_, false).Next()) return 0;
-    if (value) *value = s.Int(0) != 0 ? 1 : 0;
+    const bool secure = s.Int(0) != 0;
+    if (!s.Fault().empty()) return 0;
+    if (value) *value = secure ? 1 : 0;
     return 1;
   }
 
@@ -61,7 +65,9 @@ class DTMSecureProperty : public CTraxDTMSecureProperty {
                       "SELECT SecureFlag, SecureKibKey FROM XoDataManage WHERE DatabaseName = ? "
                       "ORDER BY SecureFlag DESC, Q7DataKey LIMIT 1");
     if (!s.BindText(database_, false).Next()) return 0;
-    property->Type = s.Int(0) != 0 ? 2 : 0;
+    const bool secure = s.Int(0) != 0;
+    if (!s.Fault().empty()) return 0;
+    property->Type = secure ? 2 : 0;
     property->Database = s.Text(1);
     return 1;
   }

@@ -2,8 +2,11 @@
 
 #include <sqlite3.h>
 
+#include "platform/datastore/StoredValue.h"
+
 SqliteStatement::SqliteStatement(const std::shared_ptr<sqlite3>& db, const char* sql) : db_(db) {
   if (!db || sqlite3_prepare_v2(db.get(), sql, -1, &stmt_, nullptr) != SQLITE_OK) {
+    error_ = db ? sqlite3_errmsg(db.get()) : "no catalogue";
     sqlite3_finalize(stmt_);
     stmt_ = nullptr;
   }
@@ -48,6 +51,7 @@ bool SqliteStatement::Run() {
 
 bool SqliteStatement::Next() {
   if (stmt_ == nullptr || failed_) return false;
+  fault_.clear();
   return sqlite3_step(stmt_) == SQLITE_ROW;
 }
 
@@ -58,7 +62,19 @@ std::string SqliteStatement::Text(int column) const {
                      static_cast<size_t>(sqlite3_column_bytes(stmt_, column)));
 }
 
-long long SqliteStatement::Int(int column) const { return sqlite3_column_int64(stmt_, column); }
+long long SqliteStatement::Int(int column) {
+  if (IsNull(column)) return 0;
+  long long value = 0;
+  std::string why;
+  const IntegerRange range =
+      DeclaredIntegerRange(sqlite3_column_decltype(stmt_, column), kLongRange);
+  if (StoredInteger(stmt_, column, range, &value, &why)) return value;
+  if (fault_.empty()) {
+    fault_ = StoredValueTable(stmt_, column, "") + "." + sqlite3_column_name(stmt_, column) +
+             " = " + StoredValueLiteral(stmt_, column) + ": " + why;
+  }
+  return 0;
+}
 
 bool SqliteStatement::IsNull(int column) const {
   return sqlite3_column_type(stmt_, column) == SQLITE_NULL;

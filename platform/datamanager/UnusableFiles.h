@@ -14,6 +14,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/datamanager/Catalog.h"
 #include "platform/datamanager/ServerFolder.h"
 #include "platform/sys/SystemInfo.h"
 #include "platform/text/ShownPath.h"
@@ -67,13 +68,20 @@ inline std::string UnreadableDatabase(const std::filesystem::path& file, const s
   return reason.empty() ? std::string() : ShownPath(file.string()) + ": " + reason;
 }
 
-// The server's folder and its catalogue.
+// The server's folder and its catalogue, then the list of its data sets: a column missing, or
+// an entry that holds a value that is not of its column.
 inline std::string UnusableCatalogue(const std::filesystem::path& server) {
   if (std::string text = UnusableToolPath({{server, true}, {CatalogPath(server), false}});
       !text.empty()) {
     return text;
   }
-  return UnreadableDatabase(CatalogPath(server), "XoDataManage");
+  if (std::string text = UnreadableDatabase(CatalogPath(server), "XoDataManage"); !text.empty()) {
+    return text;
+  }
+  std::string unreadable;
+  Catalog::ListDataSets(server, &unreadable);
+  return unreadable.empty() ? std::string()
+                            : ShownPath(CatalogPath(server).string()) + ": " + unreadable;
 }
 
 // What a load of the data set uses besides the catalogue: the folder of the data locks (made

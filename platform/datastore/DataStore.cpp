@@ -59,17 +59,22 @@ std::string TableOfSelect(const std::string& sql) {
   return sql.substr(at, end - at);
 }
 
-// Dates are stored as ISO texts "2012-04-01"; anything else is an invalid date.
-bool ParseIsoDate(const char* text, int* y, int* m, int* d) {
-  if (text == nullptr || std::strlen(text) < 10) return false;
-  for (int i : {0, 1, 2, 3, 5, 6, 8, 9}) {
-    if (!std::isdigit(static_cast<unsigned char>(text[i]))) return false;
-  }
-  if (text[4] != '-' || text[7] != '-') return false;
-  *y = (text[0] - '0') * 1000 + (text[1] - '0') * 100 + (text[2] - '0') * 10 + (text[3] - '0');
-  *m = (text[5] - '0') * 10 + (text[6] - '0');
-  *d = (text[8] - '0') * 10 + (text[9] - '0');
-  return true;
+// Kinds of a column's declared type, as SQLite finds its affinity: a type naming INT holds
+// integers, one naming REAL, FLOA or DOUB numbers, DATE or TIME dates; any other any value.
+constexpr unsigned char kAnyValue = 0;
+constexpr unsigned char kIntegerValue = 1;
+constexpr unsigned char kNumberValue = 2;
+constexpr unsigned char kDateValue = 3;
+
+unsigned char DeclaredKind(const char* declared) {
+  std::string upper(declared != nullptr ? declared : "");
+  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  auto has = [&](const char* word) { return upper.find(word) != std::string::npos; };
+  if (has("DATE") || has("TIME")) return kDateValue;
+  if (has("INT")) return kIntegerValue;
+  if (has("CHAR") || has("CLOB") || has("TEXT")) return kAnyValue;
+  if (has("REAL") || has("FLOA") || has("DOUB")) return kNumberValue;
+  return kAnyValue;
 }
 
 ColumnLookupWatcher& Watcher() {
@@ -93,7 +98,8 @@ std::shared_ptr<sqlite3> OpenSqliteFile(const std::string& path, bool create) {
     return nullptr;
   }
   sqlite3_busy_timeout(raw, 5000);
-  sqlite3_exec(raw, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+  // The file keeps the journal mode it has: setting one rewrites its header, and a run that
+  // only reads must leave the file as it found it.
   return std::shared_ptr<sqlite3>(raw, [](sqlite3* db) { sqlite3_close(db); });
 }
 
@@ -195,6 +201,15 @@ int CTraxDBAQuery::OpenRowset(CTraxDBARowset** rowset, const std::string& sql, i
   }
   result->table_ = TableOfSelect(sql);
   if (mode == 1) {
+    for (int i = 0; i < count; ++i) {
+      const char* declared = sqlite3_column_decltype(stmt, i);
+      result->ranges_[0].push_back(DeclaredIntegerRange(declared, kByteRange));
+      result->ranges_[1].push_back(DeclaredIntegerRange(declared, kShortRange));
+      result->ranges_[2].push_back(DeclaredIntegerRange(declared, kLongRange));
+      result->ranges_[3].push_back(
+          DeclaredIntegerRange(declared, {INT64_MIN, INT64_MAX, "a 64-bit integer"}));
+      result->kinds_.push_back(DeclaredKind(declared));
+    }
     if (!result->Step()) return 0;
   } else {
     if (result->table_.empty()) {
@@ -276,26 +291,11 @@ int CTraxDBARowset::ColumnIndex(const std::string& name) {
 
 namespace {
 
-template <class T>
-int ReadInteger(sqlite3_stmt* stmt, int column, T* value, int* isNull) {
-  if (sqlite3_column_type(stmt, column) == SQLITE_NULL) {
-    if (isNull) *isNull = 1;
-    return 1;
-  }
-  if (isNull) *isNull = 0;
-  if (value) *value = static_cast<T>(sqlite3_column_int64(stmt, column));
-  return 1;
-}
-
-int ReadDouble(sqlite3_stmt* stmt, int column, double* value, int* isNull) {
-  if (sqlite3_column_type(stmt, column) == SQLITE_NULL) {
-    if (isNull) *isNull = 1;
-    return 1;
-  }
-  if (isNull) *isNull = 0;
-  if (value) *value = sqlite3_column_double(stmt, column);
-  return 1;
-}
+// Reading types of ranges_.
+constexpr int kByteKind = 0;
+constexpr int kShortKind = 1;
+constexpr int kLongKind = 2;
+constexpr int kTextKind = 3;  // a text read: the declared type's range alone
 
 int ReadString(sqlite3_stmt* stmt, int column, std::string* value, int* isNull) {
   if (sqlite3_column_type(stmt, column) == SQLITE_NULL) {
@@ -312,7 +312,67 @@ int ReadString(sqlite3_stmt* stmt, int column, std::string* value, int* isNull) 
 
 }  // namespace
 
+int CTraxDBARowset::Refuse(int column, std::string why) {
+  fault_.table = StoredValueTable(stmt_, column, table_);
+  fault_.column = names_[column];
+  fault_.value = StoredValueLiteral(stmt_, column);
+  fault_.why = std::move(why);
+  SetLastErrorCode(kErrTextRead);
+  return 0;
+}
+
+template <class T>
+int CTraxDBARowset::ReadInteger(int column, int kind, T* value, int* isNull) {
+  if (sqlite3_column_type(stmt_, column) == SQLITE_NULL) {
+    if (isNull) {
+      *isNull = 1;
+    } else if (value) {
+      *value = 0;
+    }
+    return 1;
+  }
+  if (isNull) *isNull = 0;
+  long long stored = 0;
+  std::string why;
+  if (!StoredInteger(stmt_, column, ranges_[kind][column], &stored, &why)) {
+    return Refuse(column, std::move(why));
+  }
+  if (value) *value = static_cast<T>(stored);
+  return 1;
+}
+
+int CTraxDBARowset::ReadDouble(int column, double* value, int* isNull) {
+  if (sqlite3_column_type(stmt_, column) == SQLITE_NULL) {
+    if (isNull) {
+      *isNull = 1;
+    } else if (value) {
+      *value = 0.0;
+    }
+    return 1;
+  }
+  if (isNull) *isNull = 0;
+  double stored = 0.0;
+  std::string why;
+  if (!StoredDouble(stmt_, column, &stored, &why)) return Refuse(column, std::move(why));
+  if (value) *value = stored;
+  return 1;
+}
+
+int CTraxDBARowset::CheckDeclaredKind(int column) {
+  if (kinds_[column] == kAnyValue || sqlite3_column_type(stmt_, column) == SQLITE_NULL) return 1;
+  std::string why;
+  long long integer = 0;
+  double number = 0.0;
+  int y = 0, m = 0, d = 0;
+  const bool fits = kinds_[column] == kIntegerValue
+                        ? StoredInteger(stmt_, column, ranges_[kTextKind][column], &integer, &why)
+                    : kinds_[column] == kNumberValue ? StoredDouble(stmt_, column, &number, &why)
+                                                     : StoredDate(stmt_, column, &y, &m, &d, &why);
+  return fits ? 1 : Refuse(column, std::move(why));
+}
+
 #define QUENBY_ROWSET_COLUMN(name)  \
+  fault_.column.clear();            \
   if (mode_ != 1 || eof_) {         \
     SetLastErrorCode(kErrNoRow);    \
     return 0;                       \
@@ -325,26 +385,27 @@ int ReadString(sqlite3_stmt* stmt, int column, std::string* value, int* isNull) 
 
 int CTraxDBARowset::GetByte(const std::string& name, unsigned char* value, int* isNull) {
   QUENBY_ROWSET_COLUMN(name)
-  return ReadInteger(stmt_, column, value, isNull);
+  return ReadInteger(column, kByteKind, value, isNull);
 }
 
 int CTraxDBARowset::GetShort(const std::string& name, short* value, int* isNull) {
   QUENBY_ROWSET_COLUMN(name)
-  return ReadInteger(stmt_, column, value, isNull);
+  return ReadInteger(column, kShortKind, value, isNull);
 }
 
 int CTraxDBARowset::GetLong(const std::string& name, long* value, int* isNull) {
   QUENBY_ROWSET_COLUMN(name)
-  return ReadInteger(stmt_, column, value, isNull);
+  return ReadInteger(column, kLongKind, value, isNull);
 }
 
 int CTraxDBARowset::GetDouble(const std::string& name, double* value, int* isNull) {
   QUENBY_ROWSET_COLUMN(name)
-  return ReadDouble(stmt_, column, value, isNull);
+  return ReadDouble(column, value, isNull);
 }
 
 int CTraxDBARowset::GetString(const std::string& name, std::string* value, int* isNull) {
   QUENBY_ROWSET_COLUMN(name)
+  if (!CheckDeclaredKind(column)) return 0;
   return ReadString(stmt_, column, value, isNull);
 }
 
@@ -357,19 +418,18 @@ int CTraxDBARowset::GetDate(const std::string& name, COleDateTime* value, int* i
   }
   if (isNull) *isNull = 0;
   int y = 0, m = 0, d = 0;
-  const char* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
-  if (value) {
-    if (ParseIsoDate(text, &y, &m, &d)) {
-      *value = COleDateTime(y, m, d, 0, 0, 0);
-    } else {
-      *value = COleDateTime();
-      value->SetStatus(COleDateTime::invalid);
-    }
-  }
+  std::string why;
+  if (!StoredDate(stmt_, column, &y, &m, &d, &why)) return Refuse(column, std::move(why));
+  if (value) *value = COleDateTime(y, m, d, 0, 0, 0);
   return 1;
 }
 
 #undef QUENBY_ROWSET_COLUMN
+
+std::string CTraxDBARowset::TableOf(const std::string& name) const {
+  auto it = index_.find(name);
+  return it == index_.end() ? table_ : StoredValueTable(stmt_, it->second, table_);
+}
 
 int CTraxDBARowset::ColumnOf(const std::string& name) const {
   if (mode_ == 1 && Watcher()) [[unlikely]]
@@ -380,6 +440,7 @@ int CTraxDBARowset::ColumnOf(const std::string& name) const {
 
 // As QUENBY_ROWSET_COLUMN, for a column given by its index.
 #define QUENBY_ROWSET_AT(column)                                 \
+  fault_.column.clear();                                         \
   if (mode_ != 1 || eof_) {                                      \
     SetLastErrorCode(kErrNoRow);                                 \
     return 0;                                                    \
@@ -389,32 +450,26 @@ int CTraxDBARowset::ColumnOf(const std::string& name) const {
     return 0;                                                    \
   }
 
-// SQLite reads a NULL as 0, 0.0 and no text, so a read without a null indicator takes the
-// value alone.
+// A read without a null indicator takes a NULL as 0.
 
 int CTraxDBARowset::GetByteAt(int column, unsigned char* value, int* isNull) {
   QUENBY_ROWSET_AT(column)
-  if (isNull != nullptr) return ReadInteger(stmt_, column, value, isNull);
-  if (value) *value = static_cast<unsigned char>(sqlite3_column_int64(stmt_, column));
-  return 1;
+  return ReadInteger(column, kByteKind, value, isNull);
 }
 
 int CTraxDBARowset::GetLongAt(int column, long* value, int* isNull) {
   QUENBY_ROWSET_AT(column)
-  if (isNull != nullptr) return ReadInteger(stmt_, column, value, isNull);
-  if (value) *value = static_cast<long>(sqlite3_column_int64(stmt_, column));
-  return 1;
+  return ReadInteger(column, kLongKind, value, isNull);
 }
 
 int CTraxDBARowset::GetDoubleAt(int column, double* value, int* isNull) {
   QUENBY_ROWSET_AT(column)
-  if (isNull != nullptr) return ReadDouble(stmt_, column, value, isNull);
-  if (value) *value = sqlite3_column_double(stmt_, column);
-  return 1;
+  return ReadDouble(column, value, isNull);
 }
 
 int CTraxDBARowset::GetStringAt(int column, std::string* value, int* isNull) {
   QUENBY_ROWSET_AT(column)
+  if (!CheckDeclaredKind(column)) return 0;
   if (isNull != nullptr) return ReadString(stmt_, column, value, isNull);
   if (value) {
     const unsigned char* text = sqlite3_column_text(stmt_, column);

@@ -6,6 +6,7 @@
 #include <variant>
 #include <vector>
 
+#include "platform/datastore/StoredValue.h"
 #include "platform/date/OleDateTime.h"
 
 struct sqlite3;
@@ -26,6 +27,15 @@ using DBParam = std::variant<std::monostate, long long, double, std::string>;
 
 class CTraxDBARowset;
 class CTraxDBASession;
+
+// A stored value that a typed read refused (StoredValue.h): the table and column it is kept
+// in, the value as an SQL literal, and why it does not fit.
+struct StoredValueFault {
+  std::string table;
+  std::string column;
+  std::string value;
+  std::string why;
+};
 
 // Told of every column looked up by name in the rows of a SELECT (the table after its FROM,
 // the column), while set; none by default, and one for the process. It lets a check go over
@@ -69,7 +79,10 @@ class CTraxDBARowset {
   int LastStepResult() const { return step_; }
 
   // Typed reads of the current row by column name. The null indicator is 1 for SQL NULL.
-  // A column the row does not have answers 0 and sets "ESA010".
+  // A column the row does not have answers 0 and sets "ESA010". So does a value that does not
+  // fit (StoredValue.h: a text or fraction in an integer column, an integer past the range of
+  // the column's declared type or of the type read into, a text that is no date in a date
+  // column): the value then stays as before and ValueFault() says what was refused.
   virtual int GetByte(const std::string& name, unsigned char* value, int* isNull);
   virtual int GetShort(const std::string& name, short* value, int* isNull);
   virtual int GetLong(const std::string& name, long* value, int* isNull);
@@ -95,10 +108,17 @@ class CTraxDBARowset {
   virtual int SetDouble(const std::string& name, double value, int isNull);
   virtual int Update();
 
+  // A text read of a column declared as a number or a date gives the value's text only when
+  // the value is one of the column's kind.
+  // After a read that answered 0 for a value it refused: what was refused; else null.
+  const StoredValueFault* ValueFault() const { return fault_.column.empty() ? nullptr : &fault_; }
+
   // Column names of the row set, in order.
   const std::vector<std::string>& ColumnNames() const { return names_; }
   // The table the SELECT reads: the name after its FROM.
   const std::string& Table() const { return table_; }
+  // The table the named column comes from (of a join, the joined one), else Table().
+  std::string TableOf(const std::string& name) const;
 
  private:
   friend class CTraxDBAQuery;
@@ -106,6 +126,13 @@ class CTraxDBARowset {
   int ColumnIndex(const std::string& name);
   int Step();
   int SetValue(const std::string& name, DBParam value);
+  template <class T>
+  int ReadInteger(int column, int kind, T* value, int* isNull);
+  int ReadDouble(int column, double* value, int* isNull);
+  // 1 when the value of the column is of its declared kind (any value in a text column).
+  int CheckDeclaredKind(int column);
+  // Records the refused value of the column and answers 0 with "ESA010".
+  int Refuse(int column, std::string why);
 
   std::shared_ptr<sqlite3> db_;
   sqlite3_stmt* stmt_ = nullptr;
@@ -119,6 +146,11 @@ class CTraxDBARowset {
   int last_ = -1;            // the column asked for last on this row
   std::vector<DBParam> pending_;
   bool adding_ = false;
+  // By reading type (byte, short, long, text), by column: the integers the column may give.
+  std::vector<IntegerRange> ranges_[4];
+  // By column: the kind its declared type gives, kAnyValue for a text or no type.
+  std::vector<unsigned char> kinds_;
+  StoredValueFault fault_;
 };
 
 class CTraxDBASession {

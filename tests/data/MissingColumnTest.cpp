@@ -13,31 +13,10 @@
 #include "platform/datamanager/ServerFolder.h"
 #include "platform/datastore/DataStore.h"
 #include "support/DamagedTable.h"
+#include "support/LoadColumns.h"
 #include "support/SampleHome.h"
 
 namespace {
-
-using TableColumn = std::pair<std::string, std::string>;
-
-// Whether the column is one of a table of the data set: not of the catalogue, nor a column a
-// query makes (a count).
-bool IsStoredColumn(const std::string& table, const std::string& column) {
-  const TableDef* stored = FindTable(table);
-  return stored != nullptr && std::any_of(stored->columns.begin(), stored->columns.end(),
-                                          [&](const ColumnDef& c) { return c.name == column; });
-}
-
-// The columns of the data set's tables that a load of it asks for, as its readers ask them.
-std::set<TableColumn> ColumnsTheLoadAsks(const std::filesystem::path& home,
-                                         const std::string& name) {
-  std::set<TableColumn> asked;
-  WatchColumnLookups([&](const std::string& table, const std::string& column) {
-    if (IsStoredColumn(table, column)) asked.emplace(table, column);
-  });
-  LoadSampleDataSet(home, name);
-  WatchColumnLookups(nullptr);
-  return asked;
-}
 
 // Takes the column out of the table: ALTER TABLE ... DROP COLUMN, or where SQLite refuses
 // that (an indexed column), the table rebuilt from its other columns.

@@ -19,7 +19,7 @@ TEST(RowsetColumnIndex, ReadsByIndexAnswerAsReadsByName) {
   CTraxDBAQuery query(db);
   ASSERT_TRUE(query.Execute("CREATE TABLE T (N INTEGER, R REAL, S TEXT)", 0));
   ASSERT_TRUE(query.Execute("INSERT INTO T VALUES (NULL, NULL, NULL)", 0));
-  ASSERT_TRUE(query.Execute("INSERT INTO T VALUES (300, -0.25, '平成 ')", 0));
+  ASSERT_TRUE(query.Execute("INSERT INTO T VALUES (200, -0.25, '平成 ')", 0));
   CTraxDBARowset* rows = nullptr;
   ASSERT_TRUE(query.OpenRowset(&rows, "SELECT S, R, N FROM T ORDER BY rowid", 1, 0));
   EXPECT_EQ(rows->ColumnOf("S"), 0);
