@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "E2eRun.h"
+#include "support/FontCopies.h"
 
 namespace fs = std::filesystem;
 
@@ -116,6 +117,29 @@ TEST_F(InputList, EachVellformCommandNamesEveryFileItReads) {
                     In("out/sheet.png") + " >/dev/null"),
             Reads{});
   EXPECT_EQ(Missing(vellform + " check " + In("forms/fields.TPT") + " >/dev/null"), Reads{});
+}
+
+// A user's font folder ($XDG_DATA_HOME/fonts) of links to font files kept elsewhere, the
+// installed files of those fonts set aside: the files the prints open are where the links
+// lead, and each run names them.
+TEST_F(InputList, AFontReachedThroughALinkIsNamed) {
+  const fs::path config = root / "config" / "fontconfig" / "fonts.conf";
+  MakeFontCopies(root / "kept", root / "data" / "fonts", config, root / "cache");
+  const std::string fonts =
+      "XDG_DATA_HOME=" + Quote((root / "data").string()) + " FONTCONFIG_FILE=" + Quote(config);
+  const std::string vellform = Quote(Tool("vellform"));
+  for (const std::string& command : {
+           Quote(Tool("quenby-export")) + " --home " + Home() + " --forms 1 --print-pdf " +
+               In("out/a.pdf") + " SAMPLE_HOUJIN " + In("out/a.xml"),
+           vellform + " run " + In("forms/spread.TPT") + " --pdf " + In("out/run.pdf") + " < " +
+               In("script.txt"),
+           vellform + " sheet --pdf " + In("out/sheet.pdf"),
+           std::string(QUENBY_PILOT_PROGRAM),
+       }) {
+    EXPECT_EQ(Missing(command + " >/dev/null",
+                      fonts + " QUENBY_PILOT=finish QUENBY_PILOT_OUT=" + In("out/wizard.xml")),
+              Reads{});
+  }
 }
 
 TEST_F(InputList, TheWizardsFinishNamesEveryFileItReads) {

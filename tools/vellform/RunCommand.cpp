@@ -46,6 +46,7 @@
 #include "platform/text/ShownPath.h"
 #include "platform/ui/MaskMode.h"
 #include "tools/ToolArguments.h"
+#include "tools/ToolFonts.h"
 #include "tools/ToolOutputs.h"
 #include "vellform/CPCCust.h"
 
@@ -237,6 +238,8 @@ int RunCommand(int argc, char** argv) {
     }
   }
   if (RefusePdfAmongPages(o) != 0) return 2;
+  // Print type 3 writes its data file without a font.
+  if (o.type != 3 && RefuseUnusableFonts("vellform") != 0) return 1;
   // Print type 3 writes no PDF: one that was given stays as it is, and the user is told.
   if (o.type == 3 && !o.pdf.empty()) {
     std::fprintf(stderr, "vellform: --type 3 writes no PDF: %s is left as it was\n",
