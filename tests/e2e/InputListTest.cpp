@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "E2eRun.h"
+#include "XServer.h"
 #include "support/FontCopies.h"
 
 namespace fs = std::filesystem;
@@ -140,6 +141,29 @@ TEST_F(InputList, AFontReachedThroughALinkIsNamed) {
                       fonts + " QUENBY_PILOT=finish QUENBY_PILOT_OUT=" + In("out/wizard.xml")),
               Reads{});
   }
+}
+
+// Under X the wizard also reads the display's authority file ($XAUTHORITY), the user's X
+// resources and cursor themes (one of the user's own, inheriting one of the data folder): it
+// names them too.
+TEST_F(InputList, TheWizardUnderXNamesEveryFileItReads) {
+  XServer display;
+  if (!display.Start()) GTEST_SKIP() << "no Xvfb to run the wizard on";
+  std::ofstream(root / "xauthority") << "";
+  std::ofstream(root / "user" / ".Xdefaults") << "Xcursor.theme: mine\n";
+  fs::create_directories(root / "user" / ".icons" / "mine" / "cursors");
+  std::ofstream(root / "user" / ".icons" / "mine" / "index.theme")
+      << "[Icon Theme]\nInherits=default\n";
+  fs::create_directories(root / "data" / "icons" / "default");
+  std::ofstream(root / "data" / "icons" / "default" / "index.theme")
+      << "[Icon Theme]\nInherits=Adwaita\n";
+  EXPECT_EQ(Missing(QUENBY_PILOT_PROGRAM,
+                    "QT_QPA_PLATFORM=xcb DISPLAY=" + display.Name() +
+                        " XAUTHORITY=" + In("xauthority") +
+                        " XDG_DATA_HOME=" + Quote((root / "data").string()) +
+                        " QUENBY_PILOT=finish QUENBY_PILOT_OUT=" + In("out/x.xml")),
+            Reads{});
+  EXPECT_TRUE(fs::exists(root / "out" / "x.xml")) << Errors();
 }
 
 TEST_F(InputList, TheWizardsFinishNamesEveryFileItReads) {
