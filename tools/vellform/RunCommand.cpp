@@ -35,6 +35,7 @@
 #include "OptionValues.h"
 #include "RunScript.h"
 #include "ToolFiles.h"
+#include "formlib/job/ApiText.h"
 #include "platform/print/CPrnDoc.h"
 #include "platform/print/PrnFontInputs.h"
 #include "platform/print/PrnOutput.h"
@@ -159,6 +160,9 @@ std::string ParseOptions(int argc, char** argv, RunOptions& o) {
     }
   }
   if (o.definition.empty()) return "no definition given";
+  // The job takes its texts as UTF-8, each other byte as "？": a name that is not would be
+  // written as another file's.
+  if (ApiText(o.ini.c_str()) != o.ini) return "--ini takes a file name in UTF-8: " + o.ini;
   return UnwrittenOutput(o);
 }
 
