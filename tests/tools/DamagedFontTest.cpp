@@ -22,7 +22,7 @@ namespace {
 
 std::string Q(const fs::path& path) { return "'" + path.string() + "'"; }
 
-struct Run {
+struct Outcome {
   int status = -1;
   std::string err;
 };
@@ -70,10 +70,10 @@ TEST(DamagedFont, EveryPrintFailsNamingTheFontAndKeepsTheEarlierOutputs) {
       const int status = std::system(
           ("FONTCONFIG_FILE=" + Q(fonts.config) + " " + command + " >/dev/null 2>" + Q(err))
               .c_str());
-      return Run{WIFEXITED(status) ? WEXITSTATUS(status) : -1, FileBytes(err)};
+      return Outcome{WIFEXITED(status) ? WEXITSTATUS(status) : -1, FileBytes(err)};
     };
     fs::create_directories(folder / "out");
-    const Run good = run();
+    const Outcome good = run();
     ASSERT_EQ(good.status, 0) << good.err;
     // Marked, so that one written again with the same bytes shows.
     std::vector<std::string> before;
@@ -83,7 +83,7 @@ TEST(DamagedFont, EveryPrintFailsNamingTheFontAndKeepsTheEarlierOutputs) {
     }
     const fs::path cut = fonts.files.at("IPAMincho");
     CutFontFile(cut);
-    const Run damaged = run();
+    const Outcome damaged = run();
     EXPECT_EQ(damaged.status, 1) << damaged.err;
     EXPECT_NE(damaged.err.find(cut.string() + " (IPAMincho) cannot be loaded: "), std::string::npos)
         << damaged.err;

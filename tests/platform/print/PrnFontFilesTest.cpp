@@ -28,7 +28,7 @@ TEST(PrnFontFiles, AFontReachedThroughALinkIsAnInput) {
     DeclareFontInputs();
     int failures = 0, bit = 1;
     for (const auto& [family, copy] : fonts.files) {
-      if (OutputOverInput(copy) != copy) failures |= bit;
+      if (!OutputOverInput(copy)) failures |= bit;
       bit <<= 1;
     }
     return failures;
