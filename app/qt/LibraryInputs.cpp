@@ -1,9 +1,11 @@
 #include "app/qt/LibraryInputs.h"
 
 #include <QFile>
+#include <QGuiApplication>
 #include <QSettings>
 #include <string>
 
+#include "app/qt/XDisplayInputs.h"
 #include "platform/print/PrnFontInputs.h"
 #include "platform/sys/RunInputs.h"
 
@@ -16,4 +18,5 @@ void DeclareLibraryInputs() {
   AddRunInputFile(settings + ".lock");
   AddRunInputFile("/var/lib/dbus/machine-id");
   DeclareFontInputs();
+  if (QGuiApplication::platformName() == QStringLiteral("xcb")) DeclareXDisplayInputs();
 }

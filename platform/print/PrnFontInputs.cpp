@@ -2,6 +2,7 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include "platform/print/PrnFonts.h"
 #include "platform/sys/RunInputs.h"
 
 namespace {
@@ -28,4 +29,9 @@ void DeclareFontInputs() {
   DeclareEach(config, FcConfigGetConfigDirs, AddRunInputFolder);
   DeclareEach(config, FcConfigGetFontDirs, AddRunInputFolder);
   DeclareEach(config, FcConfigGetCacheDirs, AddRunInputFolder);
+  // The files the print opens, by where their links lead: a font folder of links to files kept
+  // elsewhere names only the links.
+  for (const std::string& family : PrnFaceTableFamilies()) {
+    if (const std::optional<PrnFontFile> file = PrnFamilyFile(family)) AddRunInputFile(file->path);
+  }
 }

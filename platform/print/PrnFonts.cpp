@@ -10,7 +10,11 @@
 #include <mutex>
 #include <optional>
 
+#include "platform/print/PrnFontCheck.h"
 #include "platform/print/PrnFontInputs.h"
+#include "platform/sys/FollowLinks.h"
+#include "platform/sys/RunInputs.h"
+#include "platform/text/ShownPath.h"
 
 namespace {
 
@@ -19,21 +23,38 @@ std::mutex& FontMutex() {
   return mutex;
 }
 
-struct FontFile {
-  std::string path;
-  int index = 0;
-};
-
-// The file of a family found by its exact name among the installed fonts. The first look
-// names what fontconfig reads in the run's input list, for every program that prints.
-std::optional<FontFile> FindFamilyFile(const std::string& family) {
+// The file of a family as the print opens it. The first look names what fontconfig reads in
+// the run's input list, for every program that prints, and each file found is named there
+// too, by where its links lead.
+std::optional<PrnFontFile> FindFamilyFile(const std::string& family) {
   static std::once_flag declared;
   std::call_once(declared, DeclareFontInputs);
+  std::optional<PrnFontFile> found = PrnFamilyFile(family);
+  if (found) AddRunInputFile(found->path);
+  return found;
+}
+
+std::map<std::string, std::unique_ptr<PrnFont>>& LoadedFonts() {
+  static std::map<std::string, std::unique_ptr<PrnFont>> fonts;
+  return fonts;
+}
+
+// Why a family's file could not be loaded, by family; kept for the process as loaded fonts are.
+std::map<std::string, std::string>& LoadProblems() {
+  static std::map<std::string, std::string> problems;
+  return problems;
+}
+
+constexpr const char* kDefaultFamily = "IPAMincho";
+
+}  // namespace
+
+std::optional<PrnFontFile> PrnFamilyFile(const std::string& family) {
   FcPattern* pattern = FcPatternCreate();
   FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
   FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, FC_FILE, FC_INDEX, nullptr);
   FcFontSet* set = FcFontList(nullptr, pattern, objects);
-  std::optional<FontFile> found;
+  std::optional<PrnFontFile> found;
   for (int i = 0; set != nullptr && i < set->nfont && !found; ++i) {
     FcPattern* font = set->fonts[i];
     FcChar8* name = nullptr;
@@ -43,7 +64,7 @@ std::optional<FontFile> FindFamilyFile(const std::string& family) {
         int index = 0;
         if (FcPatternGetString(font, FC_FILE, 0, &file) != FcResultMatch) break;
         FcPatternGetInteger(font, FC_INDEX, 0, &index);
-        found = FontFile{reinterpret_cast<const char*>(file), index};
+        found = PrnFontFile{reinterpret_cast<const char*>(file), index};
         break;
       }
     }
@@ -53,15 +74,6 @@ std::optional<FontFile> FindFamilyFile(const std::string& family) {
   FcPatternDestroy(pattern);
   return found;
 }
-
-std::map<std::string, std::unique_ptr<PrnFont>>& LoadedFonts() {
-  static std::map<std::string, std::unique_ptr<PrnFont>> fonts;
-  return fonts;
-}
-
-constexpr const char* kDefaultFamily = "IPAMincho";
-
-}  // namespace
 
 PrnFaceChoice ResolvePrnFace(const std::string& face) {
   PrnFaceChoice choice;
@@ -95,16 +107,27 @@ const std::vector<std::string>& PrnFaceTableFamilies() {
 
 bool IsPrnFamilyInstalled(const std::string& family) { return FindFamilyFile(family).has_value(); }
 
+std::string PrnFaceTableProblem() {
+  for (const std::string& family : PrnFaceTableFamilies()) {
+    if (!IsPrnFamilyInstalled(family)) return "the font " + family + " is not installed";
+    if (PrnFont::ForFamily(family) == nullptr) {
+      std::lock_guard<std::mutex> lock(FontMutex());
+      const auto known = LoadProblems().find(family);
+      return known != LoadProblems().end() ? known->second
+                                           : "the font " + family + " cannot be loaded";
+    }
+  }
+  return {};
+}
+
 bool PrnFaceTableInstalled() {
-  // Once found under a font configuration, the faces stay found under it: every definition
-  // read asks, and asking fontconfig each time would cost more than the read. A face missing
-  // is asked again, so installing it helps.
+  // Once found and loaded under a font configuration, the faces stay so under it: every
+  // definition read asks, and asking fontconfig each time would cost more than the read. A
+  // face missing is asked again, so installing it helps.
   static std::atomic<FcConfig*> foundUnder{nullptr};
   FcConfig* current = FcConfigGetCurrent();
   if (current != nullptr && foundUnder.load() == current) return true;
-  for (const std::string& family : PrnFaceTableFamilies()) {
-    if (!IsPrnFamilyInstalled(family)) return false;
-  }
+  if (!PrnFaceTableProblem().empty()) return false;
   foundUnder.store(current);
   return true;
 }
@@ -114,8 +137,17 @@ PrnFont* PrnFont::ForFamily(const std::string& family) {
   auto& fonts = LoadedFonts();
   auto it = fonts.find(family);
   if (it != fonts.end()) return it->second.get();
-  std::optional<FontFile> file = FindFamilyFile(family);
+  if (LoadProblems().contains(family)) return nullptr;
+  std::optional<PrnFontFile> file = FindFamilyFile(family);
   if (!file) return nullptr;  // not remembered: a font installed later is found then
+  // A file fontconfig lists that does not load would draw its text as nothing.
+  if (const std::string problem = PrnFontFileProblem(file->path, file->index); !problem.empty()) {
+    const std::string real = FollowSymbolicLinks(file->path).string();
+    LoadProblems()[family] = "the font file " + ShownPath(file->path) + " (" + family + ")" +
+                             (real != file->path ? ", a link to " + ShownPath(real) + "," : "") +
+                             " cannot be loaded: " + problem;
+    return nullptr;
+  }
 
   hb_blob_t* blob = hb_blob_create_from_file_or_fail(file->path.c_str());
   if (blob == nullptr) return nullptr;

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -22,14 +23,28 @@ PrnFaceChoice ResolvePrnFace(const std::string& face);
 // The four families of the face table.
 const std::vector<std::string>& PrnFaceTableFamilies();
 bool IsPrnFamilyInstalled(const std::string& family);
-// True when every family of the face table is installed.
+// True when every family of the face table is installed and its file loads.
 bool PrnFaceTableInstalled();
+// Why the face table cannot be used: the first family not installed ("the font IPAMincho is
+// not installed") or whose file does not load, with the file, where it leads when it is a link,
+// and the reason ("the font file /usr/share/fonts/ipam.ttf (IPAMincho) cannot be loaded:
+// unknown file format"); empty when every one can.
+std::string PrnFaceTableProblem();
+
+// The file a family is drawn from: the first font fontconfig lists under exactly that family
+// name, as fontconfig names it (a link in a font folder stays a link), with its face index.
+struct PrnFontFile {
+  std::string path;
+  int index = 0;
+};
+std::optional<PrnFontFile> PrnFamilyFile(const std::string& family);
 
 // One font file, with its metrics in font units and the glyphs of characters. Advances come
 // from the font's horizontal metrics without kerning or ligatures, each character's once.
 class PrnFont {
  public:
-  // The font of an installed family (null when it is not installed); kept for the process.
+  // The font of an installed family; kept for the process. Null when it is not installed, or
+  // when its file does not load (PrnFaceTableProblem says why, for the face table).
   static PrnFont* ForFamily(const std::string& family);
   // The font a face name draws with: its family, else IPAMincho (null when neither exists).
   static PrnFont* ForFace(const std::string& face);

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "E2eRun.h"
+#include "XServer.h"
+#include "support/FontCopies.h"
 
 namespace fs = std::filesystem;
 
@@ -116,6 +118,52 @@ TEST_F(InputList, EachVellformCommandNamesEveryFileItReads) {
                     In("out/sheet.png") + " >/dev/null"),
             Reads{});
   EXPECT_EQ(Missing(vellform + " check " + In("forms/fields.TPT") + " >/dev/null"), Reads{});
+}
+
+// A user's font folder ($XDG_DATA_HOME/fonts) of links to font files kept elsewhere, the
+// installed files of those fonts set aside: the files the prints open are where the links
+// lead, and each run names them.
+TEST_F(InputList, AFontReachedThroughALinkIsNamed) {
+  const fs::path config = root / "config" / "fontconfig" / "fonts.conf";
+  MakeFontCopies(root / "kept", root / "data" / "fonts", config, root / "cache");
+  const std::string fonts =
+      "XDG_DATA_HOME=" + Quote((root / "data").string()) + " FONTCONFIG_FILE=" + Quote(config);
+  const std::string vellform = Quote(Tool("vellform"));
+  for (const std::string& command : {
+           Quote(Tool("quenby-export")) + " --home " + Home() + " --forms 1 --print-pdf " +
+               In("out/a.pdf") + " SAMPLE_HOUJIN " + In("out/a.xml"),
+           vellform + " run " + In("forms/spread.TPT") + " --pdf " + In("out/run.pdf") + " < " +
+               In("script.txt"),
+           vellform + " sheet --pdf " + In("out/sheet.pdf"),
+           std::string(QUENBY_PILOT_PROGRAM),
+       }) {
+    EXPECT_EQ(Missing(command + " >/dev/null",
+                      fonts + " QUENBY_PILOT=finish QUENBY_PILOT_OUT=" + In("out/wizard.xml")),
+              Reads{});
+  }
+}
+
+// Under X the wizard also reads the display's authority file ($XAUTHORITY), the user's X
+// resources and cursor themes (one of the user's own, inheriting one of the data folder): it
+// names them too.
+TEST_F(InputList, TheWizardUnderXNamesEveryFileItReads) {
+  XServer display;
+  if (!display.Start()) GTEST_SKIP() << "no Xvfb to run the wizard on";
+  std::ofstream(root / "xauthority") << "";
+  std::ofstream(root / "user" / ".Xdefaults") << "Xcursor.theme: mine\n";
+  fs::create_directories(root / "user" / ".icons" / "mine" / "cursors");
+  std::ofstream(root / "user" / ".icons" / "mine" / "index.theme")
+      << "[Icon Theme]\nInherits=default\n";
+  fs::create_directories(root / "data" / "icons" / "default");
+  std::ofstream(root / "data" / "icons" / "default" / "index.theme")
+      << "[Icon Theme]\nInherits=Adwaita\n";
+  EXPECT_EQ(Missing(QUENBY_PILOT_PROGRAM,
+                    "QT_QPA_PLATFORM=xcb DISPLAY=" + display.Name() +
+                        " XAUTHORITY=" + In("xauthority") +
+                        " XDG_DATA_HOME=" + Quote((root / "data").string()) +
+                        " QUENBY_PILOT=finish QUENBY_PILOT_OUT=" + In("out/x.xml")),
+            Reads{});
+  EXPECT_TRUE(fs::exists(root / "out" / "x.xml")) << Errors();
 }
 
 TEST_F(InputList, TheWizardsFinishNamesEveryFileItReads) {

@@ -369,4 +369,21 @@ TEST_F(QuenbySampleTest, RejectsBadArguments) {
   EXPECT_NE(help.output.find("usage: quenby-sample"), std::string::npos);
 }
 
+// A home of the longest name its folder takes, of one-byte or of three-byte characters, is
+// built beside itself under a shorter hidden name, which is gone once the home is in place.
+TEST_F(QuenbySampleTest, AHomeOfTheLongestNameIsBuilt) {
+  namespace fs = std::filesystem;
+  const fs::path root = home_.parent_path() / "long";
+  fs::create_directories(root);
+  std::string multibyte;
+  while (multibyte.size() + 3 <= 255) multibyte += "\xe5\xae\xb6";  // 家, 3 bytes each
+  for (const std::string& name : {std::string(255, 'h'), multibyte}) {
+    const fs::path target = root / name;
+    const ToolRun run = RunTool(HomeArg(target), true);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    ExpectWholeHome(target, target);
+  }
+  EXPECT_EQ(Names(root), (std::set<std::string>{std::string(255, 'h'), multibyte}));
+}
+
 }  // namespace

@@ -290,3 +290,21 @@ TEST(VellformRun, ThePngFolderHoldsOnlyThisRunsPages) {
 }
 
 }  // namespace
+
+namespace {
+
+// A --ini name that is not UTF-8 would reach the job as another name ("？" for each byte that is
+// not), so its data file would replace that other file: it is refused, and nothing is written.
+TEST(VellformRun, ADataFileNameThatIsNotUtf8IsRefused) {
+  const fs::path folder = FreshTestHome();
+  const fs::path other = folder / "？.ini";
+  std::ofstream(other) << "earlier";
+  const std::string said = RunTool("--type 3 --ini '" + (folder / "\xff.ini").string() + "'",
+                                   "StartBlock BL_01\nPutData 10003000 int 5\nEndBlock\n");
+  EXPECT_NE(said.find("vellform: --ini takes a file name in UTF-8"), std::string::npos) << said;
+  EXPECT_TRUE(said.ends_with("exit 2\n")) << said;
+  EXPECT_EQ(FileBytes(other), "earlier");
+  EXPECT_FALSE(fs::exists(folder / "\xff.ini"));
+}
+
+}  // namespace

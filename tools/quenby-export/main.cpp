@@ -31,6 +31,7 @@
 #include "platform/sys/SystemInfo.h"
 #include "platform/text/ShownPath.h"
 #include "tools/ToolDataSet.h"
+#include "tools/ToolFonts.h"
 #include "tools/ToolMain.h"
 #include "tools/ToolOutputs.h"
 #include "tools/ToolPassword.h"
@@ -208,6 +209,7 @@ int Main(int argc, char** argv) {
               << "\" is not a corporation's data set; only corporations are exported\n";
     return 2;
   }
+  if (!options.printPdf.empty() && RefuseUnusableFonts("quenby-export") != 0) return 1;
   try {
     HeldOutputs outputs;
     const int status = Export(options, *dataSet);

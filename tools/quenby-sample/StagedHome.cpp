@@ -1,7 +1,9 @@
 #include "tools/quenby-sample/StagedHome.h"
 
+#include <limits.h>
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <stdexcept>
@@ -14,8 +16,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A new hidden folder "<folder>/<prefix>XXXXXX", owner only.
-fs::path MakeHiddenFolder(const fs::path& folder, const std::string& prefix) {
+// A new hidden folder "<folder>/<prefix>XXXXXX", owner only. A prefix too long for a name of
+// the folder is cut (never inside a UTF-8 character), so that a home of the longest name a
+// folder takes can be built beside itself.
+fs::path MakeHiddenFolder(const fs::path& folder, std::string prefix) {
+  const long longest = pathconf(folder.c_str(), _PC_NAME_MAX);
+  const size_t fits = (longest > 0 ? static_cast<size_t>(longest) : NAME_MAX) - 6;
+  if (prefix.size() > fits) {
+    size_t cut = fits;
+    while (cut > 1 && (static_cast<unsigned char>(prefix[cut]) & 0xC0) == 0x80) --cut;
+    prefix.resize(cut);
+  }
   std::string pattern = (folder / (prefix + "XXXXXX")).string();
   if (mkdtemp(pattern.data()) == nullptr) {
     throw std::runtime_error(SystemFailure("cannot create a folder in", folder, errno));
@@ -61,7 +72,8 @@ StagedHome::StagedHome(const fs::path& home) {
     serverFolder_ = staging_;
     return;
   }
-  if (errno != ENOENT) throw std::runtime_error(SystemFailure("cannot create the home", home, errno));
+  if (errno != ENOENT)
+    throw std::runtime_error(SystemFailure("cannot create the home", home, errno));
   fs::path parent = target.parent_path();
   if (parent.empty()) parent = ".";
   // The first missing parent goes again with a build that is not committed.

@@ -34,6 +34,7 @@
 
 #include "RunScript.h"
 #include "ToolFiles.h"
+#include "formlib/job/ApiText.h"
 #include "platform/print/CPrnDoc.h"
 #include "platform/print/PrnFontInputs.h"
 #include "platform/print/PrnOutput.h"
@@ -45,6 +46,7 @@
 #include "platform/text/ShownPath.h"
 #include "platform/ui/MaskMode.h"
 #include "tools/ToolArguments.h"
+#include "tools/ToolFonts.h"
 #include "tools/ToolOutputs.h"
 #include "vellform/CPCCust.h"
 
@@ -157,6 +159,9 @@ std::string ParseOptions(int argc, char** argv, RunOptions& o) {
     }
   }
   if (o.definition.empty()) return "no definition given";
+  // The job takes its texts as UTF-8, each other byte as "？": a name that is not would be
+  // written as another file's.
+  if (ApiText(o.ini.c_str()) != o.ini) return "--ini takes a file name in UTF-8: " + o.ini;
   return UnwrittenOutput(o);
 }
 
@@ -236,6 +241,8 @@ int RunCommand(int argc, char** argv) {
     }
   }
   if (RefusePdfAmongPages(o) != 0) return 2;
+  // Print type 3 writes its data file without a font.
+  if (o.type != 3 && RefuseUnusableFonts("vellform") != 0) return 1;
   // Print type 3 writes no PDF: one that was given stays as it is, and the user is told.
   if (o.type == 3 && !o.pdf.empty()) {
     std::fprintf(stderr, "vellform: --type 3 writes no PDF: %s is left as it was\n",

@@ -59,6 +59,7 @@
 #include "platform/text/ShownPath.h"
 #include "platform/ui/MaskMode.h"
 #include "tools/ToolArguments.h"
+#include "tools/ToolFonts.h"
 #include "tools/ToolMain.h"
 #include "tools/ToolOutputs.h"
 
@@ -214,6 +215,7 @@ int SheetCommand(int argc, char** argv) {
   if (files.pdf.empty()) return Usage("no --pdf FILE given");
   DeclareFontInputs();
   if (RefuseOutputsOverInputs(kTool, {{"--pdf", files.pdf}, {"--png", files.png}}) != 0) return 2;
+  if (RefuseUnusableFonts(kTool) != 0) return 1;
   return Sheet(files);
 }
 
@@ -264,6 +266,8 @@ int FieldsCommand(int argc, char** argv) {
   if (ec) folder = std::filesystem::path(definition).parent_path();
   // The bitmaps the definition names are looked up, and named as inputs, in its folder.
   SetPrnBitmapFolder(folder);
+  // The definition's fields are laid out with the fonts as it is read.
+  if (RefuseUnusableFonts(kTool) != 0) return 1;
   CPCCust job;
   job.SetDefinitionPath(definition);
   const int read = job._read();

@@ -1,8 +1,4 @@
-#include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
-#include <stdlib.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -12,6 +8,7 @@
 #include "formlib/text/CPCStringScale.h"
 #include "platform/print/CPrnDoc.h"
 #include "platform/print/PrnOutput.h"
+#include "support/FontCopies.h"
 #include "support/TestHome.h"
 
 namespace {
@@ -20,16 +17,7 @@ namespace {
 int WithoutFonts(const std::filesystem::path& home, const std::function<int()>& body) {
   const std::filesystem::path config = home / "fonts.conf";
   std::ofstream(config) << "<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n";
-  pid_t child = fork();
-  if (child < 0) return -1;
-  if (child == 0) {
-    setenv("FONTCONFIG_FILE", config.c_str(), 1);
-    FcInitReinitialize();
-    _exit(body());
-  }
-  int status = 0;
-  waitpid(child, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return UnderFontConfig(config, body);
 }
 
 // Measuring cannot start and documents refuse.
