@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <mutex>
 #include <string_view>
 #include <vector>
@@ -178,7 +179,7 @@ bool KeepPngPage(cairo_surface_t* surface, const std::filesystem::path& target) 
   return true;
 }
 
-bool PlacePrintOutputs(HeldOutputs& outputs) {
+bool PlacePrintOutputs(HeldOutputs& outputs, const std::function<bool()>& say) {
   std::filesystem::path folder;
   long named = 0;
   {
@@ -187,13 +188,20 @@ bool PlacePrintOutputs(HeldOutputs& outputs) {
     Settings().laterPagesFolder.clear();
     named = Settings().laterPagesNamed;
   }
+  HeldOutputs::Steps steps;
+  bool said = true;
+  if (say) steps.say = [&] { return said = say(); };
+  // The later pages go in the same step as the new ones come.
+  if (!folder.empty()) steps.alongside = [&] { RemoveLaterPngPages(folder, named); };
+  const std::vector<HeldOutputs::Placed> outcomes = outputs.Place(steps);
+  // Words that could not be said are the caller's to tell: no file failed.
+  if (!said) return false;
   bool placed = true;
-  for (const HeldOutputs::Placed& output : outputs.Place()) {
+  for (const HeldOutputs::Placed& output : outcomes) {
     if (output.error == 0) continue;
     NoteWriteFailure(output.target, output.errorText);
     placed = false;
   }
-  if (placed && !folder.empty()) RemoveLaterPngPages(folder, named);
   return placed;
 }
 

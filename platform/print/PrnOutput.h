@@ -2,6 +2,7 @@
 #include <cairo.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -38,9 +39,10 @@ void FinishPngPages(bool succeeded);
 
 // Places the outputs a run held (HeldOutputs: the PDF and the pages of FinishPngPages wait
 // in their temporary files until then) all together, or none when one of them cannot be
-// placed (each failure noted); only then are the page files an earlier, longer run left
-// removed. True when all were placed.
-bool PlacePrintOutputs(HeldOutputs& outputs);
+// placed or `say` (what the run must say, said once all are ready) answers false (each
+// failure noted); the page files an earlier, longer run left are removed in the same step.
+// True when all were placed.
+bool PlacePrintOutputs(HeldOutputs& outputs, const std::function<bool()>& say = {});
 
 // A file of the print layer, replaced as the export file is (AtomicFile): the new content
 // takes the target's place only at Commit, so a failed or abandoned write leaves an earlier

@@ -177,25 +177,33 @@ bool AtomicFile::Ready() {
 }
 
 bool AtomicFile::Place() {
-  {
-    // The target replaced and the count of files placed go together for a signal's ending.
-    const EndingHold hold;
-    if (hold.Refused()) return Fail(EINTR);
-    if (renameat(folder_, temporaryName_.c_str(), folder_, name_.c_str()) != 0) return Fail(errno);
-    ForgetPending();
-    temporaryName_.clear();
-    committed_ = true;
-    // An input rewritten by its own writer (the registry) is no output of the run.
-    if (rule_ == InputRule::kRefuseInputs) g_placed.fetch_add(1);
-  }
+  // The target replaced, the count of files placed and the folder's sync go together for a
+  // signal's ending.
+  const EndingHold hold;
+  if (hold.Refused()) return Fail(EINTR);
+  if (!Rename()) return false;
+  folderSyncError_ = SyncFolder();
+  return true;
+}
+
+bool AtomicFile::Rename() {
+  if (renameat(folder_, temporaryName_.c_str(), folder_, name_.c_str()) != 0) return Fail(errno);
+  ForgetPending();
+  temporaryName_.clear();
+  committed_ = true;
+  // An input rewritten by its own writer (the registry) is no output of the run.
+  if (rule_ == InputRule::kRefuseInputs) g_placed.fetch_add(1);
   close(file_);
   file_ = -1;
+  return true;
+}
+
+int AtomicFile::SyncFolder() {
   // The target is replaced now, so the file counts as written whatever the folder's sync
   // answers; a failed sync is told apart for the caller to warn about.
   const FolderSync sync = g_folderSync.load();
-  const int synced = sync != nullptr ? sync(folder_) : fsync(folder_);
-  if (synced != 0) folderSyncError_ = errno != 0 ? errno : EIO;
-  return true;
+  if ((sync != nullptr ? sync(folder_) : fsync(folder_)) == 0) return 0;
+  return errno != 0 ? errno : EIO;
 }
 
 AtomicFile::FolderSync AtomicFile::SetFolderSync(FolderSync sync) {

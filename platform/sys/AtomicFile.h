@@ -97,8 +97,12 @@ class AtomicFile : public ByteSink {
   std::unique_ptr<AtomicFile> Handover();
   // Gives the written file its name beside the target and checks the target once more.
   bool Ready();
-  // Renames the ready file over the target and syncs the folder.
+  // Renames the ready file over the target and syncs the folder, with the ending signals held.
   bool Place();
+  // Renames the ready file over the target; the caller holds the ending signals.
+  bool Rename();
+  // Syncs the target's folder: 0, else the errno.
+  int SyncFolder();
   bool Fail(int error);
   // False (failed) when the target is now an input of the run.
   bool CheckInput();

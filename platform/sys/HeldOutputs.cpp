@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "platform/sys/AtomicFile.h"
+#include "platform/sys/EndingHold.h"
 
 namespace {
 
@@ -36,29 +37,39 @@ void HeldOutputs::Keep(std::unique_ptr<AtomicFile> file) {
   Waiting().push_back(std::move(file));
 }
 
-std::vector<HeldOutputs::Placed> HeldOutputs::Place() {
+std::vector<HeldOutputs::Placed> HeldOutputs::Place(const Steps& steps) {
   g_holding.store(false);
+  // Declared first, so that the outputs not placed are dropped, their temporaries removed,
+  // before the signals that waited may end the run.
+  const EndingHold hold;
   std::vector<std::unique_ptr<AtomicFile>> files;
   {
     std::lock_guard<std::mutex> lock(g_mutex);
     files.swap(Waiting());
   }
   std::vector<Placed> placed(files.size());
-  bool ready = true;
+  // An ending that began on another thread: no output is placed any more.
+  bool ready = !hold.Refused();
+  const char* notPlaced =
+      ready ? "another output of this run could not be written" : "the program is ending";
   for (std::size_t i = 0; i < files.size(); ++i) {
     placed[i].target = files[i]->target_;
-    ready = files[i]->Ready() && ready;
+    ready = !hold.Refused() && files[i]->Ready() && ready;
+  }
+  if (ready && steps.say && !steps.say()) {
+    ready = false;
+    notPlaced = "what the run had to say could not be written";
   }
   for (std::size_t i = 0; i < files.size(); ++i) {
-    if (ready && files[i]->Place()) {
-      placed[i].folderSyncError = files[i]->FolderSyncError();
-    } else {
-      // Not ready, or left out because another was not: dropped with its reason.
-      const bool own = files[i]->Error() != 0;
-      placed[i].error = own ? files[i]->Error() : ECANCELED;
-      placed[i].errorText =
-          own ? files[i]->ErrorText() : "another output of this run could not be written";
-    }
+    if (ready && files[i]->Rename()) continue;
+    // Not ready, or left out because another was not: dropped with its reason.
+    const bool own = files[i]->Error() != 0;
+    placed[i].error = own ? files[i]->Error() : ECANCELED;
+    placed[i].errorText = own ? files[i]->ErrorText() : notPlaced;
+  }
+  if (ready && steps.alongside) steps.alongside();
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    if (placed[i].error == 0) placed[i].folderSyncError = files[i]->SyncFolder();
   }
   return placed;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +22,17 @@ class HeldOutputs {
     int folderSyncError = 0;  // the folder's sync after the rename failed: warn
   };
 
+  // What the run does while its outputs take their places, under the same hold of the
+  // ending signals (EndingHold.h).
+  struct Steps {
+    // Once every output is ready and none is placed yet: says what the run must say; false
+    // when that could not be said, and none is placed then.
+    std::function<bool()> say;
+    // Once every output is placed, before the folders are synced: removes what an earlier
+    // run left beside them that would pass for this run's.
+    std::function<void()> alongside;
+  };
+
   HeldOutputs();
   // Drops every output still waiting.
   ~HeldOutputs();
@@ -29,8 +41,11 @@ class HeldOutputs {
 
   // Puts every waiting output in its place, in the order they were committed. Each is first
   // given its name beside the target and checked against the run's inputs; when one of them
-  // fails there, none is placed. Answers each output's outcome.
-  std::vector<Placed> Place();
+  // fails there, or the run's words cannot be said, none is placed. The ending signals wait
+  // from the first step to the last folder sync: a signal that comes meanwhile ends the run
+  // once every output is placed, or once none is and no temporary file is left. Answers each
+  // output's outcome.
+  std::vector<Placed> Place(const Steps& steps = {});
 
   // Whether the outputs committed now wait.
   static bool Holding();

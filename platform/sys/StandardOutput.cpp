@@ -61,6 +61,13 @@ bool StandardOutputWritten() {
   return std::ferror(stdout) == 0 && g_firstError == 0;
 }
 
+bool StandardStreamsWritten() {
+  const bool out = StandardOutputWritten();
+  std::cerr.flush();
+  std::fflush(stderr);
+  return out && std::ferror(stderr) == 0;
+}
+
 int FinishStandardOutput(const char* program, int status) {
   std::cout.flush();
   std::fflush(stdout);

@@ -12,6 +12,10 @@ void CheckStandardOutput();
 // ends with a status other than 0 for its lost standard output has changed no file.
 bool StandardOutputWritten();
 
+// StandardOutputWritten, and standard error flushed too: false when anything written to
+// either was lost. What a run must say is said before its outputs take their places.
+bool StandardStreamsWritten();
+
 // Called once at the end with the status the program would end with: flushes and closes
 // standard output. When a write or the closing failed, standard error says
 // "<program>: cannot write the standard output (<file>): <the system's reason>", and a status

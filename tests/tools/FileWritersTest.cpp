@@ -93,6 +93,12 @@ std::string RunSpread(const std::string& options, const std::string& script) {
                   Quote(Script(script)));
 }
 
+// The command with its standard output sent to `to` ("/dev/full", or "&-" for closed),
+// whatever the run around it does with its own.
+std::string WithStandardOutput(const std::string& to, const std::string& command) {
+  return "sh -c 'exec \"$0\" \"$@\" >" + to + "' " + command;
+}
+
 // A writer: the command that writes the target, the name of its target in a folder, and the
 // bytes its files start with.
 struct Writer {
@@ -154,6 +160,18 @@ const Writer kWriters[] = {
       [](const fs::path& target) {
         return RunSpread("--pdf " + Quote(target) + " --png-dir " + Quote(PagesFailingAtPage2()),
                          SevenRows());
+      },
+      // A job that prints no page writes no PDF.
+      [](const fs::path& target) {
+        return RunSpread("--pdf " + Quote(target) + " --pages 9-9", SevenRows());
+      },
+      [](const fs::path& target) { return RunSpread("--pdf " + Quote(target), ""); },
+      // Its last line lost: what it must say comes before its outputs.
+      [](const fs::path& target) {
+        return WithStandardOutput("/dev/full", RunSpread("--pdf " + Quote(target), SevenRows()));
+      },
+      [](const fs::path& target) {
+        return WithStandardOutput("&-", RunSpread("--pdf " + Quote(target), SevenRows()));
       }}},
     {"SheetPdf",
      [](const fs::path& target) { return Vellform("sheet --pdf " + Quote(target)); },
@@ -211,6 +229,17 @@ const Writer kWriters[] = {
         return RunSpread("--pdf " + Quote(FreshTestHome() / "run.pdf") + " --png-dir " +
                              Quote(target.parent_path()),
                          SevenRowsAndAnOpenBlock());
+      },
+      [](const fs::path& target) {
+        return RunSpread("--pdf " + Quote(FreshTestHome() / "run.pdf") + " --png-dir " +
+                             Quote(target.parent_path()) + " --pages 9-9",
+                         SevenRows());
+      },
+      [](const fs::path& target) {
+        return WithStandardOutput("/dev/full", RunSpread("--pdf " + Quote(FreshTestHome() / "run.pdf") +
+                                                             " --png-dir " +
+                                                             Quote(target.parent_path()),
+                                                         SevenRows()));
       }}},
     {"DataFile",
      [](const fs::path& target) {

@@ -165,6 +165,17 @@ class ProgramEndings : public testing::TestWithParam<HelpRow> {
                ran.result.err);
   }
 
+  // A run that fails on a standard stream changes no output: it makes none of the row's
+  // outputs (each ending starts without them). What a run must say is said before its
+  // outputs take their places.
+  void ExpectNoOutputUnlessWhole(const Ran& ran) {
+    if (ran.result.status == 0) return;
+    for (const fs::path& output : RowOutputs(GetParam(), out_)) {
+      Expect(!fs::exists(output), "status " + std::to_string(ran.result.status) + " but " +
+                                      output.string() + " written\n" + ran.result.err);
+    }
+  }
+
   void FullStandardOutput(const Ran& whole);
   void ReaderThatQuitsEarly(const Ran& whole);
   void ClosedStandardOutput(const Ran& whole);
@@ -194,8 +205,9 @@ void ProgramEndings::FullStandardOutput(const Ran& whole) {
   if (whole.out.empty()) return;  // writes nothing to standard output
   DefaultRunOptions options = Options();
   options.out = "/dev/full";
-  ExpectTold(Run(options), true,
-             "cannot write the standard output (/dev/full): No space left on device");
+  const Ran ran = Run(options);
+  ExpectTold(ran, true, "cannot write the standard output (/dev/full): No space left on device");
+  ExpectNoOutputUnlessWhole(ran);
 }
 
 void ProgramEndings::ReaderThatQuitsEarly(const Ran& whole) {
@@ -203,14 +215,17 @@ void ProgramEndings::ReaderThatQuitsEarly(const Ran& whole) {
   DefaultRunOptions options = Options();
   options.outStream = OutputStream::kReaderQuits;
   // Whatever it wrote before the reader went counts as written.
-  ExpectTold(Run(options), false, "cannot write the standard output");
+  const Ran ran = Run(options);
+  ExpectTold(ran, false, "cannot write the standard output");
+  ExpectNoOutputUnlessWhole(ran);
 }
 
 void ProgramEndings::ClosedStandardOutput(const Ran& whole) {
   DefaultRunOptions options = Options();
   options.outStream = OutputStream::kClosed;
-  ExpectTold(Run(options), !whole.out.empty(),
-             "cannot write the standard output: Bad file descriptor");
+  const Ran ran = Run(options);
+  ExpectTold(ran, !whole.out.empty(), "cannot write the standard output: Bad file descriptor");
+  ExpectNoOutputUnlessWhole(ran);
 }
 
 void ProgramEndings::StandardErrorWithoutReader(const Ran& whole) {
@@ -219,6 +234,7 @@ void ProgramEndings::StandardErrorWithoutReader(const Ran& whole) {
   const Ran ran = Run(options);
   // What it had to say was lost, and only its status can tell.
   Expect(ran.result.status != 0 || whole.result.err.empty(), "status 0 with its words lost");
+  ExpectNoOutputUnlessWhole(ran);
 }
 
 void ProgramEndings::ClosedStandardError(const Ran& whole) {
@@ -229,6 +245,7 @@ void ProgramEndings::ClosedStandardError(const Ran& whole) {
   Expect(writes ? ran.result.status != 0 : ran.result.status == WholeStatus(),
          "status " + std::to_string(ran.result.status) + (writes ? " with" : " without") +
              " words lost");
+  ExpectNoOutputUnlessWhole(ran);
 }
 
 void ProgramEndings::ClosedStandardInput(const Ran&) {

@@ -113,23 +113,24 @@ TEST(VellformRun, WritesTheDataFileInPrintType3) {
             "BL_01[1].10003000=\"5\"\r\n");
 }
 
-// Print type 3 writes no PDF: a --pdf given with it is said to be left as it was, and it is,
-// while the data file is written; the PDF is still an output of the run, never the data file.
-TEST(VellformRun, APdfGivenInPrintType3IsLeftAsItWas) {
+// Print type 3 writes no PDF: a --pdf given with it is refused before anything is written,
+// whether a file is there or not, so that no earlier file passes for this run's.
+TEST(VellformRun, APdfGivenInPrintType3IsRefused) {
   const fs::path folder = FreshTestHome();
   const fs::path ini = folder / "out.ini", pdf = folder / "out.pdf";
-  std::ofstream(pdf) << "earlier";
   const std::string script = "StartBlock BL_01\nPutData 10003000 int 5\nEndBlock\n";
-  EXPECT_EQ(RunTool("--type 3 --ini '" + ini.string() + "' --pdf '" + pdf.string() + "'", script),
-            "vellform: --type 3 writes no PDF: " + pdf.string() +
-                " is left as it was\nEndPcust 1 pages 0\nexit 0\n");
-  EXPECT_EQ(FileBytes(pdf), "earlier");
-  EXPECT_TRUE(fs::exists(ini));
-  fs::remove(ini);
-  const std::string same =
-      RunTool("--type 3 --ini '" + ini.string() + "' --pdf '" + ini.string() + "'", script);
-  EXPECT_TRUE(same.ends_with("exit 2\n")) << same;
-  EXPECT_FALSE(fs::exists(ini));
+  for (const bool earlier : {true, false}) {
+    if (earlier) std::ofstream(pdf) << "earlier";
+    const std::string said =
+        RunTool("--type 3 --ini '" + ini.string() + "' --pdf '" + pdf.string() + "'", script);
+    EXPECT_TRUE(said.starts_with("vellform: --type 3 writes no PDF: --pdf cannot be used with it"))
+        << said;
+    EXPECT_TRUE(said.ends_with("exit 2\n")) << said;
+    EXPECT_EQ(fs::exists(pdf), earlier);
+    if (earlier) EXPECT_EQ(FileBytes(pdf), "earlier");
+    fs::remove(pdf);
+    EXPECT_FALSE(fs::exists(ini));
+  }
 }
 
 TEST(VellformRun, ReportsFailedCallsWithTheirLines) {
@@ -141,8 +142,8 @@ TEST(VellformRun, ReportsFailedCallsWithTheirLines) {
 }
 
 // A job that prints no page, whether it failed before its first page, left every page outside
-// its range or ended a level that had no record on a form without NODATA pages, leaves the
-// earlier PDF byte for byte and says so.
+// its range, ended a level that had no record on a form without NODATA pages or made no call,
+// writes no PDF: it fails, leaves the earlier PDF byte for byte and says so.
 TEST(VellformRun, AJobWithoutAPrintedPageLeavesTheEarlierPdf) {
   const fs::path nest = fs::path(QUENBY_FIXTURES) / "formlib" / "nest.TPT";
   const struct {
@@ -154,9 +155,10 @@ TEST(VellformRun, AJobWithoutAPrintedPageLeavesTheEarlierPdf) {
       {"a block the form lacks", "", "StartBlock NOPE\n", kSpread,
        "line 1: StartBlock -> 13\n@EndPcust 13 pages 0\nexit 1\n"},
       {"pages outside the range", "--pages 5-6", SevenRows(), kSpread,
-       "@EndPcust 1 pages 0\nexit 0\n"},
+       "@EndPcust 1 pages 0\nexit 1\n"},
       {"a level without records", "", "StartLevel 1\nEndLevel\n", nest,
-       "@EndPcust 1 pages 0\nexit 0\n"},
+       "@EndPcust 1 pages 0\nexit 1\n"},
+      {"an empty script", "", "", kSpread, "@EndPcust 1 pages 0\nexit 1\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -287,6 +289,62 @@ TEST(VellformRun, ThePngFolderHoldsOnlyThisRunsPages) {
   EXPECT_EQ(names, (std::set<std::string>{"page-0001.png", "notes.txt", "page-1.png",
                                           "page-0004.png.old"}));
   EXPECT_TRUE(fs::exists(home / "elsewhere.png"));
+}
+
+// What would fail every call of the job is refused once, before the job: a default PDF whose
+// folder cannot be made, a temporary folder the pages cannot wait in, a definition with an
+// error. One line names the file, the line where there is one, and the reason; nothing is
+// written.
+TEST(VellformRun, WhatWouldFailEveryCallIsRefusedOnce) {
+  const fs::path home = FreshTestHome();
+  std::ofstream(home / "a-file") << "not a folder";
+  const fs::path broken = home / "broken.TPT";
+  std::ofstream(broken, std::ios::binary)
+      << "/MACROINF\r\n/END\r\n/USERINF\r\n/END\r\n/FILEINF\r\nFILECNT=0\r\n/END\r\n";
+  const fs::path script = home / "script.txt";
+  std::ofstream(script) << Rows(60);
+  const struct {
+    const char* what;
+    std::string environment, options;
+    fs::path definition;
+    std::string expected;
+  } cases[] = {
+      {"the default PDF's folder under a file", "QUENBY_HOME=" + Quote(home / "a-file"), "",
+       kSpread,
+       "vellform: " + (home / "a-file" / "print").string() +
+           " could not be written: Not a directory\nexit 1\n"},
+      {"a temporary folder that is a file", "TMPDIR=" + Quote(home / "a-file"),
+       "--pdf " + Quote(home / "out.pdf") + " --png-dir " + Quote(home / "pages"), kSpread,
+       "vellform: " + (home / "a-file").string() +
+           " could not be written: Not a directory (the scratch file of the page images, in "
+           "the temporary folder $TMPDIR)\nexit 1\n"},
+      {"a definition with an error", "", "--pdf " + Quote(home / "out.pdf"), broken,
+       "vellform: " + broken.string() + ": status 15 at line 6\nexit 2\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(Reported(c.environment + " " + RunLine(c.options, c.definition) + " < " +
+                       Quote(script)),
+              c.expected);
+    EXPECT_FALSE(fs::exists(home / "out.pdf"));
+    EXPECT_FALSE(fs::exists(home / "pages"));
+  }
+}
+
+// The PDF that no option names is an output too: one that is the script on standard input
+// is refused before the job, with exit status 2, and the script stays.
+TEST(VellformRun, ADefaultPdfThatIsTheScriptIsRefused) {
+  const fs::path home = FreshTestHome();
+  const fs::path pdf = home / "print" / "spread.TPT.pdf";
+  fs::create_directories(pdf.parent_path());
+  std::ofstream(pdf) << SevenRows();
+  const std::string said =
+      Reported("QUENBY_HOME=" + Quote(home) + " " + RunLine("") + " < " + Quote(pdf));
+  EXPECT_TRUE(said.starts_with("vellform: the default PDF \"" + pdf.string() +
+                               "\" is a file this run reads (standard input"))
+      << said;
+  EXPECT_TRUE(said.ends_with("exit 2\n")) << said;
+  EXPECT_EQ(FileBytes(pdf), SevenRows());
 }
 
 }  // namespace

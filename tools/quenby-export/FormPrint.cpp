@@ -99,6 +99,13 @@ bool SayWriteFailures(std::ostream& err) {
 
 void DeclarePrintInputs(const fs::path& formsFolder) {
   AddRunInputFolder(formsFolder);
+  // A link in the folder leads to a file elsewhere, which the print reads by it: that file is
+  // an input too, refused as an output before anything is written.
+  std::error_code ec;
+  for (fs::directory_iterator it(formsFolder, ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code kind;
+    if (it->is_symlink(kind)) AddRunInputFile(it->path());
+  }
   DeclareFontInputs();
 }
 

@@ -6,8 +6,8 @@ class CJVData;
 class CJVTagExport;
 
 // Names the files a print may read in the run's input list: every file of the forms folder,
-// the definitions and the bitmaps they name alike, and any name in it; and what fontconfig
-// reads for the print.
+// the definitions and the bitmaps they name alike (and the files its links lead to), and any
+// name in it; and what fontconfig reads for the print.
 void DeclarePrintInputs(const std::filesystem::path& formsFolder);
 
 // Prints every form of the data's edition that the driver's last check chose and found lines

@@ -71,10 +71,11 @@ constexpr char kUsage[] =
     "Without conditions every form is exported with the stored kind, date, output cases and\n"
     "subtotals. The export file and the PDF are written to temporary files first and take\n"
     "their places together at the end, once both were written and every note reached\n"
-    "standard output. Exit status: 0 the files were written; 1 nothing was written, neither\n"
-    "the export file nor the PDF (load refused, conditions refused, nothing to export, access\n"
-    "log refused, export failed, a print job failed, a file could not be written, standard\n"
-    "output could not be written, or an error); 2 bad arguments, no such data set, not a\n"
+    "standard output and standard error. Exit status: 0 the files were written; 1 nothing\n"
+    "was written, neither the export file nor the PDF (load refused, conditions refused,\n"
+    "nothing to export, access log refused, export failed, a print job failed, a file could\n"
+    "not be written, standard output or standard error could not be written, or an error);\n"
+    "2 bad arguments, no such data set, not a\n"
     "corporation's data set, an output that would overwrite a file the run reads (the data\n"
     "set, the catalogue or any file of the server's folder, the registry, the program folder,\n"
     "the forms folder and the forms installed beside this program, the font configuration,\n"
@@ -88,12 +89,17 @@ std::filesystem::path FormsFolder(const ExportOptions& options) {
 }
 
 // The run's outputs, written and waiting, take their places together now, once standard
-// output has taken every note: a run that fails changes no file. 0 when all were placed.
+// output and standard error have taken every note: a run that fails changes no file. 0 when
+// all were placed.
 int PlaceOutputs(HeldOutputs& outputs) {
+  HeldOutputs::Steps steps;
   // The status of a lost note is said as the program ends; no file is written then.
-  if (!StandardOutputWritten()) return 1;
+  bool said = true;
+  steps.say = [&said] { return said = StandardStreamsWritten(); };
+  const std::vector<HeldOutputs::Placed> outcomes = outputs.Place(steps);
+  if (!said) return 1;
   int status = 0;
-  for (const HeldOutputs::Placed& placed : outputs.Place()) {
+  for (const HeldOutputs::Placed& placed : outcomes) {
     if (placed.error != 0) {
       std::cerr << "quenby-export: " << ShownPath(placed.target.string())
                 << " could not be written: " << placed.errorText << "\n";

@@ -104,7 +104,8 @@ void AddBusinessDatabase(const std::filesystem::path& server,
 
 }  // namespace
 
-void CreateSampleHome(long largeAssets, const std::function<void(const std::string&)>& created) {
+bool CreateSampleHome(long largeAssets,
+                      const std::function<bool(const std::vector<std::string>&)>& say) {
   // The registry keeps the home's folders by the name the home is given.
   const std::filesystem::path home = QuenbyHome();
   const std::filesystem::path server = *ResolveServerFolder("(local)");
@@ -148,6 +149,9 @@ void CreateSampleHome(long largeAssets, const std::function<void(const std::stri
   }
   AddBusinessDatabase(folder, clients);
   ThrowIfStopped();
+  // What the run says comes before the home takes its place: a run whose words are lost
+  // leaves no home.
+  if (!say(names)) return false;
   staged.Commit();
-  for (const std::string& name : names) created(name);
+  return true;
 }

@@ -10,8 +10,10 @@
 #include <iostream>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "data/base/JVException.h"
+#include "platform/sys/StandardOutput.h"
 #include "platform/sys/WriteFailures.h"
 #include "platform/text/ShownPath.h"
 #include "tools/ToolMain.h"
@@ -36,8 +38,9 @@ constexpr char kUsage[] =
     "  --help       show this text\n"
     "\n"
     "Each option is given once. Exit status: 0 the home was made; 1 it was not (a home that\n"
-    "holds a server, a file that could not be written, or an error); 2 bad arguments or a\n"
-    "folder of the home that cannot be used.\n"
+    "holds a server, a file that could not be written, its names that could not be written\n"
+    "to standard output, or an error); 2 bad arguments or a folder of the home that cannot\n"
+    "be used.\n"
     "Ended by a signal, the tool leaves no new file and ends as the signal would.\n";
 
 struct Options {
@@ -106,8 +109,12 @@ int Main(int argc, char** argv) {
   // left behind.
   CatchStopSignals();
   try {
-    CreateSampleHome(options.assets,
-                     [](const std::string& name) { std::cout << name << std::endl; });
+    const bool made = CreateSampleHome(options.assets, [](const std::vector<std::string>& names) {
+      for (const std::string& name : names) std::cout << name << "\n";
+      return StandardStreamsWritten();
+    });
+    // The lost words are said as the program ends.
+    if (!made) return 1;
   } catch (const HomeInUse& e) {
     std::cerr << "quenby-sample: " << e.what() << "; it is left as it is. "
               << (options.assets > 0 ? "--assets makes SAMPLE_LARGE in a new home only: " : "")

@@ -5,22 +5,27 @@
 // runs one print job: StartPcust with the options, the calls of the script read from the
 // standard input (see RunScript.h), EndPcust. A call that answers other than 1 is reported on
 // stderr with its line; the last line on stdout is "EndPcust <status> pages <n>", n the pages
-// that stand in the written PDF (print type 3 writes the data file of --ini instead, and a --pdf
-// given with it is left as it was, which stderr says). A print that put no page into its PDF (a
-// job that failed before its first page, a form without data, a page range that leaves out every
-// page) writes no PDF, so a file already at its path stays as it was; stderr says so. Every
-// output of the run (the PDF or data file, the pages of --png-dir) waits in its temporary file,
-// and all take their places together once every one was written and EndPcust answered 1: a run
-// that fails, whether during the job or at the write of any output, writes none of them, and
-// changes no output of an earlier run (--png-dir's page files an earlier, longer run left are
-// removed only then). Every file that could not be written (the PDF, a page's PNG, the data
-// file) is named on stderr with the system's reason. An output that is a file the run reads (the
-// definition, a bitmap it names, the script) or another output (the PDF named as one of the
-// pages) is refused before anything is written, with exit status 2; a PDF or data file that
-// cannot be written where it is named is refused once, before the job, with exit status 1. The
-// exit status is 0 when EndPcust answered 1 and every file was written, 1 otherwise, 2 for a
-// script that cannot be read or a line that is no call, bad options or a definition that cannot
-// be read. Bitmaps are looked up in the definition's folder.
+// that stand in the written PDF (print type 3 writes the data file of --ini instead; --pdf and
+// --png-dir cannot be given with it). A print that put no page into its PDF (a job that failed
+// before its first page, a form without data, a page range that leaves out every page, an
+// empty script) writes nothing and fails, so a file already at its path stays as it was;
+// stderr says so. Every output of the run (the PDF or data file, the pages of --png-dir) waits
+// in its temporary file, and all take their places together once every one was written,
+// EndPcust answered 1 and the last line reached stdout (HeldOutputs: the page files an
+// earlier, longer run left in --png-dir go in the same step, and an ending signal waits until
+// it is done): a run that fails, whether during the job, at the write of any output or at its
+// last line, writes none of them, and changes no output of an earlier run. Every file that
+// could not be written (the PDF, a page's PNG, the data file) is named on stderr with the
+// system's reason. An output that is a file the run reads (the definition, a bitmap it names,
+// the script; the default PDF too) or another output (the PDF named as one of the pages) is
+// refused before anything is written, with exit status 2. What would fail every call is
+// refused once, before the job: a PDF or data file that cannot be written where it is named,
+// the default PDF's folder that cannot be made, a temporary folder the pages cannot wait in
+// (exit status 1), a definition with an error, named with its status and line (exit status
+// 2). The exit status is 0 when EndPcust answered 1 and every file was written, 1 otherwise
+// (no output changed then), 2 for a script that cannot be read or a line that is no call, bad
+// options or a definition that cannot be read. Bitmaps are looked up in the definition's
+// folder.
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -42,6 +47,7 @@
 #include "platform/sys/HeldOutputs.h"
 #include "platform/sys/MadeFolders.h"
 #include "platform/sys/RunInputs.h"
+#include "platform/sys/StandardOutput.h"
 #include "platform/sys/SystemInfo.h"
 #include "platform/text/ShownPath.h"
 #include "platform/ui/MaskMode.h"
@@ -102,6 +108,7 @@ std::string UnwrittenOutput(const RunOptions& o) {
   if (o.type == 3 && !o.pngDir.empty()) {
     return "--type 3 writes no pages: --png-dir cannot be used with it";
   }
+  if (o.type == 3 && !o.pdf.empty()) return "--type 3 writes no PDF: --pdf cannot be used with it";
   if (o.type != 3 && !o.ini.empty()) {
     return "only --type 3 writes the data file: --ini cannot be used without it";
   }
@@ -226,10 +233,19 @@ int RunCommand(int argc, char** argv) {
   if (!ReadScript(calls)) return 2;
   if (!DefinitionReadable(o.definition)) return 2;
   const std::string folder = std::filesystem::path(o.definition).parent_path().string();
-  DeclareDefinitionInputs(o.definition, folder.empty() ? "." : folder);
+  if (!DeclareDefinitionInputs(o.definition, folder.empty() ? "." : folder)) return 2;
   // The fonts the print draws with, and fontconfig's own files, are read for the run too.
   DeclareFontInputs();
-  if (RefuseOutputsOverInputs("vellform", {{"--pdf", o.pdf}, {"--ini", o.ini}}) != 0) return 2;
+  // The PDF the job writes where no --pdf names one, under the document's name.
+  const std::string defaultPdf =
+      o.type == 3 || !o.pdf.empty()
+          ? std::string()
+          : DefaultPdfPath(o.name.empty() ? o.definition : o.name).string();
+  if (RefuseOutputsOverInputs("vellform", {{"--pdf", o.pdf},
+                                           {"the default PDF", defaultPdf},
+                                           {"--ini", o.ini}}) != 0) {
+    return 2;
+  }
   if (!o.pngDir.empty()) {
     if (const std::optional<std::filesystem::path> input =
             RunInputNamedIn(o.pngDir, IsPngPageName)) {
@@ -243,12 +259,6 @@ int RunCommand(int argc, char** argv) {
   if (RefusePdfAmongPages(o) != 0) return 2;
   // Print type 3 writes its data file without a font.
   if (o.type != 3 && RefuseUnusableFonts("vellform") != 0) return 1;
-  // Print type 3 writes no PDF: one that was given stays as it is, and the user is told.
-  if (o.type == 3 && !o.pdf.empty()) {
-    std::fprintf(stderr, "vellform: --type 3 writes no PDF: %s is left as it was\n",
-                 ShownPath(o.pdf).c_str());
-    o.pdf.clear();
-  }
   CPCCust job;
   job.SetBMPImageFileDir(folder.empty() ? "." : folder.c_str());
   job.EnableSamplePrint(o.sample ? 1 : 0);
@@ -257,7 +267,11 @@ int RunCommand(int argc, char** argv) {
     if (!PutPaper(job, paper)) return RunUsage("--paper takes FORMATNAME=CODE[,FIT]: " + paper);
   }
   // Tried once, before the job, which would otherwise fail at every call.
-  if (!TargetUsable(o.pdf) || !TargetUsable(o.ini)) return 1;
+  if (!DefaultPdfFolderMade(defaultPdf) || !TargetUsable(o.pdf) || !TargetUsable(defaultPdf) ||
+      !TargetUsable(o.ini) || (!o.pngDir.empty() && !PagesCanWait())) {
+    RemoveNotedFolders();
+    return 1;
+  }
   if (!o.pngDir.empty()) {
     if (!MakeFolder(o.pngDir)) return 2;
     SetPngPagesFolder(o.pngDir, 100);
@@ -279,23 +293,32 @@ int RunCommand(int argc, char** argv) {
   // The pages that went into the PDF, which waits for the other outputs.
   const CPrnDoc* doc = job.GetPrnDoc();
   const int printed = doc != nullptr ? doc->GetWrittenPageCount() : 0;
+  // A print that put no page into its PDF wrote no PDF: it writes nothing, as a failed run.
+  const bool noPage = o.type != 3 && printed == 0;
   int failed = ReportWriteFailures();
-  FinishPngPages(ended == 1 && failed == 0);
+  FinishPngPages(ended == 1 && failed == 0 && !noPage);
   failed += ReportWriteFailures();
-  // Outputs not placed are dropped with their holder; the folders made for them (--png-dir's,
-  // the default PDF's) go too.
-  const bool placed = ended == 1 && failed == 0 && PlacePrintOutputs(outputs);
-  if (!placed) RemoveNotedFolders();
-  failed += ReportWriteFailures();
-  std::string pdf = o.pdf;
-  if (pdf.empty() && doc != nullptr) pdf = doc->GetOutputPath().string();
+  std::string pdf = o.pdf.empty() ? defaultPdf : o.pdf;
   pdf = pdf.empty() ? std::string("the PDF") : ShownPath(pdf);
   // A file that could not be written has been named already.
-  if (o.type != 3 && doc != nullptr && printed == 0 && failed == 0) {
+  if (noPage && failed == 0) {
     std::fprintf(stderr, "vellform: no page was printed; %s was not written\n", pdf.c_str());
-  } else if (printed > 0 && !placed) {
+  }
+  // The last line is said before the outputs take their places: a run whose words are lost
+  // changes no output. Outputs not placed are dropped with their holder; the folders made for
+  // them (--png-dir's, the default PDF's) go too.
+  bool said = false;
+  const bool placed =
+      ended == 1 && failed == 0 && !noPage && PlacePrintOutputs(outputs, [&] {
+        said = true;
+        std::printf("EndPcust %d pages %d\n", ended, printed);
+        return StandardStreamsWritten();
+      });
+  if (!placed) RemoveNotedFolders();
+  failed += ReportWriteFailures();
+  if (printed > 0 && !placed) {
     std::fprintf(stderr, "vellform: the run failed: %s was not written\n", pdf.c_str());
   }
-  std::printf("EndPcust %d pages %d\n", ended, placed ? printed : 0);
-  return ended == 1 && failed == 0 ? 0 : 1;
+  if (!said) std::printf("EndPcust %d pages 0\n", ended);
+  return placed ? 0 : 1;
 }

@@ -14,6 +14,7 @@
 #include "platform/print/PrnOutput.h"
 #include "platform/sys/MadeFolders.h"
 #include "platform/sys/OpenFailures.h"
+#include "platform/sys/ScratchFile.h"
 #include "platform/sys/SystemInfo.h"
 #include "platform/sys/WriteFailures.h"
 #include "platform/text/ShownPath.h"
@@ -54,13 +55,17 @@ bool DefinitionReadable(const std::string& definition) {
   return false;
 }
 
-void DeclareDefinitionInputs(const std::string& definition,
+bool DeclareDefinitionInputs(const std::string& definition,
                              const std::filesystem::path& bitmapFolder) {
   SetPrnBitmapFolder(bitmapFolder);
   CPCCust probe;
   probe.SetDefinitionPath(definition);
-  // What it reads is named as it is read; a definition that fails is the job's to report.
-  probe._read();
+  // What it reads is named as it is read.
+  const int status = probe._read();
+  if (status == 1) return true;
+  std::fprintf(stderr, "vellform: %s: status %d at line %d\n", ShownPath(definition).c_str(),
+               status, probe.GetCustFileLine());
+  return false;
 }
 
 bool TargetUsable(const std::string& file) {
@@ -71,6 +76,24 @@ bool TargetUsable(const std::string& file) {
     probe.Discard();
     return true;
   }
+  ReportWriteFailures();
+  return false;
+}
+
+bool DefaultPdfFolderMade(const std::string& pdf) {
+  if (pdf.empty()) return true;
+  const std::filesystem::path folder = std::filesystem::path(pdf).parent_path();
+  // Made as the job makes it, and noted, so that a run that fails takes it away again.
+  if (MakeNotedFolders(folder, 0700)) return true;
+  NoteWriteFailure(folder, errno);
+  ReportWriteFailures();
+  return false;
+}
+
+bool PagesCanWait() {
+  ScratchFile probe("vellform-pages");
+  if (probe.Error() == 0) return true;
+  NoteScratchFileFailure(probe.Error(), "the page images");
   ReportWriteFailures();
   return false;
 }

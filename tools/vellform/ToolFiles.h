@@ -14,8 +14,9 @@ bool DefinitionReadable(const std::string& definition);
 
 // Names what a job of the definition may read in the run's input list before anything is
 // written: the definition (and the encoded file a missing one is read from) and the bitmaps it
-// names in the bitmap folder, by reading it as a print job would.
-void DeclareDefinitionInputs(const std::string& definition,
+// names in the bitmap folder, by reading it as a print job would. False when the definition
+// holds an error: stderr names it with the status and the line, as `vellform check` does.
+bool DeclareDefinitionInputs(const std::string& definition,
                              const std::filesystem::path& bitmapFolder);
 
 // Whether a file can be written where it is named (true for no file), tried as its writer
@@ -23,6 +24,15 @@ void DeclareDefinitionInputs(const std::string& definition,
 // folder, a folder, a FIFO) is refused once instead of at every call; when not, stderr names
 // the file with the system's reason, as a file that could not be written.
 bool TargetUsable(const std::string& file);
+
+// Makes the folder of the default PDF (true for no file) as the job would, noted for
+// RemoveNotedFolders; when that fails, stderr names the folder with the system's reason, as
+// a file that could not be written.
+bool DefaultPdfFolderMade(const std::string& pdf);
+
+// Whether the pages of --png-dir can wait in the user's temporary folder until the run ends,
+// tried before the job; when not, stderr names that folder with the system's reason.
+bool PagesCanWait();
 
 // Makes the folder and its parents, noted for RemoveNotedFolders; when that fails, stderr
 // names it with the reason and what was made of it is taken away again.

@@ -52,6 +52,7 @@
 #include "platform/print/PrnBitmap.h"
 #include "platform/print/PrnFontInputs.h"
 #include "platform/print/PrnOutput.h"
+#include "platform/sys/HeldOutputs.h"
 #include "platform/print/PrnRender.h"
 #include "platform/sys/EndingHold.h"
 #include "platform/sys/SystemInfo.h"
@@ -106,6 +107,9 @@ struct Printed {
 Printed PrintPage(const std::function<std::unique_ptr<CPrnPage>()>& build, const std::string& title,
                   const std::filesystem::path& bitmaps, const PageFiles& files) {
   SetPdfOutputPath(files.pdf);
+  // Both files wait until both were written, and then take their places together: an ending
+  // signal meanwhile leaves both new or both as they were.
+  HeldOutputs held;
   CPrnDoc doc(1, title.c_str(), 0, nullptr);
   doc.SetBMPImageFileDir(bitmaps.c_str());
   Printed result;
@@ -135,6 +139,12 @@ Printed PrintPage(const std::function<std::unique_ptr<CPrnPage>()>& build, const
     } else {
       png.Discard();
     }
+  }
+  // A PDF whose PNG failed is dropped with it.
+  if (result.pdf == PRN_OK && !(files.png.empty() || result.png)) result.pdf = PRN_ERR_OUTPUT;
+  if (result.pdf == PRN_OK && !PlacePrintOutputs(held)) {
+    result.pdf = PRN_ERR_OUTPUT;
+    result.png = false;
   }
   return result;
 }
