@@ -16,3 +16,9 @@ class CTraxDBARowset;
 // named as the reader names it ("asset 1001-01", "region 01"), so that the data set never loads.
 void CheckStoredEraDate(const CTraxDBARowset& rowset, const std::string& row,
                         const std::string& column, const WarekiYMD& date);
+
+// The date parts a form's entry keeps as they were entered (a declaration's dates of a
+// region): any of them may be left out, an era code among them, so only parts that name no
+// day of the calendar (month 13, 30 February, day 32) raise the same read error.
+void CheckEnteredEraDate(const CTraxDBARowset& rowset, const std::string& row,
+                         const std::string& column, const WarekiYMD& date);

@@ -149,7 +149,7 @@ void CJVTiiki::ReadRegions(CTraxWndProcessingMsg* progress) {
           text = HeldText(m_pDB->GetByte(row, column.name), column.format);
         }
       }
-      // The dates of the declaration, as the asset tables keep theirs, are days of an era.
+      // The dates of the declaration are kept as entered; parts that name no day are damage.
       for (const char* stem : {"Teisyutu", "Jigyoukaisi"}) {
         const std::string s = stem;
         WarekiYMD date;
@@ -157,7 +157,7 @@ void CJVTiiki::ReadRegions(CTraxWndProcessingMsg* progress) {
         date.YY = m_pDB->GetByte(row, s + "YY");
         date.MM = m_pDB->GetByte(row, s + "MM");
         date.DD = m_pDB->GetByte(row, s + "DD");
-        CheckStoredEraDate(*row, "region " + record->Code, s, date);
+        CheckEnteredEraDate(*row, "region " + record->Code, s, date);
       }
       lastCode = record->Code;
       readAny = true;

@@ -47,7 +47,7 @@ void FieldColumns::CheckEraDates(CJVDB* db, CTraxDBARowset* rows) const {
     date.YY = PartOf(m_Columns, stem + "YY");
     date.MM = PartOf(m_Columns, stem + "MM");
     date.DD = PartOf(m_Columns, stem + "DD");
-    CheckStoredEraDate(*rows, "region " + db->GetText(rows, "TiikiNaibuCode"), stem, date);
+    CheckEnteredEraDate(*rows, "region " + db->GetText(rows, "TiikiNaibuCode"), stem, date);
   }
 }
 

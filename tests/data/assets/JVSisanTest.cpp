@@ -407,8 +407,12 @@ TEST_F(JVSisanTest, EveryColumnLandsInItsFieldCutToItsWidth) {
   int n = 0;
   for (const auto& column : SisanLongColumns()) row[column.name] = std::to_string(1000 + ++n);
   for (const auto& column : SisanDoubleColumns()) row[column.name] = std::to_string(++n) + ".25";
-  // The era part cycles through the eras (1 to 4), as a stored date must name one.
-  auto datePart = [](int part, int value) { return part == 0 ? 1 + value % 4 : value % 60; };
+  // Each part cycles through what a stored date may hold: the eras 1 to 4, a year, a month
+  // and a day of every month.
+  auto datePart = [](int part, int value) {
+    const int modulus[] = {4, 60, 12, 28};
+    return part == 1 ? value % 60 : 1 + value % modulus[part];
+  };
   for (const auto& column : SisanDateColumns()) {
     for (int part = 0; part < 4; ++part) {
       row[column.parts[part]] = std::to_string(datePart(part, ++n));
@@ -656,10 +660,11 @@ Row FullRow(const std::string& naibu, const std::string& code, int seed) {
   for (const auto& c : SisanDoubleColumns()) row[c.name] = std::to_string(n++) + ".5";
   for (const auto& c : SisanTextColumns())
     row[c.name] = Quote(std::to_string(n++).substr(0, c.width));
-  // Each date of an era (1 to 4), as a stored date must be.
+  // Each date a day of the calendar in an era (1 to 4), as a stored date must be.
   for (const auto& c : SisanDateColumns()) {
+    const int modulus[] = {4, 28, 12, 28};
     for (int part = 0; part < 4; ++part) {
-      row[c.parts[part]] = std::to_string(1 + (n++ % (part == 0 ? 4 : 28)));
+      row[c.parts[part]] = std::to_string(1 + (n++ % modulus[part]));
     }
   }
   row["ShoukyakuHouhou"] = "2";

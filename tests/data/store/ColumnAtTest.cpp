@@ -15,6 +15,16 @@ namespace {
 // The reads by a bound index give what CJVDB's reads by name followed by the field's cut give
 // (the road the table readers took on every row): NULL, numbers beyond a byte, texts in
 // multi-byte characters, wider than 255 CP932 bytes, or not valid UTF-8.
+// What a read gives: its value, or the message of the read error it raises.
+template <class Read>
+std::string Outcome(Read read) {
+  try {
+    return std::to_string(+read());
+  } catch (CJVException& e) {
+    return e.GetMessage();
+  }
+}
+
 TEST(ColumnAt, ReadsAsTheReadsByNameAndTheCut) {
   auto db = OpenSqliteFile((FreshTestHome() / "columns.sqlite").string(), true);
   ASSERT_TRUE(db);
@@ -39,9 +49,13 @@ TEST(ColumnAt, ReadsAsTheReadsByNameAndTheCut) {
   for (size_t row = 0; row < rows.size(); ++row) {
     SCOPED_TRACE(row);
     ASSERT_FALSE(rowset->IsEOF());
-    EXPECT_EQ(ByteAt(rowset, n), plain.GetByte(rowset, "N"));
-    EXPECT_EQ(LongAt(rowset, n), plain.GetLong(rowset, "N"));
-    EXPECT_EQ(DoubleAt(rowset, r), plain.GetDouble(rowset, "R"));
+    // A value its read cannot hold (300 as a byte) is refused by both reads alike.
+    EXPECT_EQ(Outcome([&] { return ByteAt(rowset, n); }),
+              Outcome([&] { return plain.GetByte(rowset, "N"); }));
+    EXPECT_EQ(Outcome([&] { return LongAt(rowset, n); }),
+              Outcome([&] { return plain.GetLong(rowset, "N"); }));
+    EXPECT_EQ(Outcome([&] { return DoubleAt(rowset, r); }),
+              Outcome([&] { return plain.GetDouble(rowset, "R"); }));
     for (int width : {-1, 0, 1, 2, 3, 5, 8, 16, 32, 254, 255, 256, 1000}) {
       TextAt(rowset, s, width, &text);
       EXPECT_EQ(text, Cp932Cut(plain.GetText(rowset, "S"), width)) << width;

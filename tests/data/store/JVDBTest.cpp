@@ -107,7 +107,6 @@ TEST_F(JVDBTest, GetColumnReadsEachTypeIntoTheBuffer) {
       },
       {
           {"Name", CJVDB::kText, "A 100%s"},
-          {"Kind", CJVDB::kByte, "44"},  // 300 as a byte
           {"Kind", CJVDB::kShort, "300"},
           {"Kind", CJVDB::kLong, "300"},
           {"Amount", CJVDB::kDouble, "1.5"},
@@ -117,8 +116,19 @@ TEST_F(JVDBTest, GetColumnReadsEachTypeIntoTheBuffer) {
           {"Name", CJVDB::kText, std::string(255, 'x')},
           {"Kind", CJVDB::kLong, "-2"},
           {"Amount", CJVDB::kDouble, "-0.25"},
-          {"Day", CJVDB::kDate, "-1/0/0/0/0"},
       },
+  };
+  // A stored value its read cannot hold is refused, naming table, column and value: 300 is
+  // no byte, and a text that is no date no date.
+  struct Refused {
+    int row;
+    const char* column;
+    int type;
+    std::string message;
+  };
+  const Refused refused[] = {
+      {1, "Kind", CJVDB::kByte, "Kind = 300: past the range 0..255"},
+      {2, "Day", CJVDB::kDate, "Day = 'not a date': not a date"},
   };
   ScopedRecordingMessageBoxes boxes;
   // A column the row set lacks is no value of 0 or "": every type refuses the data set.
@@ -136,6 +146,17 @@ TEST_F(JVDBTest, GetColumnReadsEachTypeIntoTheBuffer) {
     for (const Case& c : row) {
       EXPECT_EQ(Describe(db->GetColumn(rowset, c.column, c.type), c.type), c.expected)
           << "row " << (&row - rows) << " " << c.column << " type " << c.type;
+    }
+    for (const Refused& r : refused) {
+      if (r.row != &row - rows) continue;
+      try {
+        db->GetColumn(rowset, r.column, r.type);
+        ADD_FAILURE() << r.column << " read a value that does not fit";
+      } catch (CJVException& e) {
+        EXPECT_NE(e.GetMessage().find("[JvColumns] READ ERROR"), std::string::npos)
+            << e.GetMessage();
+        EXPECT_NE(e.GetMessage().find(r.message), std::string::npos) << e.GetMessage();
+      }
     }
     rowset->MoveNext();
   }
@@ -194,15 +215,11 @@ TEST_F(JVDBTest, ReadDataFillsTheClientInformationAndTheMaskModes) {
 
   CatalogDataSet masked = TestDataSet(kKey);
   masked.Masking = 1;
-  masked.JigyonendoFrom = "";          // NULL
-  masked.JigyonendoTo = "2008-02-30";  // no such day
   masked.HojinKojinKubun = 2;
   masked.KomonsakiCode = "";
   ASSERT_FALSE(Catalog::AddDataSet(server_, masked).empty());
   SetViewMaskMode(1);
   db->ReadData();
-  EXPECT_EQ(db->GetKomonsakiInfo().JigyonendoFrom.YMD, -1);
-  EXPECT_EQ(db->GetKomonsakiInfo().JigyonendoTo.YMD, -1);
   EXPECT_EQ(db->GetKomonsakiInfo().HojinKojinKubun, 2);
   EXPECT_EQ(db->GetKomonsakiInfo().KomonsakiCode, "");
   EXPECT_EQ(GetPrintMaskMode(), 1);
