@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <cctype>
+#include <cmath>
 #include <cstring>
 
 #include "platform/datamanager/ServerFolder.h"
@@ -321,9 +322,15 @@ int CTraxDBARowset::Refuse(int column, std::string why) {
   return 0;
 }
 
+// The reads below take a fitting value on their own short road, through the cell's value (one
+// call under SQLite's mutex instead of one a question, and a load asks millions); only a value
+// that does not fit goes to the checks of StoredValue.h, which say why.
+
 template <class T>
 int CTraxDBARowset::ReadInteger(int column, int kind, T* value, int* isNull) {
-  if (sqlite3_column_type(stmt_, column) == SQLITE_NULL) {
+  sqlite3_value* const cell = sqlite3_column_value(stmt_, column);
+  const int type = sqlite3_value_type(cell);
+  if (type == SQLITE_NULL) {
     if (isNull) {
       *isNull = 1;
     } else if (value) {
@@ -332,17 +339,24 @@ int CTraxDBARowset::ReadInteger(int column, int kind, T* value, int* isNull) {
     return 1;
   }
   if (isNull) *isNull = 0;
+  const IntegerRange& range = ranges_[kind][column];
   long long stored = 0;
-  std::string why;
-  if (!StoredInteger(stmt_, column, ranges_[kind][column], &stored, &why)) {
-    return Refuse(column, std::move(why));
+  if (type == SQLITE_INTEGER) {
+    stored = sqlite3_value_int64(cell);
+    if (stored >= range.min && stored <= range.max) {
+      if (value) *value = static_cast<T>(stored);
+      return 1;
+    }
   }
-  if (value) *value = static_cast<T>(stored);
-  return 1;
+  std::string why;
+  StoredInteger(stmt_, column, range, &stored, &why);
+  return Refuse(column, std::move(why));
 }
 
 int CTraxDBARowset::ReadDouble(int column, double* value, int* isNull) {
-  if (sqlite3_column_type(stmt_, column) == SQLITE_NULL) {
+  sqlite3_value* const cell = sqlite3_column_value(stmt_, column);
+  const int type = sqlite3_value_type(cell);
+  if (type == SQLITE_NULL) {
     if (isNull) {
       *isNull = 1;
     } else if (value) {
@@ -352,10 +366,16 @@ int CTraxDBARowset::ReadDouble(int column, double* value, int* isNull) {
   }
   if (isNull) *isNull = 0;
   double stored = 0.0;
+  if (type == SQLITE_INTEGER || type == SQLITE_FLOAT) {
+    stored = sqlite3_value_double(cell);
+    if (std::isfinite(stored)) {
+      if (value) *value = stored;
+      return 1;
+    }
+  }
   std::string why;
-  if (!StoredDouble(stmt_, column, &stored, &why)) return Refuse(column, std::move(why));
-  if (value) *value = stored;
-  return 1;
+  StoredDouble(stmt_, column, &stored, &why);
+  return Refuse(column, std::move(why));
 }
 
 int CTraxDBARowset::CheckDeclaredKind(int column) {
