@@ -7,6 +7,7 @@
 #include "export/OutputGuard.h"
 #include "platform/sys/AtomicFile.h"
 #include "platform/sys/SystemInfo.h"
+#include "platform/text/Cp932.h"
 #include "platform/text/Format.h"
 #include "platform/text/ShownPath.h"
 #include "platform/xml/TagDocument.h"
@@ -178,6 +179,13 @@ int CJVTagExport::MakeTagData(std::string path) {
     TagHandle data = report.AddTag("DATA");
     WriteBlocks(data);
     const bool saved = document.Save() == 1;
+    if (const int error = Cp932ConverterError(); error != 0) {
+      // No text converts: the text is not at fault, the converter could not be opened.
+      ErrorDescription = std::string(kWriteFailed) + "\n" + ShownPath(path) +
+                         "\nthe conversion to Shift_JIS cannot be opened: " +
+                         GetSystemErrorText(error);
+      return 0;
+    }
     if (!document.GetUnconvertibleText().empty()) {
       ErrorDescription = std::string(kWriteFailed) + "\n" +
                          (m_FailedAt.empty() ? document.GetUnconvertibleText() : m_FailedAt);

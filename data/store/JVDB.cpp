@@ -512,9 +512,12 @@ int CJVDB::WriteLog(CTraxDTMAccess* access, const std::string& text1, const std:
       if (code == kErrNoRight) {
         ShowExclamation("データに対するアクセス権限がないため、処理を実施できません。");
       } else if (code == kErrLogWrite) {
+        // The catalogue's file and the system's reason, where the writer knows them.
+        const std::string reason = GetLastErrorReason();
         ShowExclamation(
             "アクセスログの書き込みに失敗したため、処理を継続できません。\n"
-            "データベース接続を確認してください。");
+            "データベース接続を確認してください。" +
+            (reason.empty() ? std::string() : "\n" + reason));
       }
     }
     ReleaseBaseClassInstance(writer);

@@ -45,6 +45,7 @@ int DTMLogWriter::Write(const std::string& text1, const std::string& text2, long
       .BindText(businessYear, false);
   if (!s.Run()) {
     SetLastErrorCode(kErrLogWrite);
+    SetLastErrorReason(s.StepFailure());
     return 0;
   }
   return 1;

@@ -2,7 +2,11 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
+
 #include "platform/datastore/StoredValue.h"
+#include "platform/sys/SystemInfo.h"
+#include "platform/text/ShownPath.h"
 
 SqliteStatement::SqliteStatement(const std::shared_ptr<sqlite3>& db, const char* sql) : db_(db) {
   if (!db || sqlite3_prepare_v2(db.get(), sql, -1, &stmt_, nullptr) != SQLITE_OK) {
@@ -47,6 +51,16 @@ bool SqliteStatement::Run() {
   int rc = sqlite3_step(stmt_);
   while (rc == SQLITE_ROW) rc = sqlite3_step(stmt_);
   return rc == SQLITE_DONE;
+}
+
+std::string SqliteStatement::StepFailure() const {
+  if (!db_) return "no catalogue";
+  const char* file = sqlite3_db_filename(db_.get(), "main");
+  // SQLite keeps no errno for a write that found no space: it answers SQLITE_FULL alone.
+  const int error = sqlite3_errcode(db_.get()) == SQLITE_FULL ? ENOSPC
+                                                              : sqlite3_system_errno(db_.get());
+  return ShownPath(file != nullptr ? file : "") + ": " +
+         (error != 0 ? GetSystemErrorText(error) : std::string(sqlite3_errmsg(db_.get())));
 }
 
 bool SqliteStatement::Next() {

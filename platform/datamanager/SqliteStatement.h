@@ -28,6 +28,9 @@ class SqliteStatement {
 
   // Runs a statement that returns no rows; true when it ran to the end.
   bool Run();
+  // Why the last step failed, as "<database file>: <the system's reason>" (SQLite's words
+  // where the system gave none).
+  std::string StepFailure() const;
   // Steps to the next row; false at the end or on an error.
   bool Next();
 

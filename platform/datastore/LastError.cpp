@@ -4,6 +4,7 @@
 
 namespace {
 thread_local std::string g_last_error;
+thread_local std::string g_last_reason;
 
 const std::map<std::string, std::string>& MessageTexts() {
   static const std::map<std::string, std::string> texts = {
@@ -23,9 +24,16 @@ const std::map<std::string, std::string>& MessageTexts() {
 }
 }  // namespace
 
-void SetLastErrorCode(const std::string& code) { g_last_error = code; }
+void SetLastErrorCode(const std::string& code) {
+  g_last_error = code;
+  g_last_reason.clear();
+}
 
 std::string GetLastErrorCode() { return g_last_error; }
+
+void SetLastErrorReason(const std::string& reason) { g_last_reason = reason; }
+
+std::string GetLastErrorReason() { return g_last_reason; }
 
 int VellCreateErrorInfo(CVellErrorInfo** info) {
   if (info == nullptr) return 0;

@@ -5,6 +5,10 @@
 // set by a failing call and read right after it through an error-information object.
 void SetLastErrorCode(const std::string& code);
 std::string GetLastErrorCode();
+// The file and the system's reason behind the last error code, as "<path>: <reason>", where
+// the failing call knows them; a new code clears it.
+void SetLastErrorReason(const std::string& reason);
+std::string GetLastErrorReason();
 
 // Error codes the program tests.
 inline constexpr const char* kErrTextRead = "ESA010";      // a column read that failed

@@ -1,6 +1,8 @@
 #include "platform/text/Cp932.h"
 
+#include <fcntl.h>
 #include <iconv.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -17,7 +19,8 @@ constexpr char kCp932Substitute[] = "\x81\x48";
 // descriptor must not be shared between threads.
 class Converter {
  public:
-  Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
+  Converter(const char* to, const char* from)
+      : cd_(iconv_open(to, from)), error_(ok() ? 0 : OpenError(errno)) {}
   ~Converter() {
     if (cd_ != reinterpret_cast<iconv_t>(-1)) iconv_close(cd_);
   }
@@ -25,6 +28,17 @@ class Converter {
   Converter& operator=(const Converter&) = delete;
 
   bool ok() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
+  // iconv_open says EINVAL, an unknown conversion, also when it could not open the files of
+  // its modules; a file that cannot be opened now tells that reason (too many open files).
+  static int OpenError(int error) {
+    if (error != EINVAL) return error;
+    const int probe = open("/dev/null", O_RDONLY | O_CLOEXEC);
+    if (probe < 0) return errno;
+    close(probe);
+    return error;
+  }
+  // The system's reason why the descriptor could not be opened; 0 when it was.
+  int error() const { return error_; }
 
   // Converts [*in, *in + *left) onto out until the input ends or a byte sequence fails;
   // returns 0 when all was converted, else the errno of the failure (EILSEQ or EINVAL),
@@ -49,6 +63,7 @@ class Converter {
 
  private:
   iconv_t cd_;
+  int error_ = 0;
 };
 
 Converter& ToCp932() {
@@ -60,6 +75,12 @@ Converter& FromCp932() {
   thread_local Converter converter("UTF-8", "CP932");
   return converter;
 }
+
+}  // namespace
+
+int Cp932ConverterError() { return ToCp932().error(); }
+
+namespace {
 
 // Calls f(pos, length, width) for each character of the UTF-8 text until f returns false.
 template <typename F>

@@ -23,6 +23,9 @@ std::string Utf8ToCp932(const std::string& utf8, bool* ok = nullptr);
 // character CP932 cannot hold or the first byte that is not UTF-8, with out then holding an
 // unspecified part of the text. For writers that must not change a text silently.
 bool AppendCp932(std::string& out, std::string_view utf8);
+// Why the conversion to CP932 of this thread cannot be made, as the errno of opening its
+// converter (too many open files): every conversion then fails; 0 when it can be made.
+int Cp932ConverterError();
 // CP932 bytes to UTF-8. Bytes that are not CP932 become U+FFFD, one per byte.
 std::string Cp932ToUtf8(const std::string& cp932, bool* ok = nullptr);
 

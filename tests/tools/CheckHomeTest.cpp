@@ -41,7 +41,7 @@ TEST(CheckHome, CallsAHomeBrokenOnlyWhenItIs) {
        "No such file or directory"},
       {"data set's file empty",
        [&](const fs::path& home) { std::ofstream(home / data, std::ios::trunc); }, 1,
-       "no such table: JvKanyosaki"},
+       "the file is empty (0 bytes), not a database"},
       {"catalogue that is no database",
        [](const fs::path& home) {
          std::ofstream(home / "server" / "catalog.sqlite", std::ios::trunc) << "not a catalogue\n";

@@ -55,17 +55,15 @@ const Damage kDamages[] = {
 struct HomeFile {
   const char* name;
   fs::path (*path)(const fs::path& home);
-  // The reason given for an empty file, which the data manager's first open makes an empty
-  // database: the table that the load reads first is missing.
-  const char* emptyReason;
 };
 
+// An empty file stays empty, as no open writes it: it is said to be no database.
+const char kEmptyReason[] = "the file is empty (0 bytes), not a database";
+
 const HomeFile kFiles[] = {
-    {"Catalogue", [](const fs::path& home) { return home / "server" / "catalog.sqlite"; },
-     "no such table: XoDataManage"},
+    {"Catalogue", [](const fs::path& home) { return home / "server" / "catalog.sqlite"; }},
     {"DataSet",
-     [](const fs::path& home) { return home / "server" / "data" / "SAMPLE_HOUJIN.sqlite"; },
-     "no such table: JvKanyosaki"},
+     [](const fs::path& home) { return home / "server" / "data" / "SAMPLE_HOUJIN.sqlite"; }},
 };
 
 // A program that loads the data set, and where it says what failed: a tool (each command of
@@ -138,7 +136,7 @@ TEST(FailureMessages, ADamagedCatalogueOrDataSetIsNamedWithTheReason) {
         if (!loader.wizard) {
           EXPECT_NE(run.status, 0) << run.err;
         }
-        const std::string reason = damage.reason.empty() ? file.emptyReason : damage.reason;
+        const std::string reason = damage.reason.empty() ? kEmptyReason : damage.reason;
         const std::string said = Said(loader, run, root);
         EXPECT_NE(said.find(target.string() + ": " + reason), std::string::npos) << said << run.err;
         EXPECT_TRUE(Empty(root / "out"));
@@ -216,7 +214,8 @@ bool FullDisksHere() {
   return std::system("unshare -rm sh -c 'mount -t tmpfs tmpfs /mnt' >/dev/null 2>&1") == 0;
 }
 
-// A home on a disk that is full: the file that could not be written and why.
+// A home on a disk that is full: the file that could not be written and why. A run that only
+// reads the data set (the dump) writes nothing there and is done.
 TEST(FailureMessages, AHomeOnAFullDiskIsNamedWithTheReason) {
   if (!FullDisksHere()) GTEST_SKIP() << "no mount namespaces here";
   const fs::path sample = MakeSampleHome();
@@ -230,6 +229,10 @@ TEST(FailureMessages, AHomeOnAFullDiskIsNamedWithTheReason) {
     const DefaultRunResult run = RunTool(
         OnAFullDisk(disk, "cp -a " + Quote(sample) + " " + Quote(disk / "home"), loader.command),
         root);
+    if (loader.command.find("quenby-dump") != std::string::npos) {
+      EXPECT_EQ(run.status, 0) << run.err;
+      continue;
+    }
     EXPECT_NE(run.status, 0) << run.err;
     EXPECT_NE(run.err.find((disk / "home").string()), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("No space left on device"), std::string::npos) << run.err;

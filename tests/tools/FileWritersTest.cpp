@@ -128,7 +128,9 @@ const Writer kWriters[] = {
        return Quote(BuiltTool("quenby-export")) + " --home " + Quote(ExportHome()) +
               " SAMPLE_HOUJIN " + Quote(target);
      },
-     [](const fs::path& folder) { return Named(folder, "out.xml"); }, "<?xml", 64},
+     // Above the catalogue (about 70 KB), which takes the access log in place; below the
+     // file (about 200 KB).
+     [](const fs::path& folder) { return Named(folder, "out.xml"); }, "<?xml", 256},
     {"ExportPdf",
      [](const fs::path& target) {
        return Quote(BuiltTool("quenby-export")) + " --home " + Quote(ExportHome()) +

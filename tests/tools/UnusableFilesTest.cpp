@@ -44,8 +44,9 @@ void MakeReadOnly(const fs::path& path) {
 }
 
 // A home the tools cannot use as it is is refused as before, and the tools name the file or
-// folder and the system's reason: a read-only home, a read-only data folder, a data set's
-// file deleted behind the catalogue.
+// folder and the system's reason: a read-only home (where the data lock cannot be made), a
+// data set's file deleted behind the catalogue. A read-only data folder is read: a run that
+// only reads a data set writes nothing beside it.
 TEST(UnusableFiles, TheToolsNameTheFileAndTheSystemsReason) {
   if (!FileModesHoldForCommands()) GTEST_SKIP() << "root cannot give up its power over file modes";
   struct Case {
@@ -56,10 +57,10 @@ TEST(UnusableFiles, TheToolsNameTheFileAndTheSystemsReason) {
     std::string named;       // the path, relative to the home, and the reason
   };
   const Case cases[] = {
-      {"read-only home", [](const fs::path& home) { MakeReadOnly(home); }, 2,
-       "cannot read the catalogue of the local server: ", "server: Permission denied"},
+      {"read-only home", [](const fs::path& home) { MakeReadOnly(home); }, 1, "DATALOCK ERROR",
+       "server/locks/1.lock: Permission denied"},
       {"read-only data folder", [](const fs::path& home) { MakeReadOnly(home / "server" / "data"); },
-       1, "READ ERROR", "server/data: Permission denied"},
+       0, "", ""},
       {"data set's file deleted",
        [](const fs::path& home) {
          fs::remove(home / "server" / "data" / "SAMPLE_HOUJIN.sqlite");
@@ -75,7 +76,7 @@ TEST(UnusableFiles, TheToolsNameTheFileAndTheSystemsReason) {
       const fs::path output = home.parent_path() / "out.xml";
       const std::string load = "'" + BuiltTool("quenby-dump").string() + "' --home '" +
                                home.string() + "' SAMPLE_HOUJIN 2>&1 >/dev/null";
-      // Loaded once, as the program leaves a data set it has used (in write-ahead mode).
+      // Loaded once, which makes the data locks' folder.
       ASSERT_EQ(RunAsOtherUser(load).status, 0);
       c.damage(home);
       const std::string command =
@@ -85,6 +86,11 @@ TEST(UnusableFiles, TheToolsNameTheFileAndTheSystemsReason) {
               : load;
       const ToolRun run = RunAsOtherUser(command);
       EXPECT_EQ(run.status, c.status) << run.output;
+      if (c.status == 0) {
+        EXPECT_EQ(fs::exists(output), std::string(tool) == "quenby-export");
+        fs::remove(output);
+        continue;
+      }
       EXPECT_NE(run.output.find(c.program), std::string::npos) << run.output;
       EXPECT_NE(run.output.find((home / c.named).string()), std::string::npos) << run.output;
       EXPECT_FALSE(fs::exists(output));

@@ -289,8 +289,10 @@ TEST_F(JVDBTest, WriteLogFailuresShowTheirMessages) {
          Catalog::SetAccessRight(server_, kKey, OsUserName(), 1);
          ExecSql(CatalogPath(server_), "DROP TABLE AccessLog");
        },
+       // The catalogue named with the reason.
        "アクセスログの書き込みに失敗したため、処理を継続できません。\n"
-       "データベース接続を確認してください。"},
+       "データベース接続を確認してください。\n" +
+           CatalogPath(server_).string() + ": no such table: AccessLog"},
   };
   for (const Case& c : cases) {
     c.breakIt();
