@@ -232,6 +232,9 @@ int RunCommand(int argc, char** argv) {
   AddRunInputDescriptor(0, "standard input");
   if (!ReadScript(calls)) return 2;
   if (!DefinitionReadable(o.definition)) return 2;
+  // The definition's fields are laid out with the fonts as it is read; print type 3 writes its
+  // data file without a font.
+  if (o.type != 3 && RefuseUnusableFonts("vellform") != 0) return 1;
   const std::string folder = std::filesystem::path(o.definition).parent_path().string();
   if (!DeclareDefinitionInputs(o.definition, folder.empty() ? "." : folder)) return 2;
   // The fonts the print draws with, and fontconfig's own files, are read for the run too.
@@ -257,8 +260,6 @@ int RunCommand(int argc, char** argv) {
     }
   }
   if (RefusePdfAmongPages(o) != 0) return 2;
-  // Print type 3 writes its data file without a font.
-  if (o.type != 3 && RefuseUnusableFonts("vellform") != 0) return 1;
   CPCCust job;
   job.SetBMPImageFileDir(folder.empty() ? "." : folder.c_str());
   job.EnableSamplePrint(o.sample ? 1 : 0);
