@@ -6,12 +6,16 @@
 #include <string>
 
 #include "platform/print/PrnFonts.h"
+#include "platform/sys/OpenFailures.h"
 
 // Refuses a print whose fonts cannot be used, on standard error as the tool, with the font
-// file and the reason; 1 then, else 0.
+// file and the reason; 1 then, else 0. A font configuration that could not be opened is
+// named as the cause of it.
 inline int RefuseUnusableFonts(const char* tool) {
   const std::string problem = PrnFaceTableProblem();
   if (problem.empty()) return 0;
-  std::fprintf(stderr, "%s: %s; nothing is written\n", tool, problem.c_str());
+  const std::string unopened = TakeOpenFailuresText();
+  const std::string cause = unopened.empty() ? std::string() : "cannot open " + unopened + ", so ";
+  std::fprintf(stderr, "%s: %s%s; nothing is written\n", tool, cause.c_str(), problem.c_str());
   return 1;
 }

@@ -2,6 +2,7 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include "platform/print/PrnFontConfig.h"
 #include "platform/print/PrnFonts.h"
 #include "platform/sys/RunInputs.h"
 
@@ -23,7 +24,7 @@ void DeclareEach(FcConfig* config, NameList list, void (*declare)(const std::fil
 
 void DeclareFontInputs() {
   // The configuration the print will use, loaded now as it would be at the first font.
-  FcConfig* config = FcConfigGetCurrent();
+  FcConfig* config = PrnFontConfig();
   if (config == nullptr) return;
   DeclareEach(config, FcConfigGetConfigFiles, AddRunInputFile);
   DeclareEach(config, FcConfigGetConfigDirs, AddRunInputFolder);

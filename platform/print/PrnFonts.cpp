@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "platform/print/PrnFontCheck.h"
+#include "platform/print/PrnFontConfig.h"
 #include "platform/print/PrnFontInputs.h"
 #include "platform/sys/FollowLinks.h"
 #include "platform/sys/RunInputs.h"
@@ -53,7 +54,7 @@ std::optional<PrnFontFile> PrnFamilyFile(const std::string& family) {
   FcPattern* pattern = FcPatternCreate();
   FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
   FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, FC_FILE, FC_INDEX, nullptr);
-  FcFontSet* set = FcFontList(nullptr, pattern, objects);
+  FcFontSet* set = FcFontList(PrnFontConfig(), pattern, objects);
   std::optional<PrnFontFile> found;
   for (int i = 0; set != nullptr && i < set->nfont && !found; ++i) {
     FcPattern* font = set->fonts[i];
@@ -125,7 +126,7 @@ bool PrnFaceTableInstalled() {
   // definition read asks, and asking fontconfig each time would cost more than the read. A
   // face missing is asked again, so installing it helps.
   static std::atomic<FcConfig*> foundUnder{nullptr};
-  FcConfig* current = FcConfigGetCurrent();
+  FcConfig* current = PrnFontConfig();
   if (current != nullptr && foundUnder.load() == current) return true;
   if (!PrnFaceTableProblem().empty()) return false;
   foundUnder.store(current);

@@ -34,6 +34,12 @@ int ReportWriteFailures() {
   return static_cast<int>(failures.size() + unopened.size());
 }
 
+void SayDefinitionUnread(const std::string& definition, int status, int line) {
+  std::fprintf(stderr, "vellform: %s: status %d at line %d\n", ShownPath(definition).c_str(),
+               status, line);
+  ReportWriteFailures();
+}
+
 // Opened without waiting: a pipe (a definition given as <(...)) opens at once.
 bool DefinitionReadable(const std::string& definition) {
   bool encoded = false;
@@ -63,8 +69,7 @@ bool DeclareDefinitionInputs(const std::string& definition,
   // What it reads is named as it is read.
   const int status = probe._read();
   if (status == 1) return true;
-  std::fprintf(stderr, "vellform: %s: status %d at line %d\n", ShownPath(definition).c_str(),
-               status, probe.GetCustFileLine());
+  SayDefinitionUnread(definition, status, probe.GetCustFileLine());
   return false;
 }
 

@@ -8,6 +8,11 @@
 // each with the system's reason; answers how many.
 int ReportWriteFailures();
 
+// Says on stderr that the definition could not be read: its status and line, and each file
+// that could not be opened meanwhile with the system's reason (the definition itself, a
+// bitmap, the font configuration), which the status alone does not tell.
+void SayDefinitionUnread(const std::string& definition, int status, int line);
+
 // Whether the definition (or the .TPTX it is read from) can be opened for reading; when not,
 // stderr names it with the system's reason.
 bool DefinitionReadable(const std::string& definition);
@@ -15,7 +20,7 @@ bool DefinitionReadable(const std::string& definition);
 // Names what a job of the definition may read in the run's input list before anything is
 // written: the definition (and the encoded file a missing one is read from) and the bitmaps it
 // names in the bitmap folder, by reading it as a print job would. False when the definition
-// holds an error: stderr names it with the status and the line, as `vellform check` does.
+// holds an error: SayDefinitionUnread says so.
 bool DeclareDefinitionInputs(const std::string& definition,
                              const std::filesystem::path& bitmapFolder);
 

@@ -282,8 +282,7 @@ int FieldsCommand(int argc, char** argv) {
   job.SetDefinitionPath(definition);
   const int read = job._read();
   if (read != 1) {
-    std::fprintf(stderr, "vellform: %s: status %d at line %d\n", ShownPath(definition).c_str(),
-                 read, job.GetCustFileLine());
+    SayDefinitionUnread(definition, read, job.GetCustFileLine());
     return 1;
   }
   DeclareFontInputs();
@@ -338,6 +337,8 @@ int CheckCommand(int argc, char** argv) {
     return 0;
   }
   std::printf("status %d at line %d\n", status, job.GetCustFileLine());
+  // What the status does not tell: a file it could not open, and why.
+  ReportWriteFailures();
   return 1;
 }
 
