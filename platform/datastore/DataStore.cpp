@@ -348,6 +348,11 @@ int CTraxDBARowset::ReadInteger(int column, int kind, T* value, int* isNull) {
       return 1;
     }
   }
+  return RefuseInteger(column, range);
+}
+
+int CTraxDBARowset::RefuseInteger(int column, const IntegerRange& range) {
+  long long stored = 0;
   std::string why;
   StoredInteger(stmt_, column, range, &stored, &why);
   return Refuse(column, std::move(why));
@@ -373,6 +378,11 @@ int CTraxDBARowset::ReadDouble(int column, double* value, int* isNull) {
       return 1;
     }
   }
+  return RefuseDouble(column);
+}
+
+int CTraxDBARowset::RefuseDouble(int column) {
+  double stored = 0.0;
   std::string why;
   StoredDouble(stmt_, column, &stored, &why);
   return Refuse(column, std::move(why));

@@ -127,10 +127,13 @@ class CTraxDBARowset {
   int Step();
   int SetValue(const std::string& name, DBParam value);
   template <class T>
-  int ReadInteger(int column, int kind, T* value, int* isNull);
-  int ReadDouble(int column, double* value, int* isNull);
+  [[gnu::always_inline]] inline int ReadInteger(int column, int kind, T* value, int* isNull);
+  [[gnu::always_inline]] inline int ReadDouble(int column, double* value, int* isNull);
   // 1 when the value of the column is of its declared kind (any value in a text column).
   int CheckDeclaredKind(int column);
+  // The refusals of the reads' short roads, with the reason the checks give.
+  [[gnu::noinline]] int RefuseInteger(int column, const IntegerRange& range);
+  [[gnu::noinline]] int RefuseDouble(int column);
   // Records the refused value of the column and answers 0 with "ESA010".
   int Refuse(int column, std::string why);
 
