@@ -3,6 +3,7 @@
 // run of the real programs, started through the shell.
 #include <gtest/gtest.h>
 #include <stdio.h>
+#include <stdlib.h>
 #include <sys/wait.h>
 
 #include <filesystem>
@@ -33,6 +34,10 @@ inline std::string ReadFile(const std::filesystem::path& path) {
 // A scratch home, runtime folder and shots folder for one run.
 struct E2eRun : ::testing::Test {
   E2eRun() {
+    // The programs run here keep some memory of the libraries under them (fontconfig, the
+    // session bus Qt asks under an X display) for their whole life; a leak check that is
+    // already set up by the caller is kept.
+    setenv("LSAN_OPTIONS", "suppressions=" QUENBY_LEAK_SUPPRESSIONS, 0);
     root = FreshTestHome();
     std::filesystem::create_directories(root / "run");
     std::filesystem::permissions(root / "run", std::filesystem::perms::owner_all);
