@@ -181,9 +181,9 @@ int CJVTagExport::MakeTagData(std::string path) {
     const bool saved = document.Save() == 1;
     if (const int error = Cp932ConverterError(); error != 0) {
       // No text converts: the text is not at fault, the converter could not be opened.
-      ErrorDescription = std::string(kWriteFailed) + "\n" + ShownPath(path) +
-                         "\nthe conversion to Shift_JIS cannot be opened: " +
-                         GetSystemErrorText(error);
+      ErrorDescription =
+          std::string(kWriteFailed) + "\n" + ShownPath(path) +
+          "\nthe conversion to Shift_JIS cannot be opened: " + GetSystemErrorText(error);
       return 0;
     }
     if (!document.GetUnconvertibleText().empty()) {

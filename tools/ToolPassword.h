@@ -142,8 +142,8 @@ inline int ConfirmToolPassword(const CatalogDataSet& dataSet, bool passwordStdin
                 << kToolPasswordMostBytes << " bytes\n";
       return 2;
     case PasswordLine::kUnreadable:
-      std::cerr << tool << ": " << name << ": standard input cannot be read: "
-                << GetSystemErrorText(error) << "\n";
+      std::cerr << tool << ": " << name
+                << ": standard input cannot be read: " << GetSystemErrorText(error) << "\n";
       return 2;
   }
   CTraxDTMPWDConfirmDialog confirm(dataSet.ProductKind, dataSet.Program, "(local)",

@@ -57,8 +57,8 @@ std::string SqliteStatement::StepFailure() const {
   if (!db_) return "no catalogue";
   const char* file = sqlite3_db_filename(db_.get(), "main");
   // SQLite keeps no errno for a write that found no space: it answers SQLITE_FULL alone.
-  const int error = sqlite3_errcode(db_.get()) == SQLITE_FULL ? ENOSPC
-                                                              : sqlite3_system_errno(db_.get());
+  const int error =
+      sqlite3_errcode(db_.get()) == SQLITE_FULL ? ENOSPC : sqlite3_system_errno(db_.get());
   return ShownPath(file != nullptr ? file : "") + ": " +
          (error != 0 ? GetSystemErrorText(error) : std::string(sqlite3_errmsg(db_.get())));
 }

@@ -87,8 +87,10 @@ class CTraxDBARowset {
   virtual int GetShort(const std::string& name, short* value, int* isNull);
   virtual int GetLong(const std::string& name, long* value, int* isNull);
   virtual int GetDouble(const std::string& name, double* value, int* isNull);
+  // Of a column declared as a number or a date, the value's text only when the value is one
+  // of the column's kind.
   virtual int GetString(const std::string& name, std::string* value, int* isNull);
-  // A stored text that is not a valid date reads as an invalid date, not as NULL.
+  // A date is ISO text naming a day of the calendar; other text is refused as above.
   virtual int GetDate(const std::string& name, COleDateTime* value, int* isNull);
 
   // The index of a column by name, -1 when the row set has none. A reader of many rows binds
@@ -108,8 +110,6 @@ class CTraxDBARowset {
   virtual int SetDouble(const std::string& name, double value, int isNull);
   virtual int Update();
 
-  // A text read of a column declared as a number or a date gives the value's text only when
-  // the value is one of the column's kind.
   // After a read that answered 0 for a value it refused: what was refused; else null.
   const StoredValueFault* ValueFault() const { return fault_.column.empty() ? nullptr : &fault_; }
 

@@ -80,9 +80,7 @@ Converter& FromCp932() {
 // the process, and keeps a failure to do so for the rest of it: opened when the program
 // starts, before it holds a file of its own, so that a definition read with few descriptors
 // left to the process is not refused at its first Japanese line.
-[[maybe_unused]] const bool kConvertersLoaded = [] {
-  return ToCp932().ok() && FromCp932().ok();
-}();
+[[maybe_unused]] const bool kConvertersLoaded = [] { return ToCp932().ok() && FromCp932().ok(); }();
 
 }  // namespace
 

@@ -158,9 +158,8 @@ TEST_F(InputList, TheWizardUnderXNamesEveryFileItReads) {
   std::ofstream(root / "data" / "icons" / "default" / "index.theme")
       << "[Icon Theme]\nInherits=Adwaita\n";
   EXPECT_EQ(Missing(QUENBY_PILOT_PROGRAM,
-                    "QT_QPA_PLATFORM=xcb DISPLAY=" + display.Name() +
-                        " XAUTHORITY=" + In("xauthority") +
-                        " XDG_DATA_HOME=" + Quote((root / "data").string()) +
+                    "QT_QPA_PLATFORM=xcb DISPLAY=" + display.Name() + " XAUTHORITY=" +
+                        In("xauthority") + " XDG_DATA_HOME=" + Quote((root / "data").string()) +
                         " QUENBY_PILOT=finish QUENBY_PILOT_OUT=" + In("out/x.xml")),
             Reads{});
   EXPECT_TRUE(fs::exists(root / "out" / "x.xml")) << Errors();

@@ -189,8 +189,7 @@ TEST_F(MemoryLimit, WizardSaysThatMemoryRanOutInTheBoxAndKeepsItsPage) {
 // The same under X at its rows: the box or the export, never a hang or a crash.
 TEST_F(MemoryLimit, WizardUnderXSaysThatMemoryRanOutInTheBoxAndKeepsItsPage) {
   if (!XvfbHere()) GTEST_SKIP() << "no xvfb-run here";
-  SweepTheWizard(*this, "QT_QPA_PLATFORM=xcb xvfb-run -a -s '-screen 0 1280x1024x24' ",
-                 kXcbRowsKb);
+  SweepTheWizard(*this, "QT_QPA_PLATFORM=xcb xvfb-run -a -s '-screen 0 1280x1024x24' ", kXcbRowsKb);
 }
 
 }  // namespace

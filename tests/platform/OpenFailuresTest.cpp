@@ -23,8 +23,7 @@ TEST(OpenFailures, AreTakenOnceInOrderAsPathAndReason) {
   TakeOpenFailures();
   NoteOpenFailure("/x/a.lock", EMFILE);
   NoteOpenFailure("/x/b.TPT", 0);
-  EXPECT_EQ(TakeOpenFailuresText(),
-            "/x/a.lock: Too many open files; /x/b.TPT: Input/output error");
+  EXPECT_EQ(TakeOpenFailuresText(), "/x/a.lock: Too many open files; /x/b.TPT: Input/output error");
   EXPECT_EQ(TakeOpenFailuresText(), "");
 }
 
@@ -57,8 +56,8 @@ TEST(OpenFailures, TheDataLockNamesItsFileWhenNoDescriptorIsLeft) {
     EXPECT_EQ(TakeDataLock(server, 7), nullptr);
   }
   EXPECT_EQ(GetLastErrorCode(), kErrLockFile);
-  EXPECT_EQ(TakeOpenFailuresText(), (server / "locks" / "7.lock").string() +
-                                        ": Too many open files");
+  EXPECT_EQ(TakeOpenFailuresText(),
+            (server / "locks" / "7.lock").string() + ": Too many open files");
 }
 
 }  // namespace

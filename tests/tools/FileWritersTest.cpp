@@ -238,10 +238,10 @@ const Writer kWriters[] = {
                          SevenRows());
       },
       [](const fs::path& target) {
-        return WithStandardOutput("/dev/full", RunSpread("--pdf " + Quote(FreshTestHome() / "run.pdf") +
-                                                             " --png-dir " +
-                                                             Quote(target.parent_path()),
-                                                         SevenRows()));
+        return WithStandardOutput(
+            "/dev/full", RunSpread("--pdf " + Quote(FreshTestHome() / "run.pdf") + " --png-dir " +
+                                       Quote(target.parent_path()),
+                                   SevenRows()));
       }}},
     {"DataFile",
      [](const fs::path& target) {

@@ -29,10 +29,9 @@ ToolRun RunTool(const std::filesystem::path& home, const std::string& tool, cons
       std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "tools" / tool;
   const std::filesystem::path in = home / "run.in", out = home / "run.out", err = home / "run.err";
   std::ofstream(in, std::ios::binary) << input;
-  const std::string command =
-      "'" + program.string() + "' --home '" + home.string() + "' " + args + " " +
-      (redirection.empty() ? "<'" + in.string() + "'" : redirection) + " >'" + out.string() +
-      "' 2>'" + err.string() + "'";
+  const std::string command = "'" + program.string() + "' --home '" + home.string() + "' " + args +
+                              " " + (redirection.empty() ? "<'" + in.string() + "'" : redirection) +
+                              " >'" + out.string() + "' 2>'" + err.string() + "'";
   const int status = std::system(command.c_str());
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, FileBytes(out), FileBytes(err)};
 }

@@ -323,9 +323,9 @@ TEST(VellformRun, WhatWouldFailEveryCallIsRefusedOnce) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    EXPECT_EQ(Reported(c.environment + " " + RunLine(c.options, c.definition) + " < " +
-                       Quote(script)),
-              c.expected);
+    EXPECT_EQ(
+        Reported(c.environment + " " + RunLine(c.options, c.definition) + " < " + Quote(script)),
+        c.expected);
     EXPECT_FALSE(fs::exists(home / "out.pdf"));
     EXPECT_FALSE(fs::exists(home / "pages"));
   }

@@ -185,8 +185,8 @@ std::string Parse(int argc, char** argv, Options& options) {
     if (into == nullptr && argument != "--window") return "unknown argument " + argument;
     if (i + 1 >= argc) return argument + " takes a value";
     const std::string value = argv[++i];
-    const OptionValue kind = argument == "--program" || argument == "--path" ? OptionValue::kFile
-                                                                             : OptionValue::kText;
+    const OptionValue kind =
+        argument == "--program" || argument == "--path" ? OptionValue::kFile : OptionValue::kText;
     if (std::string wrong = values.Take(argument, value, kind); !wrong.empty()) return wrong;
     if (into != nullptr) {
       *into = value;
@@ -197,7 +197,8 @@ std::string Parse(int argc, char** argv, Options& options) {
   // The line given whole leaves no place for the parts of the line made here.
   options.hasLine = values.Given("--line");
   for (const char* part : {"--message", "--function", "--path"}) {
-    if (options.hasLine && values.Given(part)) return std::string("--line cannot be used with ") + part;
+    if (options.hasLine && values.Given(part))
+      return std::string("--line cannot be used with ") + part;
   }
   return {};
 }

@@ -244,9 +244,8 @@ int RunCommand(int argc, char** argv) {
       o.type == 3 || !o.pdf.empty()
           ? std::string()
           : DefaultPdfPath(o.name.empty() ? o.definition : o.name).string();
-  if (RefuseOutputsOverInputs("vellform", {{"--pdf", o.pdf},
-                                           {"the default PDF", defaultPdf},
-                                           {"--ini", o.ini}}) != 0) {
+  if (RefuseOutputsOverInputs(
+          "vellform", {{"--pdf", o.pdf}, {"the default PDF", defaultPdf}, {"--ini", o.ini}}) != 0) {
     return 2;
   }
   if (!o.pngDir.empty()) {
@@ -296,9 +295,9 @@ int RunCommand(int argc, char** argv) {
   const int printed = doc != nullptr ? doc->GetWrittenPageCount() : 0;
   // A print that put no page into its PDF wrote no PDF: it writes nothing, as a failed run.
   const bool noPage = o.type != 3 && printed == 0;
-  int failed = ReportWriteFailures();
+  int failed = ReportFileFailures();
   FinishPngPages(ended == 1 && failed == 0 && !noPage);
-  failed += ReportWriteFailures();
+  failed += ReportFileFailures();
   std::string pdf = o.pdf.empty() ? defaultPdf : o.pdf;
   pdf = pdf.empty() ? std::string("the PDF") : ShownPath(pdf);
   // A file that could not be written has been named already.
@@ -309,14 +308,13 @@ int RunCommand(int argc, char** argv) {
   // changes no output. Outputs not placed are dropped with their holder; the folders made for
   // them (--png-dir's, the default PDF's) go too.
   bool said = false;
-  const bool placed =
-      ended == 1 && failed == 0 && !noPage && PlacePrintOutputs(outputs, [&] {
-        said = true;
-        std::printf("EndPcust %d pages %d\n", ended, printed);
-        return StandardStreamsWritten();
-      });
+  const bool placed = ended == 1 && failed == 0 && !noPage && PlacePrintOutputs(outputs, [&] {
+                        said = true;
+                        std::printf("EndPcust %d pages %d\n", ended, printed);
+                        return StandardStreamsWritten();
+                      });
   if (!placed) RemoveNotedFolders();
-  failed += ReportWriteFailures();
+  failed += ReportFileFailures();
   if (printed > 0 && !placed) {
     std::fprintf(stderr, "vellform: the run failed: %s was not written\n", pdf.c_str());
   }

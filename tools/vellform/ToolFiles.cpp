@@ -19,7 +19,7 @@
 #include "platform/sys/WriteFailures.h"
 #include "platform/text/ShownPath.h"
 
-int ReportWriteFailures() {
+int ReportFileFailures() {
   const std::vector<WriteFailure> failures = TakeWriteFailures();
   for (const WriteFailure& failure : failures) {
     std::fprintf(stderr, "vellform: %s could not be written: %s\n",
@@ -37,7 +37,7 @@ int ReportWriteFailures() {
 void SayDefinitionUnread(const std::string& definition, int status, int line) {
   std::fprintf(stderr, "vellform: %s: status %d at line %d\n", ShownPath(definition).c_str(),
                status, line);
-  ReportWriteFailures();
+  ReportFileFailures();
 }
 
 // Opened without waiting: a pipe (a definition given as <(...)) opens at once.
@@ -81,7 +81,7 @@ bool TargetUsable(const std::string& file) {
     probe.Discard();
     return true;
   }
-  ReportWriteFailures();
+  ReportFileFailures();
   return false;
 }
 
@@ -91,7 +91,7 @@ bool DefaultPdfFolderMade(const std::string& pdf) {
   // Made as the job makes it, and noted, so that a run that fails takes it away again.
   if (MakeNotedFolders(folder, 0700)) return true;
   NoteWriteFailure(folder, errno);
-  ReportWriteFailures();
+  ReportFileFailures();
   return false;
 }
 
@@ -99,7 +99,7 @@ bool PagesCanWait() {
   ScratchFile probe("vellform-pages");
   if (probe.Error() == 0) return true;
   NoteScratchFileFailure(probe.Error(), "the page images");
-  ReportWriteFailures();
+  ReportFileFailures();
   return false;
 }
 

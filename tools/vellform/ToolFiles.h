@@ -4,9 +4,10 @@
 
 // What the vellform commands say about the files they read and write.
 
-// Names on stderr every file the print layer or the job could not write since the last call,
-// each with the system's reason; answers how many.
-int ReportWriteFailures();
+// Names on stderr every file the print layer or the job could not write, and every file a
+// layer could not open (the definition, a bitmap), since the last call, each with the
+// system's reason; answers how many.
+int ReportFileFailures();
 
 // Says on stderr that the definition could not be read: its status and line, and each file
 // that could not be opened meanwhile with the system's reason (the definition itself, a

@@ -52,9 +52,9 @@
 #include "platform/print/PrnBitmap.h"
 #include "platform/print/PrnFontInputs.h"
 #include "platform/print/PrnOutput.h"
-#include "platform/sys/HeldOutputs.h"
 #include "platform/print/PrnRender.h"
 #include "platform/sys/EndingHold.h"
+#include "platform/sys/HeldOutputs.h"
 #include "platform/sys/SystemInfo.h"
 #include "platform/sys/TempFile.h"
 #include "platform/text/ShownPath.h"
@@ -152,7 +152,7 @@ Printed PrintPage(const std::function<std::unique_ptr<CPrnPage>()>& build, const
 // Says how a page command's files came out: each file that could not be written with the
 // system's reason and, when anything failed, each file that was written. True when all were.
 bool SayPrinted(const char* what, const Printed& printed, const PageFiles& files) {
-  const int failures = ReportWriteFailures();
+  const int failures = ReportFileFailures();
   const bool pdf = printed.pdf == PRN_OK;
   const bool png = files.png.empty() || printed.png;
   if (!pdf && failures == 0) {
@@ -338,7 +338,7 @@ int CheckCommand(int argc, char** argv) {
   }
   std::printf("status %d at line %d\n", status, job.GetCustFileLine());
   // What the status does not tell: a file it could not open, and why.
-  ReportWriteFailures();
+  ReportFileFailures();
   return 1;
 }
 
