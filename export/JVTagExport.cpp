@@ -24,8 +24,7 @@ constexpr char kWriteFailed[] = "ファイルの書き込みに失敗しまし�
 // line, so that the user sees which file and why.
 std::string WriteFailedText(const std::string& path, const AtomicFile& file) {
   if (!file.Input().empty()) return RefusedExportFileText(path, file.Input());
-  return std::string(kWriteFailed) + "\n" + ShownPath(path) + "\n" +
-         GetSystemErrorText(file.Error());
+  return std::string(kWriteFailed) + "\n" + ShownPath(path) + "\n" + file.ErrorText();
 }
 
 constexpr char kNothingToExport[] =

@@ -8,18 +8,17 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <fstream>
-#include <iterator>
 #include <optional>
-#include <random>
 
 #include "platform/sys/EndingHold.h"
 #include "platform/sys/FollowLinks.h"
 #include "platform/sys/HeldOutputs.h"
+#include "platform/sys/ReplaceRefusal.h"
 #include "platform/sys/RunInputs.h"
 #include "platform/sys/SystemInfo.h"
 #include "platform/sys/TempFile.h"
+#include "platform/sys/UniqueName.h"
 
 namespace {
 
@@ -41,36 +40,6 @@ mode_t CurrentUmask() {
 
 std::atomic<AtomicFile::FolderSync> g_folderSync{nullptr};
 std::atomic<AtomicFile::StageHook> g_stageHook{nullptr};
-
-// The named temporary files of the process, where a signal handler can read them: a fixed
-// table of plain bytes. A slot is claimed, filled and emptied only under an EndingHold, so a
-// handler that has begun the ending reads whole entries.
-struct PendingName {
-  std::atomic<bool> claimed{false};
-  std::atomic<int> folder{-1};
-  char name[NAME_MAX + 1] = {};
-};
-PendingName g_pending[8];
-std::atomic<unsigned> g_placed{0};
-
-// A name of its own beside the target, as long as the folder's names may be: ".", the
-// target's name (cut short, at a character's start, where the whole would not fit), "." and
-// eight letters or digits.
-std::string UniqueName(const std::string& name, size_t nameMax) {
-  thread_local std::mt19937_64 random{std::random_device{}()};
-  static constexpr char kLetters[] =
-      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-  constexpr size_t kAdded = 10;
-  size_t keep = name.size();
-  if (nameMax > kAdded && keep + kAdded > nameMax) {
-    keep = nameMax - kAdded;
-    // A UTF-8 character's continuation bytes are 10xxxxxx.
-    while (keep > 0 && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80) --keep;
-  }
-  std::string unique = "." + name.substr(0, keep) + ".";
-  for (int i = 0; i < 8; ++i) unique += kLetters[random() % (sizeof(kLetters) - 1)];
-  return unique;
-}
 
 }  // namespace
 
@@ -100,13 +69,15 @@ AtomicFile::AtomicFile(const std::filesystem::path& target, Temporary temporary,
   struct stat st {};
   if (fstatat(folder_, name_.c_str(), &st, 0) == 0) {
     if (const int kind = TargetKindError(st.st_mode); kind != 0) {
-      Fail(kind);
+      // A folder is told by the system's own words.
+      Refuse(kind, kind == EINVAL ? TargetKindText(st.st_mode) : std::string());
       return;
     }
     if (faccessat(folder_, name_.c_str(), W_OK, 0) != 0) {
       Fail(errno);
       return;
     }
+    if (!CheckReplaceable()) return;
     mode_ = st.st_mode & 07777;
     replaces_ = true;
   } else if (errno != ENOENT) {
@@ -161,7 +132,7 @@ std::unique_ptr<AtomicFile> AtomicFile::Handover() {
   std::swap(held->file_, file_);
   std::swap(held->name_, name_);
   std::swap(held->temporaryName_, temporaryName_);
-  std::swap(held->pendingSlot_, pendingSlot_);
+  std::swap(held->pending_, pending_);
   // Nothing more to write or to remove here: the held file goes on.
   committed_ = true;
   return held;
@@ -172,8 +143,9 @@ bool AtomicFile::Ready() {
   if (temporaryName_.empty() && !LinkUnnamed()) return false;
   if (const StageHook hook = g_stageHook.load()) hook(Stage::kReplacing, target_);
   // The name may have come to lead to an input since the file was opened (a hard link put
-  // in its place); the folder is the one checked then, held open since.
-  return CheckInput();
+  // in its place), or to a file that may not be replaced; the folder is the one checked then,
+  // held open since.
+  return CheckInput() && CheckReplaceable();
 }
 
 bool AtomicFile::Place() {
@@ -181,20 +153,9 @@ bool AtomicFile::Place() {
   // signal's ending.
   const EndingHold hold;
   if (hold.Refused()) return Fail(EINTR);
-  if (!Rename()) return false;
+  if (!Swap()) return false;
+  Settle();
   folderSyncError_ = SyncFolder();
-  return true;
-}
-
-bool AtomicFile::Rename() {
-  if (renameat(folder_, temporaryName_.c_str(), folder_, name_.c_str()) != 0) return Fail(errno);
-  ForgetPending();
-  temporaryName_.clear();
-  committed_ = true;
-  // An input rewritten by its own writer (the registry) is no output of the run.
-  if (rule_ == InputRule::kRefuseInputs) g_placed.fetch_add(1);
-  close(file_);
-  file_ = -1;
   return true;
 }
 
@@ -216,7 +177,24 @@ AtomicFile::StageHook AtomicFile::SetStageHook(StageHook hook) {
 
 std::string AtomicFile::ErrorText() const {
   if (!input_.empty()) return "it is " + input_.string() + ", which this run reads";
+  if (!reason_.empty()) return reason_;
   return GetSystemErrorText(error_ != 0 ? error_ : EIO);
+}
+
+bool AtomicFile::CheckReplaceable() {
+  struct stat st {};
+  // The name itself, as the rename meets it.
+  if (fstatat(folder_, name_.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+    return errno == ENOENT || Fail(errno);
+  }
+  std::string reason;
+  const int refused = ReplaceRefusal(folder_, st, &reason);
+  return refused == 0 || Refuse(refused, std::move(reason));
+}
+
+bool AtomicFile::Refuse(int error, std::string reason) {
+  if (error_ == 0) reason_ = std::move(reason);
+  return Fail(error);
 }
 
 bool AtomicFile::CheckInput() {
@@ -227,34 +205,13 @@ bool AtomicFile::CheckInput() {
   return Fail(EEXIST);
 }
 
-void AtomicFile::RemovePendingTemporaries() {
-  for (PendingName& pending : g_pending) {
-    const int folder = pending.folder.load();
-    if (folder >= 0) unlinkat(folder, pending.name, 0);
-  }
-}
+void AtomicFile::RemovePendingTemporaries() { PendingNames::RemoveAll(); }
 
-unsigned AtomicFile::PlacedCount() { return g_placed.load(); }
-
-void AtomicFile::NotePending() {
-  if (temporaryName_.size() > NAME_MAX) return;
-  for (int slot = 0; slot < static_cast<int>(std::size(g_pending)); ++slot) {
-    PendingName& pending = g_pending[slot];
-    if (pending.claimed.exchange(true)) continue;
-    std::memcpy(pending.name, temporaryName_.c_str(), temporaryName_.size() + 1);
-    pending.folder.store(folder_);
-    pendingSlot_ = slot;
-    return;
-  }
-  // More files at once than the table holds: this one is removed on the program's own paths
-  // only.
-}
+void AtomicFile::NotePending() { pending_ = PendingNames::Note(folder_, temporaryName_); }
 
 void AtomicFile::ForgetPending() {
-  if (pendingSlot_ < 0) return;
-  g_pending[pendingSlot_].folder.store(-1);
-  g_pending[pendingSlot_].claimed.store(false);
-  pendingSlot_ = -1;
+  PendingNames::Forget(pending_);
+  pending_ = nullptr;
 }
 
 int TargetKindError(mode_t mode) {

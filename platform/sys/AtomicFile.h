@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/sys/ByteSink.h"
+#include "platform/sys/PendingNames.h"
 
 // Replaces a file safely: the new content goes into a temporary file in the target's folder
 // and takes the target's place in one rename when Commit succeeds. Until then, and on every
@@ -28,7 +29,13 @@
 // that input and rewrites it on purpose (InputRule::kOwnInput). Refused before anything is
 // written, too: a target that exists and may not be written
 // (EACCES), a folder (EISDIR), any other file that is not a regular one (a FIFO, a device,
-// a socket: EINVAL, see TargetKindError), a target whose folder is missing (ENOENT).
+// a socket: EINVAL, see TargetKindError), a target whose folder is missing (ENOENT), a file
+// of another user that its sticky folder does not let this user replace (EPERM, see
+// ReplaceRefusal.h). The last two checks are made again just before the file takes its place.
+//
+// The file takes the target's place by exchanging names with it, so that the earlier file
+// stays, under the temporary name, until the file is settled there: the outputs of a run
+// (HeldOutputs.h) put the earlier ones back when one of them cannot take its place.
 class AtomicFile : public ByteSink {
  public:
   enum class Temporary { kUnnamed, kNamed };
@@ -41,6 +48,9 @@ class AtomicFile : public ByteSink {
   using StageHook = void (*)(Stage stage, const std::filesystem::path& target);
   // Syncs the folder after the rename; tests put a failing one in its place.
   using FolderSync = int (*)(int folder);
+  // Renames `from` to `to` in the folder with renameat2's flags; tests put a failing one in
+  // its place.
+  using RenameCall = int (*)(int folder, const char* from, const char* to, unsigned flags);
 
   // Never throws; a failure shows in Error(). kNamed skips the unnamed file (for tests).
   explicit AtomicFile(const std::filesystem::path& target,
@@ -79,6 +89,8 @@ class AtomicFile : public ByteSink {
   static FolderSync SetFolderSync(FolderSync sync);
   // Installs a test's hook of the stages above (nullptr: none); answers the one before.
   static StageHook SetStageHook(StageHook hook);
+  // Installs the rename of every later placement (nullptr: renameat2); answers the one before.
+  static RenameCall SetRenameCall(RenameCall rename);
 
   // For a program ending on a signal it caught, after BeginEnding (EndingHold.h): removes the
   // named temporary file of every AtomicFile of the process that has one. Safe in a signal
@@ -97,10 +109,24 @@ class AtomicFile : public ByteSink {
   std::unique_ptr<AtomicFile> Handover();
   // Gives the written file its name beside the target and checks the target once more.
   bool Ready();
-  // Renames the ready file over the target and syncs the folder, with the ending signals held.
+  // Puts the ready file in the target's place, settles it and syncs the folder, with the
+  // ending signals held.
   bool Place();
-  // Renames the ready file over the target; the caller holds the ending signals.
-  bool Rename();
+  // The caller holds the ending signals for these three. Swap puts the ready file in the
+  // target's place, the earlier file kept aside; then either Settle removes the earlier file
+  // and the file is placed, or PutBack puts the earlier file back (or takes the name away
+  // again where there was none) and the file is dropped with this object. PutBack answers
+  // false when that failed; the error then says why.
+  bool Swap();
+  void Settle();
+  bool PutBack();
+  // Swap on a file system that cannot exchange two names: the earlier file gets a second name
+  // beside it, where it may.
+  bool SwapWithoutExchange();
+  int CallRename(const std::string& from, const std::string& to, unsigned flags) const;
+  // False (failed) when the target as it is now may not be replaced.
+  bool CheckReplaceable();
+  bool Refuse(int error, std::string reason);
   // Syncs the target's folder: 0, else the errno.
   int SyncFolder();
   bool Fail(int error);
@@ -118,18 +144,30 @@ class AtomicFile : public ByteSink {
   void NotePending();
   void ForgetPending();
 
+  // Where the earlier target is while the file holds its place, before Settle or PutBack.
+  enum class Swapped {
+    kNot,        // not in its place
+    kExchanged,  // under temporaryName_
+    kAside,      // also under aside_
+    kNone,       // there was none
+    kGone,       // replaced for good: neither name could be kept
+  };
+
   int error_ = 0;
+  std::string reason_;  // why the file was refused, when the system's text does not say it
   InputRule rule_ = InputRule::kRefuseInputs;
   std::filesystem::path input_;  // the input the target was found to be
   int folderSyncError_ = 0;
-  int folder_ = -1;               // the folder the file goes into
-  int file_ = -1;                 // the temporary file
-  std::string name_;              // the target's name in that folder
-  std::filesystem::path target_;  // the target as named, for the hooks
-  std::string temporaryName_;     // the temporary file's name there, "" while it has none
-  int pendingSlot_ = -1;          // where NotePending recorded that name
-  mode_t mode_ = 0;               // the mode the file gets
-  bool replaces_ = false;         // whether a target was there to replace
+  int folder_ = -1;                         // the folder the file goes into
+  int file_ = -1;                           // the temporary file
+  std::string name_;                        // the target's name in that folder
+  std::filesystem::path target_;            // the target as named, for the hooks
+  std::string temporaryName_;               // the temporary file's name there, "" while it has none
+  PendingNames::Entry* pending_ = nullptr;  // where NotePending recorded that name
+  Swapped swapped_ = Swapped::kNot;
+  std::string aside_;      // the earlier target's second name, for Swapped::kAside
+  mode_t mode_ = 0;        // the mode the file gets
+  bool replaces_ = false;  // whether a target was there to replace
   std::string buffer_;
   bool committed_ = false;
 };

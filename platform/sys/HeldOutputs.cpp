@@ -60,16 +60,25 @@ std::vector<HeldOutputs::Placed> HeldOutputs::Place(const Steps& steps) {
     ready = false;
     notPlaced = "what the run had to say could not be written";
   }
+  // Each output takes its place with the earlier file kept aside; when one cannot, those
+  // placed before it give the places back, so the run changes no output.
+  std::size_t swapped = 0;
+  while (ready && swapped < files.size() && files[swapped]->Swap()) ++swapped;
+  const bool all = ready && swapped == files.size();
+  for (std::size_t i = all ? 0 : swapped; i-- > 0;) files[i]->PutBack();
   for (std::size_t i = 0; i < files.size(); ++i) {
-    if (ready && files[i]->Rename()) continue;
-    // Not ready, or left out because another was not: dropped with its reason.
+    if (all) {
+      files[i]->Settle();
+      continue;
+    }
+    // Not ready, or left out or put back because another was not: dropped with its reason.
     const bool own = files[i]->Error() != 0;
     placed[i].error = own ? files[i]->Error() : ECANCELED;
     placed[i].errorText = own ? files[i]->ErrorText() : notPlaced;
   }
-  if (ready && steps.alongside) steps.alongside();
-  for (std::size_t i = 0; i < files.size(); ++i) {
-    if (placed[i].error == 0) placed[i].folderSyncError = files[i]->SyncFolder();
-  }
+  if (!all) return placed;
+  // What an earlier run left beside them goes only once all of them are in place.
+  if (steps.alongside) steps.alongside();
+  for (std::size_t i = 0; i < files.size(); ++i) placed[i].folderSyncError = files[i]->SyncFolder();
   return placed;
 }

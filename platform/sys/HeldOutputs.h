@@ -29,7 +29,7 @@ class HeldOutputs {
     // when that could not be said, and none is placed then.
     std::function<bool()> say;
     // Once every output is placed, before the folders are synced: removes what an earlier
-    // run left beside them that would pass for this run's.
+    // run left beside them that would pass for this run's. Not called when any is not placed.
     std::function<void()> alongside;
   };
 
@@ -40,9 +40,12 @@ class HeldOutputs {
   HeldOutputs& operator=(const HeldOutputs&) = delete;
 
   // Puts every waiting output in its place, in the order they were committed. Each is first
-  // given its name beside the target and checked against the run's inputs; when one of them
-  // fails there, or the run's words cannot be said, none is placed. The ending signals wait
-  // from the first step to the last folder sync: a signal that comes meanwhile ends the run
+  // given its name beside the target and checked against the run's inputs and for what would
+  // refuse its rename; when one of them fails there, or the run's words cannot be said, none
+  // is placed. When a rename still fails, the outputs placed before it are put back, the
+  // earlier files in their places: the run then changes no output. A folder that cannot be
+  // synced once all are placed does not undo them (Placed::folderSyncError). The ending signals
+  // wait from the first step to the last folder sync: a signal that comes meanwhile ends the run
   // once every output is placed, or once none is and no temporary file is left. Answers each
   // output's outcome.
   std::vector<Placed> Place(const Steps& steps = {});

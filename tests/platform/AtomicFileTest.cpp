@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <vector>
@@ -173,20 +174,23 @@ bool BindSocket(const fs::path& path) {
 TEST_F(AtomicFileTest, ATargetThatIsNoRegularFileIsRefused) {
   ASSERT_EQ(mkfifo((folder / "fifo").c_str(), 0600), 0);
   fs::create_symlink("fifo", folder / "to-fifo");
-  std::vector<std::string> names = {"fifo", "to-fifo"};
-  if (BindSocket(folder / "socket")) names.push_back("socket");
+  // Each with the message that tells its user why.
+  std::map<std::string, std::string> names = {{"fifo", "it is a FIFO, not a regular file"},
+                                              {"to-fifo", "it is a FIFO, not a regular file"}};
+  if (BindSocket(folder / "socket")) names["socket"] = "it is a socket, not a regular file";
   // Root may make a null device of its own; replacing that one would harm nothing.
   if (mknod((folder / "null").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0) {
-    names.push_back("null");
+    names["null"] = "it is a character device, not a regular file";
   }
   const std::set<std::string> before = FilesIn(folder);
   for (Temporary kind : kBoth) {
-    for (const std::string& name : names) {
+    for (const auto& [name, text] : names) {
       SCOPED_TRACE(std::string(KindName(kind)) + " " + name);
       const Identity identity = IdentityOf(folder / name);
       AtomicFile file(folder / name, kind);
       EXPECT_EQ(file.Error(), EINVAL);
       EXPECT_EQ(GetSystemErrorText(file.Error()), "Invalid argument");
+      EXPECT_EQ(file.ErrorText(), text);
       EXPECT_FALSE(file.Write("bytes"));
       EXPECT_FALSE(file.Commit());
       EXPECT_EQ(IdentityOf(folder / name), identity);
@@ -203,6 +207,7 @@ TEST_F(AtomicFileTest, TheNullDeviceIsRefusedAndUntouched) {
   for (Temporary kind : kBoth) {
     AtomicFile file("/dev/null", kind);
     EXPECT_EQ(file.Error(), EINVAL) << KindName(kind);
+    EXPECT_EQ(file.ErrorText(), "it is a character device, not a regular file");
   }
   fs::create_symlink("/dev/null", target);
   AtomicFile linked(target);

@@ -1,11 +1,18 @@
 // The outputs of a run take their places together: whatever step of the placing an ending
-// signal comes at, the run ends with every output new (and the stale file beside them gone) or
-// every one as it was, and no temporary file is left.
+// signal comes at, or fails, the run ends with every output new (and the stale file beside
+// them gone) or every one as it was, and no temporary file is left.
+#include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <signal.h>
+#include <stdio.h>
+#include <string.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -35,13 +42,33 @@ std::map<std::string, std::string> FolderBytes(const fs::path& folder) {
   return files;
 }
 
-// The step of the placing at which the child raises the signal, counted over the stage hook
-// (each output's last check) and the folder syncs; 0 for none.
-int g_raiseAt = 0;
+// How the child places its outputs.
+struct Placing {
+  int raiseAt = 0;  // the step at which SIGTERM is raised, counted over the stage hook (each
+                    // output's last check) and the folder syncs; 0 for none
+  bool said = true;
+  // The N-th rename (or folder sync) fails with `error`, as strace's injection makes it; 0 for
+  // none. Every rename counts, a put-back's too.
+  int failRenameAt = 0;
+  int failSyncAt = 0;
+  int error = 0;
+  bool exchange = true;  // whether the file system can exchange two names
+  AtomicFile::Temporary temporary = AtomicFile::Temporary::kUnnamed;
+  uid_t user = 0;  // another user to place them as; 0 for the test's own
+  gid_t group = 0;
+};
+
+// Why the child could not be run as the other user: the test's folder is out of that user's
+// reach.
+constexpr int kUnreachable = 4;
+
+Placing g_placing;
 int g_steps = 0;
+int g_renames = 0;
+int g_syncs = 0;
 
 void Step() {
-  if (++g_steps == g_raiseAt) raise(SIGTERM);
+  if (++g_steps == g_placing.raiseAt) raise(SIGTERM);
 }
 
 void OnStage(AtomicFile::Stage stage, const fs::path&) {
@@ -50,25 +77,47 @@ void OnStage(AtomicFile::Stage stage, const fs::path&) {
 
 int SyncAndStep(int folder) {
   Step();
+  if (++g_syncs == g_placing.failSyncAt) {
+    errno = g_placing.error;
+    return -1;
+  }
   return fsync(folder);
 }
 
+int FailingRename(int folder, const char* from, const char* to, unsigned flags) {
+  if (!g_placing.exchange && flags != 0) {
+    errno = EINVAL;
+    return -1;
+  }
+  if (++g_renames == g_placing.failRenameAt) {
+    errno = g_placing.error;
+    return -1;
+  }
+  return renameat2(folder, from, folder, to, flags);
+}
+
 // In a child process: the outputs written and held, then placed, the stale page removed
-// alongside; the signal raised at step `raiseAt`. Answers how the child ended.
-int PlaceInChild(const fs::path& folder, int raiseAt, bool said = true) {
+// alongside. Answers how the child ended: exit 0 when all were placed, 1 when any failed.
+int PlaceInChild(const fs::path& folder, const Placing& placing) {
   const pid_t child = fork();
   if (child == 0) {
+    if (placing.user != 0 &&
+        (setgroups(0, nullptr) != 0 || setgid(placing.group) != 0 || setuid(placing.user) != 0 ||
+         access(folder.c_str(), W_OK | X_OK) != 0)) {
+      _exit(kUnreachable);
+    }
     RemoveTemporariesOnEndingSignals();
-    g_raiseAt = raiseAt;
+    g_placing = placing;
     AtomicFile::SetStageHook(&OnStage);
     AtomicFile::SetFolderSync(&SyncAndStep);
+    AtomicFile::SetRenameCall(&FailingRename);
     HeldOutputs held;
     for (const char* name : kOutputs) {
-      AtomicFile file(folder / name);
-      if (!file.Write("new") || !file.Commit()) _exit(3);
+      AtomicFile file(folder / name, placing.temporary);
+      if (!file.Write("new") || !file.Commit()) _exit(1);
     }
     HeldOutputs::Steps steps;
-    steps.say = [said] { return said; };
+    steps.say = [said = placing.said] { return said; };
     steps.alongside = [&folder] { fs::remove(folder / kStale); };
     for (const HeldOutputs::Placed& placed : held.Place(steps)) {
       if (placed.error != 0) _exit(1);
@@ -95,30 +144,109 @@ class HeldOutputsTest : public testing::Test {
   std::map<std::string, std::string> old_, new_;
 };
 
-// Three outputs: three last checks and three folder syncs, and a step past them.
+// Three outputs: three last checks and three folder syncs, and a step past them; the
+// temporary files unnamed until their last check, or named from the start.
 TEST_F(HeldOutputsTest, ASignalAtAnyStepLeavesAllNewOrAllAsTheyWere) {
-  for (int step = 1; step <= 7; ++step) {
-    SCOPED_TRACE("signal at step " + std::to_string(step));
-    SetUp();
-    const int status = PlaceInChild(folder_, step);
-    const std::map<std::string, std::string> after = FolderBytes(folder_);
-    EXPECT_TRUE(after == old_ || after == new_) << "a mix, or a file left";
-    if (WIFEXITED(status)) {
-      EXPECT_EQ(WEXITSTATUS(status), 0);
-      EXPECT_TRUE(after == new_);
-    } else {
-      EXPECT_EQ(WTERMSIG(status), SIGTERM);
+  for (const auto temporary : {AtomicFile::Temporary::kUnnamed, AtomicFile::Temporary::kNamed})
+    for (int step = 1; step <= 7; ++step) {
+      SCOPED_TRACE("signal at step " + std::to_string(step) +
+                   (temporary == AtomicFile::Temporary::kNamed ? ", named" : ", unnamed"));
+      SetUp();
+      const int status = PlaceInChild(folder_, {.raiseAt = step, .temporary = temporary});
+      const std::map<std::string, std::string> after = FolderBytes(folder_);
+      EXPECT_TRUE(after == old_ || after == new_) << "a mix, or a file left";
+      if (WIFEXITED(status)) {
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+        EXPECT_TRUE(after == new_);
+      } else {
+        EXPECT_EQ(WTERMSIG(status), SIGTERM);
+      }
     }
-  }
 }
 
 // What the run must say is said before the outputs take their places: when it cannot be
 // said, none is placed and the stale page stays.
 TEST_F(HeldOutputsTest, WhatCouldNotBeSaidPlacesNone) {
-  const int status = PlaceInChild(folder_, 0, false);
+  const int status = PlaceInChild(folder_, {.said = false});
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 1);
   EXPECT_TRUE(FolderBytes(folder_) == old_);
+}
+
+// Whatever rename or folder sync of the placing fails, with the error a sticky folder (EPERM)
+// or a failing disk (EIO) answers, on a file system that can exchange two names and on one
+// that cannot: every output new, or every one as it was and the run failed; never a mix, and
+// no temporary file left. Three outputs make three renames and three syncs; putting back
+// makes more renames.
+TEST_F(HeldOutputsTest, AFailingRenameOrSyncLeavesAllNewOrAllAsTheyWere) {
+  for (const bool exchange : {true, false})
+    for (const int error : {EPERM, EIO})
+      for (const bool sync : {false, true})
+        for (int n = 1; n <= 7; ++n) {
+          SCOPED_TRACE(std::string(sync ? "folder sync " : "rename ") + std::to_string(n) +
+                       " fails with " + strerrorname_np(error) + (exchange ? "" : ", no exchange"));
+          SetUp();
+          Placing placing{.error = error, .exchange = exchange};
+          (sync ? placing.failSyncAt : placing.failRenameAt) = n;
+          const int status = PlaceInChild(folder_, placing);
+          ASSERT_TRUE(WIFEXITED(status));
+          const std::map<std::string, std::string> after = FolderBytes(folder_);
+          if (WEXITSTATUS(status) == 0) {
+            EXPECT_TRUE(after == new_) << "exit 0 with an output not new, or a file left";
+          } else {
+            EXPECT_EQ(WEXITSTATUS(status), 1);
+            EXPECT_TRUE(after == old_) << "failed with an output changed, or a file left";
+          }
+        }
+}
+
+// In a sticky folder such as /tmp another user's file may be written but not replaced by
+// this one: the placing finds that before any output takes its place, so the run fails with
+// every one as it was. Run as a user other than root, whom the folder's rule binds.
+TEST_F(HeldOutputsTest, AnotherUsersFileInAStickyFolderPlacesNone) {
+  if (geteuid() != 0) {
+    GTEST_SKIP() << "only root can give a file to another user, as the sticky folder needs";
+  }
+  const passwd* nobody = getpwnam("nobody");
+  if (nobody == nullptr || nobody->pw_uid == 0) GTEST_SKIP() << "no user nobody to run as";
+  // The folder is root's and open to all, as /tmp; the outputs are the other user's own but
+  // one, root's, which root left writable by all.
+  ASSERT_EQ(chmod(folder_.parent_path().c_str(), 0755), 0);
+  ASSERT_EQ(chmod(folder_.c_str(), 01777), 0);
+  for (const auto& entry : fs::directory_iterator(folder_)) {
+    ASSERT_EQ(chown(entry.path().c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+  }
+  ASSERT_EQ(chown((folder_ / kOutputs[1]).c_str(), 0, 0), 0);
+  ASSERT_EQ(chmod((folder_ / kOutputs[1]).c_str(), 0666), 0);
+  const int status = PlaceInChild(folder_, {.user = nobody->pw_uid, .group = nobody->pw_gid});
+  ASSERT_TRUE(WIFEXITED(status));
+  if (WEXITSTATUS(status) == kUnreachable) {
+    GTEST_SKIP() << "user nobody cannot reach the test's folder " << folder_;
+  }
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  EXPECT_TRUE(FolderBytes(folder_) == old_) << "an output changed, or a file left";
+}
+
+// Where the file system has no unnamed files, each output waits under a name of its own until
+// the run ends: a signal while more of them wait than a small table would hold leaves none.
+TEST_F(HeldOutputsTest, ASignalWhileManyNamedOutputsWaitLeavesNone) {
+  const pid_t child = fork();
+  if (child == 0) {
+    RemoveTemporariesOnEndingSignals();
+    HeldOutputs held;
+    for (int page = 1; page <= 20; ++page) {
+      char name[32];
+      std::snprintf(name, sizeof name, "page-%04d.png", page);
+      AtomicFile file(folder_ / name, AtomicFile::Temporary::kNamed);
+      if (!file.Write("new") || !file.Commit()) _exit(1);
+    }
+    raise(SIGTERM);
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM);
+  EXPECT_TRUE(FolderBytes(folder_) == old_) << "an output changed, or a file left";
 }
 
 }  // namespace

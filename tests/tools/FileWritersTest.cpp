@@ -321,7 +321,7 @@ class FileWriters : public testing::TestWithParam<Writer> {
 
 TEST_P(FileWriters, AFifoIsRefusedAndStays) {
   ASSERT_EQ(mkfifo(target_.c_str(), 0600), 0);
-  ExpectRefused(RunWriter(GetParam(), target_), "Invalid argument");
+  ExpectRefused(RunWriter(GetParam(), target_), "it is a FIFO, not a regular file");
   EXPECT_TRUE(fs::is_fifo(target_));
 }
 
@@ -338,7 +338,7 @@ TEST_P(FileWriters, ALinkToAFifoIsRefusedAndStays) {
   const fs::path fifo = folder_ / "fifo";
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   fs::create_symlink(fifo, target_);
-  ExpectRefused(RunWriter(GetParam(), target_), "Invalid argument");
+  ExpectRefused(RunWriter(GetParam(), target_), "it is a FIFO, not a regular file");
   EXPECT_TRUE(fs::is_symlink(target_));
   EXPECT_TRUE(fs::is_fifo(fifo));
 }

@@ -184,8 +184,8 @@ TEST_F(QuenbyExportData, MissingScheduleSettingsAreSaid) {
   EXPECT_EQ(defaults.err, warning);
 }
 
-// A FIFO or a device of the output's name is refused with the system's text; its readers
-// and writers keep the file they know, and nothing is written.
+// A FIFO or a device of the output's name is refused as not a regular file; its readers and
+// writers keep the file they know, and nothing is written.
 TEST_F(QuenbyExport, ATargetThatIsNoRegularFileStays) {
   const std::filesystem::path fifo = *home_ / "fifo.xml", device = *home_ / "null.xml";
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
@@ -195,7 +195,7 @@ TEST_F(QuenbyExport, ATargetThatIsNoRegularFileStays) {
   for (const std::filesystem::path& target : targets) {
     const ExportRun run = Export(*home_, "SAMPLE_HOUJIN '" + target.string() + "'");
     EXPECT_EQ(run.status, 1) << target;
-    EXPECT_NE(run.err.find("Invalid argument"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find(", not a regular file"), std::string::npos) << run.err;
   }
   EXPECT_TRUE(std::filesystem::is_fifo(fifo));
   if (targets.size() > 1) EXPECT_TRUE(std::filesystem::is_character_file(device));

@@ -218,7 +218,7 @@ TEST(VellformRun, APdfThatCannotBeWrittenIsRefusedOnce) {
     const char* reason;
     bool needsModes;
   } cases[] = {{home / "folder.pdf", "Is a directory", false},
-               {home / "fifo.pdf", "Invalid argument", false},
+               {home / "fifo.pdf", "it is a FIFO, not a regular file", false},
                {home / "read-only" / "out.pdf", "Permission denied", true}};
   const fs::path script = FreshTestHome() / "script.txt";
   std::ofstream(script) << SevenRows();

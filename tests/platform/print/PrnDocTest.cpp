@@ -268,7 +268,7 @@ TEST_F(PrnDocTest, AFileThatCannotBeWrittenIsNotedWithItsReason) {
   const std::vector<WriteFailure> failures = TakeWriteFailures();
   ASSERT_EQ(failures.size(), 2u);
   EXPECT_EQ(failures[0].path, home_ / "fifo.pdf");
-  EXPECT_EQ(failures[0].reason, "Invalid argument");
+  EXPECT_EQ(failures[0].reason, "it is a FIFO, not a regular file");
   EXPECT_EQ(failures[1].path, missing);
   EXPECT_EQ(failures[1].reason, "No such file or directory");
   EXPECT_TRUE(TakeWriteFailures().empty());

@@ -1,0 +1,50 @@
+#include "platform/sys/PendingNames.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstring>
+
+namespace {
+
+struct Block {
+  PendingNames::Entry entries[32];
+  std::atomic<Block*> next{nullptr};
+};
+
+Block g_first;
+
+}  // namespace
+
+PendingNames::Entry* PendingNames::Note(int folder, const std::string& name) {
+  if (name.size() > NAME_MAX) return nullptr;
+  for (Block* block = &g_first;; block = block->next.load()) {
+    for (Entry& entry : block->entries) {
+      if (entry.claimed.exchange(true)) continue;
+      std::memcpy(entry.name, name.c_str(), name.size() + 1);
+      entry.folder.store(folder);
+      return &entry;
+    }
+    if (block->next.load() == nullptr) {
+      // Every entry taken: one more block, unless another thread chained one meanwhile.
+      auto* more = new Block;
+      Block* none = nullptr;
+      if (!block->next.compare_exchange_strong(none, more)) delete more;
+    }
+  }
+}
+
+void PendingNames::Forget(Entry* entry) {
+  if (entry == nullptr) return;
+  entry->folder.store(-1);
+  entry->claimed.store(false);
+}
+
+void PendingNames::RemoveAll() {
+  for (const Block* block = &g_first; block != nullptr; block = block->next.load()) {
+    for (const Entry& entry : block->entries) {
+      const int folder = entry.folder.load();
+      if (folder >= 0) unlinkat(folder, entry.name, 0);
+    }
+  }
+}
