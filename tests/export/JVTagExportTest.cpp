@@ -182,8 +182,8 @@ TEST_F(Export, AFifoTargetIsRefused) {
   LoadBuildings({{2, "2000-04-01"}});
   ASSERT_EQ(mkfifo(target_.c_str(), 0600), 0);
   EXPECT_EQ(driver_.MakeTagData(target_.string()), 0);
-  EXPECT_EQ(driver_.ErrorDescription,
-            "ファイルの書き込みに失敗しました。\n" + target_.string() + "\nit is a FIFO, not a regular file");
+  EXPECT_EQ(driver_.ErrorDescription, "ファイルの書き込みに失敗しました。\n" + target_.string() +
+                                          "\nit is a FIFO, not a regular file");
   EXPECT_TRUE(std::filesystem::is_fifo(target_));
   EXPECT_EQ(FilesInFolder(), 1);
 }
