@@ -11,6 +11,7 @@
 #include "data/JVData.h"
 #include "data/base/JVException.h"
 #include "platform/datamanager/Catalog.h"
+#include "platform/datamanager/DamagedFile.h"
 #include "platform/datamanager/ServerFolder.h"
 #include "platform/datamanager/UnusableFiles.h"
 #include "platform/sys/OpenFailures.h"
@@ -44,18 +45,6 @@ inline std::optional<CatalogDataSet> FindLocalDataSet(const std::string& homeOpt
   return std::nullopt;
 }
 
-// After a load that failed: which file of the data set could not be used and why, when one
-// of them cannot, on standard error as the tool.
-inline void SayUnusableDataSetFile(const char* tool, const CatalogDataSet& dataSet) {
-  const std::optional<std::filesystem::path> server = ResolveServerFolder("(local)");
-  if (!server) return;
-  std::string unusable = UnusableCatalogue(*server);
-  if (unusable.empty()) unusable = UnusableDataSetFile(*server, dataSet.DataName);
-  if (unusable.empty()) return;
-  std::cerr << tool << ": the data set \"" << ShownPath(dataSet.DatabaseName)
-            << "\" cannot be used: " << unusable << "\n";
-}
-
 // The exception's message and its trace, one entry a line; then each file the run could not
 // open on the way, with the system's reason.
 inline void PrintProgramException(const char* tool, const CJVException& e) {
@@ -68,6 +57,32 @@ inline void PrintProgramException(const char* tool, const CJVException& e) {
     std::cerr << tool << ": cannot open " << ShownPath(failure.path.string()) << ": "
               << failure.reason << "\n";
   }
+}
+
+// A load of the data set that failed, on standard error as the tool. When the load refused
+// what a file holds, the failure names the file: the catalogue or the data set is damaged and
+// cannot be read, that file and what was refused. Otherwise the program's exception, then
+// which file of the data set could not be used and why, when one of them cannot.
+inline void SayLoadFailure(const char* tool, const CJVException& e, const CatalogDataSet& dataSet) {
+  const std::optional<std::filesystem::path> server = ResolveServerFolder("(local)");
+  if (const std::string& damaged = e.GetDamagedFile(); !damaged.empty()) {
+    const DamagedFile file = NameDamagedFile(damaged, server, dataSet.DataName);
+    const std::string what = file.catalogue
+                                 ? std::string("the catalogue")
+                                 : "the data set \"" + ShownPath(dataSet.DatabaseName) + "\"";
+    CJVException named = e;
+    named.SetMessage(what + " is damaged and cannot be read: " + ShownPath(file.path.string()) +
+                     ": " + e.GetMessage());
+    PrintProgramException(tool, named);
+    return;
+  }
+  PrintProgramException(tool, e);
+  if (!server) return;
+  std::string unusable = UnusableCatalogue(*server);
+  if (unusable.empty()) unusable = UnusableDataSetFile(*server, dataSet.DataName);
+  if (unusable.empty()) return;
+  std::cerr << tool << ": the data set \"" << ShownPath(dataSet.DatabaseName)
+            << "\" cannot be used: " << unusable << "\n";
 }
 
 // A data set without its schedule-settings row loads with the settings' defaults (output case

@@ -8,7 +8,9 @@
 
 #include "data/JVData.h"
 #include "data/base/AppMessageBox.h"
+#include "data/base/JVException.h"
 #include "data/store/JVDB.h"
+#include "platform/datamanager/DamagedFile.h"
 #include "platform/datamanager/ServerFolder.h"
 #include "platform/datamanager/UnusableFiles.h"
 #include "platform/sys/SystemInfo.h"
@@ -17,6 +19,8 @@
 namespace {
 
 constexpr char kDamagedText[] = "データセットが破損しているため、読み込めませんでした。";
+constexpr char kDamagedCatalogueText[] =
+    "データセットのカタログが破損しているため、読み込めませんでした。";
 constexpr char kUnreadableText[] = "データセットを読み込めませんでした。";
 constexpr char kOutOfMemoryText[] = "メモリが不足したため、処理を続けられませんでした。";
 
@@ -40,24 +44,34 @@ std::string ShownDataSetFile(const CJVData& data) {
   return ShownDataSetFile(server, dataName);
 }
 
-std::string LoadFailureText(const std::string& message, const std::string& server,
+std::string LoadFailureText(const CJVException& failure, const std::string& server,
                             const std::string& dataName) {
-  std::string unusable;
-  if (const std::optional<std::filesystem::path> folder = ResolveServerFolder(server)) {
-    unusable = UnusableCatalogue(*folder);
-    if (unusable.empty()) unusable = UnusableDataSetFile(*folder, dataName);
+  const std::optional<std::filesystem::path> folder = ResolveServerFolder(server);
+  std::string text;
+  if (const std::string& damaged = failure.GetDamagedFile(); !damaged.empty()) {
+    // The load refused what a file holds: that file is named, by the server's name for it.
+    const DamagedFile file = NameDamagedFile(damaged, folder, dataName);
+    text = std::string(file.catalogue ? kDamagedCatalogueText : kDamagedText) + "\n" +
+           ShownPath(file.path.string());
+  } else {
+    // A file that cannot be used is found by trying the files the load uses.
+    std::string unusable;
+    if (folder) {
+      unusable = UnusableCatalogue(*folder);
+      if (unusable.empty()) unusable = UnusableDataSetFile(*folder, dataName);
+    }
+    text = unusable.empty() ? kDamagedText : kUnreadableText;
+    if (const std::string file = ShownDataSetFile(server, dataName); !file.empty()) {
+      text += "\n" + file;
+    }
+    if (!unusable.empty()) text += "\n" + unusable;
   }
-  std::string text = unusable.empty() ? kDamagedText : kUnreadableText;
-  if (const std::string file = ShownDataSetFile(server, dataName); !file.empty()) {
-    text += "\n" + file;
-  }
-  if (!unusable.empty()) text += "\n" + unusable;
-  return text + "\n\n原因\n    " + message;
+  return text + "\n\n原因\n    " + failure.GetMessage();
 }
 
-void ShowLoadFailureBox(const std::string& message, const std::string& server,
+void ShowLoadFailureBox(const CJVException& failure, const std::string& server,
                         const std::string& dataName) {
-  AfxMessageBox(LoadFailureText(message, server, dataName), MB_OK | MB_ICONSTOP);
+  AfxMessageBox(LoadFailureText(failure, server, dataName), MB_OK | MB_ICONSTOP);
 }
 
 void SetHeldDataSet(const std::string& shownFile) { HeldDataSet() = shownFile; }

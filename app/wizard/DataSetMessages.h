@@ -5,20 +5,22 @@
 #include <string>
 
 class CJVData;
+class CJVException;
 
 // The data set's file as a message shows it; empty when the server cannot be reached or the
 // data set has no name.
 std::string ShownDataSetFile(const std::string& server, const std::string& dataName);
 std::string ShownDataSetFile(const CJVData& data);
 
-// The box of a load that failed: the data set cannot be read, its file, and why. When a file
-// of the server cannot be used (the catalogue, the data sets' folder or the data set's file),
-// that file and the system's reason; otherwise the files open and the load refused what the
-// data set holds (a missing column, a value that does not fit), so the data set is damaged.
-// Neither is the program's internal error: the box gives no advice to call support.
-std::string LoadFailureText(const std::string& message, const std::string& server,
+// The box of a load that failed: what cannot be read, its file, and why. When the load refused
+// what a file holds (a value that does not fit its column, a missing column), the failure
+// names that file: the catalogue or the data set is damaged. Otherwise, when a file of the
+// server cannot be used (the catalogue, the data sets' folder or the data set's file), that
+// file and the system's reason; else the data set is damaged. Neither is the program's
+// internal error: the box gives no advice to call support.
+std::string LoadFailureText(const CJVException& failure, const std::string& server,
                             const std::string& dataName);
-void ShowLoadFailureBox(const std::string& message, const std::string& server,
+void ShowLoadFailureBox(const CJVException& failure, const std::string& server,
                         const std::string& dataName);
 
 // The data set the wizard holds from its load to its release (empty: none), named by the

@@ -115,7 +115,7 @@ void CPageKomonsaki::OnBrowse() {
     SetDlgItemText(IDC_NAME, client->KomonsakiName);
     SetDlgItemText(IDC_NENDO, BusinessYearText(client->JigyonendoFrom, client->JigyonendoTo));
   } catch (CJVException& e) {
-    ShowLoadFailureBox(e.GetMessage(), server, dataName);
+    ShowLoadFailureBox(e, server, dataName);
     release();
   } catch (const std::bad_alloc&) {
     release();

@@ -7,13 +7,14 @@
 #include "platform/ui/MessageBox.h"
 
 CJVException::CJVException(const CJVException& other)
-    : message_(other.message_), level_(other.level_) {
+    : message_(other.message_), damagedFile_(other.damagedFile_), level_(other.level_) {
   for (const TraceEntry& entry : other.trace_) AddTrace(entry.className, entry.method);
 }
 
 CJVException& CJVException::operator=(const CJVException& other) {
   if (this != &other) {
     message_ = other.message_;
+    damagedFile_ = other.damagedFile_;
     level_ = other.level_;
     trace_.clear();
     for (const TraceEntry& entry : other.trace_) AddTrace(entry.className, entry.method);
@@ -54,5 +55,6 @@ void CJVException::ShowMessage() {
   GetProgramTitle(title);
   ShowMessageBox(FormatMessage(), title, MB_OK | MB_ICONSTOP);
   message_.clear();
+  damagedFile_.clear();
   trace_.clear();
 }

@@ -22,6 +22,12 @@ class CJVException {
 
   void SetMessage(const std::string& text) { message_ = text; }
   std::string GetMessage() const { return message_; }
+  // The file whose content the failure refused (a stored value that does not fit its column,
+  // a column the table lacks), as the store opened it; empty when the failure lies elsewhere.
+  // What the user must mend is then in that file, not in the program, and whoever reports the
+  // failure names the file as damaged where it happened instead of looking for it afterwards.
+  void SetDamagedFile(const std::string& path) { damagedFile_ = path; }
+  const std::string& GetDamagedFile() const { return damagedFile_; }
   int GetLevel() const { return level_; }
 
   // Appends an entry. When the trace already holds more than 20 entries the box is shown and
@@ -34,12 +40,13 @@ class CJVException {
 
   // The text of the error box for the current message and trace.
   std::string FormatMessage() const;
-  // Shows the error box, then empties the message and the trace.
+  // Shows the error box, then empties the message, the damaged file and the trace.
   void ShowMessage();
   void ClearTrace() { trace_.clear(); }
 
  private:
   std::vector<TraceEntry> trace_;
   std::string message_;
+  std::string damagedFile_;
   int level_ = 1;
 };

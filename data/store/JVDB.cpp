@@ -191,6 +191,11 @@ void CJVDB::ReadData() {
   CTraxDTMServer* server = nullptr;
   CTraxDTMAccess* access = nullptr;
   CTraxDBARowset* record = nullptr;
+  auto release = [&] {
+    ReleaseBaseClassInstance(record);
+    ReleaseBaseClassInstance(access);
+    ReleaseSever(server);
+  };
   m_ReadDataOk = false;
   try {
     if (TraxDTMCreateInstance(2, &server) && server != nullptr) {
@@ -252,11 +257,15 @@ void CJVDB::ReadData() {
     m_ReadDataOk = record != nullptr;
   } catch (CJVException& e) {
     AddExceptionTrace(e, "ReadData()");
+    // A catalogue entry that holds a value the read refuses is no error of the program: the
+    // load stops with it, so that whoever reports the load names the catalogue as damaged.
+    if (!e.GetDamagedFile().empty()) {
+      release();
+      throw;
+    }
     e.ShowMessage();
   }
-  ReleaseBaseClassInstance(record);
-  ReleaseBaseClassInstance(access);
-  ReleaseSever(server);
+  release();
 }
 
 void CJVDB::CreateDataSource() {

@@ -49,7 +49,9 @@ class CJVDB : public CComObject {
 
   // 1 when this object now holds the data set's lock; 0 after the "in use" box.
   int LockCheck(long dataKey);
-  // Reads the client information; an error is shown and the block keeps what was read.
+  // Reads the client information; an error is shown and the block keeps what was read. A value
+  // of the catalogue's entry that the read refuses is not shown but passed on, the catalogue
+  // its damaged file: the catalogue must be mended, and the caller says so.
   void ReadData();
   // Whether the last ReadData read the client information; a failed read has shown its box.
   bool ReadDataSucceeded() const { return m_ReadDataOk; }

@@ -6,6 +6,7 @@
 void ThrowMissingColumn(const CTraxDBARowset& rowset, const std::string& column) {
   CJVException e;
   e.SetMessage("[" + rowset.Table() + "] READ ERROR: no such column: " + column);
+  e.SetDamagedFile(rowset.File());
   throw e;
 }
 

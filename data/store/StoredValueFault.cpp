@@ -39,5 +39,6 @@ void RefuseRowValue(CTraxDBARowset& rowset, const std::string& column, const std
   CJVException e;
   e.SetMessage("[" + rowset.TableOf(column) + "] READ ERROR: " + RowName(rowset) + column + " = " +
                value + ": " + why);
+  e.SetDamagedFile(rowset.File());
   throw e;
 }

@@ -10,7 +10,8 @@ class CTraxDBARowset;
 // figures would come out wrong without a word. Such a value raises the data exception
 // "[<table>] READ ERROR: <row>, <column> = <value>: <why>", where the row is named when it
 // can be: "asset <code>" in an asset table, "catalogue entry of data set <name>" in the
-// catalogue. So the data set never loads, and the user learns which value to mend.
+// catalogue; the exception carries the file the row set reads as its damaged file. So the
+// data set never loads, and the user learns which value to mend and in which file.
 
 // After a read of the current row that answered `answer`: raises the read error above when
 // the read refused a value; else nothing.

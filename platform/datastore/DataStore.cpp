@@ -456,6 +456,11 @@ int CTraxDBARowset::GetDate(const std::string& name, COleDateTime* value, int* i
 
 #undef QUENBY_ROWSET_COLUMN
 
+std::string CTraxDBARowset::File() const {
+  const char* file = db_ ? sqlite3_db_filename(db_.get(), "main") : nullptr;
+  return file != nullptr ? file : std::string();
+}
+
 std::string CTraxDBARowset::TableOf(const std::string& name) const {
   auto it = index_.find(name);
   return it == index_.end() ? table_ : StoredValueTable(stmt_, it->second, table_);

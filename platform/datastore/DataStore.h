@@ -115,6 +115,8 @@ class CTraxDBARowset {
 
   // Column names of the row set, in order.
   const std::vector<std::string>& ColumnNames() const { return names_; }
+  // The file the rows are read from, as it was opened; empty for a database without one.
+  std::string File() const;
   // The table the SELECT reads: the name after its FROM.
   const std::string& Table() const { return table_; }
   // The table the named column comes from (of a join, the joined one), else Table().

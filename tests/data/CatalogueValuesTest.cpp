@@ -24,8 +24,9 @@ class CatalogueValueOfTheYear : public ::testing::TestWithParam<CatalogueValue> 
 
 // The business year's start, its end and the client's kind in the catalogue are what every
 // figure of the data set rests on: one that cannot be read, or is missing, refuses the data
-// set with the catalogue's table, the column and the value; read as -1 the start gave a year
-// of 360 months and the end a message naming neither.
+// set with the catalogue's table, the column and the value, the catalogue named as the file
+// at fault; read as -1 the start gave a year of 360 months and the end a message naming
+// neither.
 TEST_P(CatalogueValueOfTheYear, RefusesTheDataSetNamingIt) {
   const CatalogueValue& c = GetParam();
   const std::filesystem::path home = MakeSampleHome();
@@ -35,14 +36,22 @@ TEST_P(CatalogueValueOfTheYear, RefusesTheDataSetNamingIt) {
                                   std::string("UPDATE JvDataManage SET ") + c.column + " = " +
                                       c.value + " WHERE Q7DataKey = " + std::to_string(key)));
   ScopedRecordingMessageBoxes boxes;
-  EXPECT_THROW(LoadSampleDataSet(home, "SAMPLE_HOUJIN"), CJVException);
-  ASSERT_FALSE(boxes.boxes.empty());
-  EXPECT_NE(
-      boxes.boxes[0].text.find(std::string("[JvDataManage] READ ERROR: catalogue entry of data set "
-                                           "SAMPLE_HOUJIN, ") +
-                               c.column + " = " + c.value + ": "),
-      std::string::npos)
-      << boxes.boxes[0].text;
+  try {
+    LoadSampleDataSet(home, "SAMPLE_HOUJIN");
+    ADD_FAILURE() << "loaded";
+  } catch (const CJVException& e) {
+    EXPECT_EQ(e.GetMessage().rfind(std::string("[JvDataManage] READ ERROR: catalogue entry of "
+                                               "data set SAMPLE_HOUJIN, ") +
+                                       c.column + " = " + c.value + ": ",
+                                   0),
+              0u)
+        << e.GetMessage();
+    // The catalogue is what must be mended: the failure names it, and no internal-error box
+    // came first.
+    EXPECT_TRUE(std::filesystem::equivalent(e.GetDamagedFile(), CatalogPath(home / "server")))
+        << e.GetDamagedFile();
+  }
+  EXPECT_TRUE(boxes.boxes.empty()) << boxes.boxes[0].text;
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, CatalogueValueOfTheYear,

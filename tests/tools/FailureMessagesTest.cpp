@@ -200,6 +200,48 @@ TEST(FailureMessages, TheWizardsBoxesNameTheDataSetAndSayWhatIsWrongWithIt) {
   }
 }
 
+// A value of the catalogue's entry that the load refuses (a business year's start that is no
+// day) is no internal error: every tool says on one line that the catalogue is damaged and
+// cannot be read, with its file and the value, and the wizard's box says the same; neither
+// advises calling support.
+TEST(FailureMessages, ADamagedCatalogueValueIsNamedAsADamagedCatalogue) {
+  const fs::path sample = MakeSampleHome();
+  ASSERT_FALSE(sample.empty());
+  const fs::path root = FreshTestHome();
+  const fs::path home = root / "home";
+  fs::copy(sample, home, fs::copy_options::recursive);
+  const fs::path catalogue = home / "server" / "catalog.sqlite";
+  ASSERT_TRUE(damaged_table::Exec(catalogue,
+                                  "UPDATE JvDataManage SET JigyonendoFrom = '2012-02-30' WHERE "
+                                  "Q7DataKey = (SELECT Q7DataKey FROM XoDataManage WHERE "
+                                  "DatabaseName = 'SAMPLE_HOUJIN')"));
+  const std::string value =
+      "[JvDataManage] READ ERROR: catalogue entry of data set SAMPLE_HOUJIN, JigyonendoFrom = "
+      "'2012-02-30': ";
+  fs::create_directories(root / "out");
+  for (const Loader& loader : Loaders(home, root / "out", root)) {
+    SCOPED_TRACE(loader.command);
+    const DefaultRunResult run = RunTool(loader.command, root);
+    const std::string said = Said(loader, run, root);
+    if (loader.wizard) {
+      EXPECT_NE(said.find("\tデータセットのカタログが破損しているため、読み込めませんでした。\\n" +
+                          catalogue.string() + "\\n\\n原因\\n    " + value),
+                std::string::npos)
+          << said;
+    } else {
+      EXPECT_NE(run.status, 0);
+      EXPECT_NE(said.find(": the catalogue is damaged and cannot be read: " + catalogue.string() +
+                          ": " + value),
+                std::string::npos)
+          << said;
+    }
+    EXPECT_EQ(said.find("内部的なエラー"), std::string::npos) << said;
+    EXPECT_EQ(said.find("サポートまでご連絡ください"), std::string::npos) << said;
+    EXPECT_TRUE(Empty(root / "out"));
+    EXPECT_FALSE(fs::exists(root / "wizard.xml"));
+  }
+}
+
 // Runs the command in a mount namespace of its own with a small file system at the folder,
 // filled up to its last block; false when this system allows none.
 std::string OnAFullDisk(const fs::path& folder, const std::string& prepare,

@@ -186,8 +186,7 @@ int Main(int argc, char** argv) {
     }
   } catch (const CJVException& e) {
     sink.Finish();
-    PrintProgramException("quenby-dump", e);
-    SayUnusableDataSetFile("quenby-dump", *dataSet);
+    SayLoadFailure("quenby-dump", e, *dataSet);
     return 1;
   } catch (const std::bad_alloc&) {
     sink.Finish();

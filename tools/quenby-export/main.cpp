@@ -221,8 +221,7 @@ int Main(int argc, char** argv) {
     const int status = Export(options, *dataSet);
     return status == 0 ? PlaceOutputs(outputs) : status;
   } catch (const CJVException& e) {
-    PrintProgramException("quenby-export", e);
-    SayUnusableDataSetFile("quenby-export", *dataSet);
+    SayLoadFailure("quenby-export", e, *dataSet);
     return 1;
   } catch (const std::bad_alloc&) {
     throw;  // said as memory that ran out (RunGuarded)

@@ -184,6 +184,49 @@ TEST_F(PageKomonsakiTest, LoadThatThrowsLeavesNoContainerAndNoLock) {
   EXPECT_TRUE(IsDataSetFree(77, "BROKEN"));
 }
 
+// A catalogue entry whose business year or kind the load refuses makes one box: the
+// catalogue is damaged and cannot be read, its file, and the value refused; not the box of an
+// internal error, nor the data set's file, which holds nothing wrong.
+TEST_F(PageKomonsakiTest, ADamagedCatalogueEntryIsNamedAsADamagedCatalogue) {
+  const struct {
+    long key;
+    const char* name;
+    const char* from;
+    const char* to;
+    long kind;
+    const char* said;
+  } cases[] = {
+      {81, "FEB30", "2012-02-30", "2013-03-31", 1, "JigyonendoFrom = '2012-02-30': "},
+      {82, "MONTH13", "2012-04-01", "2013-13-31", 1, "JigyonendoTo = '2013-13-31': "},
+      {83, "KIND3", "2012-04-01", "2013-03-31", 3, "HojinKojinKubun = 3: "},
+  };
+  const std::filesystem::path server = *home_ / "server";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CatalogDataSet damaged = TestDataSet(c.key, c.name, std::string("damaged") + c.name);
+    damaged.JigyonendoFrom = c.from;
+    damaged.JigyonendoTo = c.to;
+    damaged.HojinKojinKubun = c.kind;
+    ASSERT_FALSE(Catalog::AddDataSet(server, damaged).empty());
+    boxes_.boxes.clear();
+    windows_.pick = c.name;
+    Page().OnBrowse();
+    ASSERT_EQ(boxes_.boxes.size(), 1u);
+    EXPECT_EQ(boxes_.boxes[0].type & MB_ICONMASK, MB_ICONSTOP);
+    const std::string& text = boxes_.boxes[0].text;
+    const std::string named = "データセットのカタログが破損しているため、読み込めませんでした。\n" +
+                              (server / "catalog.sqlite").string() +
+                              "\n\n原因\n    [JvDataManage] READ ERROR: catalogue entry of "
+                              "data set " +
+                              c.name + ", " + c.said;
+    EXPECT_EQ(text.substr(0, named.size()), named) << text;
+    EXPECT_EQ(text.find("内部的なエラー"), std::string::npos) << text;
+    EXPECT_EQ(Edits(), kNone);
+    EXPECT_EQ(sheet_->GetClientData(), nullptr);
+    EXPECT_TRUE(IsDataSetFree(c.key, c.name));
+  }
+}
+
 TEST(BusinessYearText, DaysNotSetLeaveTheirSideEmpty) {
   WarekiYMD from{20070401, 4, 19, 4, 1}, to{20080331, 4, 20, 3, 31}, none{};
   EXPECT_EQ(BusinessYearText(from, to), "平成19年04月01日～平成20年03月31日");
