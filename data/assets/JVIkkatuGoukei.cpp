@@ -50,17 +50,17 @@ void CJVIkkatuGoukei::Read() {
         row->NendoFrom = m_pDB->GetDate(rs, "NendoFrom");
         row->NendoTo = m_pDB->GetDate(rs, "NendoTo");
         row->SyutokukakakuInputKubun = m_pDB->GetByte(rs, "SyutokukakakuInputKubun");
-        row->SyutokukakakuInput = m_pDB->GetDouble(rs, "SyutokukakakuInput");
+        row->SyutokukakakuInput = m_pDB->GetAmount(rs, "SyutokukakakuInput");
         row->ShoukyakuTukisuuInputKubun = m_pDB->GetByte(rs, "ShoukyakuTukisuuInputKubun");
         row->ShoukyakuTukisuuInput = m_pDB->GetLong(rs, "ShoukyakuTukisuuInput");
-        row->KisyuMisannyugaku = m_pDB->GetDouble(rs, "KisyuMisannyugaku");
+        row->KisyuMisannyugaku = m_pDB->GetAmount(rs, "KisyuMisannyugaku");
         row->ToukiGendogakuInputKubun = m_pDB->GetByte(rs, "ToukiGendogakuInputKubun");
-        row->ToukiGendogakuInput = m_pDB->GetDouble(rs, "ToukiGendogakuInput");
+        row->ToukiGendogakuInput = m_pDB->GetAmount(rs, "ToukiGendogakuInput");
         row->ToukiSannyuugakuInputKubun = m_pDB->GetByte(rs, "ToukiSannyuugakuInputKubun");
-        row->ToukiSannyuugakuInput = m_pDB->GetDouble(rs, "ToukiSannyuugakuInput");
-        row->Zenkikurikosi = m_pDB->GetDouble(rs, "Zenkikurikosi");
+        row->ToukiSannyuugakuInput = m_pDB->GetAmount(rs, "ToukiSannyuugakuInput");
+        row->Zenkikurikosi = m_pDB->GetAmount(rs, "Zenkikurikosi");
         row->YouninngakuInputKubun = m_pDB->GetByte(rs, "YouninngakuInputKubun");
-        row->YouninngakuInput = m_pDB->GetDouble(rs, "YouninngakuInput");
+        row->YouninngakuInput = m_pDB->GetAmount(rs, "YouninngakuInput");
         // A row of neither method group belongs to no schedule and is not kept.
         if (row->ShoukyakuHousiki == 1 || row->ShoukyakuHousiki == 2) {
           GroupOf(row->ShoukyakuHousiki).push_back(std::move(row));

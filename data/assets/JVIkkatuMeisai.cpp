@@ -108,7 +108,7 @@ void CJVIkkatuMeisai::Read(CTraxWndProcessingMsg* progress) {
         ReadEraDate(m_pDB, rs, "SyutokuNengappi", d.Code, &d.SyutokuNengappi);
         d.Suuryou = text("Suuryou", IkkatuMeisaiData::kSuuryou);
         d.Tanni = text("Tanni", IkkatuMeisaiData::kTanni);
-        d.Syutokukakaku = m_pDB->GetDouble(rs, "Syutokukakaku");
+        d.Syutokukakaku = m_pDB->GetAmount(rs, "Syutokukakaku");
         d.JigyouSenyouWariaiBunsi = text("JigyouSenyouWariaiBunsi", IkkatuMeisaiData::kRatioText);
         d.JigyouSenyouWariaiBunbo = text("JigyouSenyouWariaiBunbo", IkkatuMeisaiData::kRatioText);
         d.Memo1 = text("Memo1", IkkatuMeisaiData::kMemo);

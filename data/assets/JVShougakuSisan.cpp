@@ -145,7 +145,7 @@ void CJVShougakuSisan::Read(CTraxWndProcessingMsg* progress) {
                     &d.SyutokuNengappi);
         d.Suuryou = text("Suuryou", D::kSuuryou);
         d.Tanni = text("Tanni", D::kTanni);
-        d.Syutokukakaku = db->GetDouble(rs, "Syutokukakaku");
+        d.Syutokukakaku = db->GetAmount(rs, "Syutokukakaku");
         d.JigyouSenyouWariaiBunsi = text("JigyouSenyouWariaiBunsi", D::kRatioText);
         d.JigyouSenyouWariaiBunbo = text("JigyouSenyouWariaiBunbo", D::kRatioText);
         d.TaiyouNennsuu = db->GetLong(rs, "TaiyouNennsuu");
@@ -162,10 +162,10 @@ void CJVShougakuSisan::Read(CTraxWndProcessingMsg* progress) {
         d.ZenHyoukaInputKubun = db->GetByte(rs, "ZenHyoukaInputKubun");
         d.ToukiChouboInputKubun = db->GetByte(rs, "ToukiChouboInputKubun");
         d.ToukiHyoukaInputKubun = db->GetByte(rs, "ToukiHyoukaInputKubun");
-        d.ZenChouboInputKingaku = db->GetDouble(rs, "ZenChouboInputKingaku");
-        d.ZenHyoukaInputKingaku = db->GetDouble(rs, "ZenHyoukaInputKingaku");
-        d.ToukiChouboInputKingaku = db->GetDouble(rs, "ToukiChouboInputKingaku");
-        d.ToukiHyoukaInputKingaku = db->GetDouble(rs, "ToukiHyoukaInputKingaku");
+        d.ZenChouboInputKingaku = db->GetAmount(rs, "ZenChouboInputKingaku");
+        d.ZenHyoukaInputKingaku = db->GetAmount(rs, "ZenHyoukaInputKingaku");
+        d.ToukiChouboInputKingaku = db->GetAmount(rs, "ToukiChouboInputKingaku");
+        d.ToukiHyoukaInputKingaku = db->GetAmount(rs, "ToukiHyoukaInputKingaku");
         d.KazeiHyoujyunBunsi = db->GetLong(rs, "KazeiHyoujyunBunsi");
         d.KazeiHyoujyunBunbo = db->GetLong(rs, "KazeiHyoujyunBunbo");
         d.TokureiTekiyouSyuryouNen = db->GetLong(rs, "TokureiTekiyouSyuryouNen");
@@ -175,7 +175,7 @@ void CJVShougakuSisan::Read(CTraxWndProcessingMsg* progress) {
         d.ShoukyakuSisanCodeInput = db->GetByte(rs, "ShoukyakuSisanCodeInput");
         d.ShoukyakuSisanCode = text("ShoukyakuSisanCode", D::kShoukyakuSisanCode);
         d.ShoukyakuSyutokugakuInput = db->GetByte(rs, "ShoukyakuSyutokugakuInput");
-        d.ShoukyakuSyutokugaku = db->GetDouble(rs, "ShoukyakuSyutokugaku");
+        d.ShoukyakuSyutokugaku = db->GetAmount(rs, "ShoukyakuSyutokugaku");
         d.Memo1 = text("Memo1", D::kMemo);
         d.Memo2 = text("Memo2", D::kMemo);
 

@@ -63,11 +63,12 @@ void ReadColumns(const SisanColumnIndexes& at, CTraxDBARowset* rowset, SisanData
   for (size_t i = 0; i < bytes.size(); ++i) data->*bytes[i].field = ByteAt(rowset, at.bytes[i]);
   const auto& longs = SisanLongColumns();
   for (size_t i = 0; i < longs.size(); ++i) {
-    data->*longs[i].field = static_cast<int>(LongAt(rowset, at.longs[i]));
+    const long value = at.shares[i] ? ShareAt(rowset, at.longs[i]) : LongAt(rowset, at.longs[i]);
+    data->*longs[i].field = static_cast<int>(value);
   }
   const auto& doubles = SisanDoubleColumns();
   for (size_t i = 0; i < doubles.size(); ++i) {
-    data->*doubles[i].field = DoubleAt(rowset, at.doubles[i]);
+    data->*doubles[i].field = AmountAt(rowset, at.doubles[i]);
   }
   const auto& texts = SisanTextColumns();
   for (size_t i = 0; i < texts.size(); ++i) {

@@ -191,6 +191,11 @@ const std::vector<SisanDateColumn>& SisanDateColumns() {
 
 #undef F
 
+bool IsSisanShareColumn(const std::string& name) {
+  return name == "ShoukyakuJishiritu" || name == "ZanzonInputRitu" ||
+         name == "ShoukyakukanouInputRitu";
+}
+
 SisanColumnIndexes::SisanColumnIndexes(const CTraxDBARowset& rowset)
     : SisanNaibuCode(RequiredColumn(rowset, "SisanNaibuCode")),
       HonsitenNaibuCode(RequiredColumn(rowset, "HonsitenNaibuCode")),
@@ -201,8 +206,10 @@ SisanColumnIndexes::SisanColumnIndexes(const CTraxDBARowset& rowset)
       SisanSyuruiNaibuCode(RequiredColumn(rowset, "SisanSyuruiNaibuCode")) {
   for (const auto& column : SisanByteColumns())
     bytes.push_back(RequiredColumn(rowset, column.name));
-  for (const auto& column : SisanLongColumns())
+  for (const auto& column : SisanLongColumns()) {
     longs.push_back(RequiredColumn(rowset, column.name));
+    shares.push_back(IsSisanShareColumn(column.name));
+  }
   for (const auto& column : SisanDoubleColumns())
     doubles.push_back(RequiredColumn(rowset, column.name));
   for (const auto& column : SisanTextColumns())

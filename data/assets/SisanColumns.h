@@ -31,12 +31,17 @@ struct SisanDateColumn {
   std::string parts[4];  // the byte columns of the era, the year, the month and the day
 };
 
-// Byte columns into int fields, long columns into int fields, doubles, texts and dates.
+// Byte columns into int fields, long columns into int fields, doubles, texts and dates. Every
+// double is an amount in yen, read within what the engine computes with (ColumnAt.h).
 const std::vector<SisanFieldColumn<int>>& SisanByteColumns();
 const std::vector<SisanFieldColumn<int>>& SisanLongColumns();
 const std::vector<SisanFieldColumn<double>>& SisanDoubleColumns();
 const std::vector<SisanTextColumn>& SisanTextColumns();
 const std::vector<SisanDateColumn>& SisanDateColumns();
+// Whether a long column holds a share of a whole in percent, read within 0..100: the share of
+// the limit a corporation books, and the residual value and the depreciable limit given as a
+// share of the cost (the compression entry's steps take the same two shares).
+bool IsSisanShareColumn(const std::string& name);
 
 // The columns the fixed-asset table reads, bound to their indexes in one row set (a column it
 // lacks raises the table's read error, MissingColumn.h): those of the lists above in list
@@ -46,6 +51,7 @@ struct SisanColumnIndexes {
 
   std::vector<int> bytes;
   std::vector<int> longs;
+  std::vector<bool> shares;  // by long column: it holds a share (IsSisanShareColumn)
   std::vector<int> doubles;
   std::vector<int> texts;
   std::vector<std::array<int, 4>> dates;

@@ -33,6 +33,18 @@ double DoubleAt(CTraxDBARowset* rowset, int column) {
   return value;
 }
 
+double AmountAt(CTraxDBARowset* rowset, int column) {
+  double value = 0.0;
+  RefuseStoredValue(*rowset, rowset->GetDoubleAt(column, kYenAmount, &value, nullptr));
+  return value;
+}
+
+long ShareAt(CTraxDBARowset* rowset, int column) {
+  long value = 0;
+  RefuseStoredValue(*rowset, rowset->GetLongAt(column, kPercentShare, &value, nullptr));
+  return value;
+}
+
 void TextAt(CTraxDBARowset* rowset, int column, int width, std::string* text) {
   if (const int answer = rowset->GetStringAt(column, text, nullptr); !answer) {
     text->clear();

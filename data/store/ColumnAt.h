@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "platform/datastore/StoredValue.h"
+
 class CTraxDBARowset;
 
 // Reads of the current row by a column index bound once per statement
@@ -14,3 +16,17 @@ double DoubleAt(CTraxDBARowset* rowset, int column);
 // The text into *text, reusing its buffer, cut to `width` CP932 bytes; as CJVDB::GetText it
 // keeps at most 255 bytes.
 void TextAt(CTraxDBARowset* rowset, int column, int width, std::string* text);
+
+// What the engine computes with. A yen amount is a double, which holds every whole yen up to
+// 2^53 in magnitude; past that a stored amount is no longer whole yen and the figures drift
+// without a word (a cost of 1e20 gave a depreciation of 141,659,999). A share of a whole in
+// percent (of the limit a corporation books, of the cost left as residual value or as the
+// depreciable limit) lies within 0..100: -1 % would book a negative amount, 1000 % ten times
+// the limit. A value past these is refused as one past its column's range.
+inline constexpr NumberRange kYenAmount{-9007199254740992.0, 9007199254740992.0,
+                                        "a yen amount (whole yen up to 2^53)"};
+inline constexpr IntegerRange kPercentShare{0, 100, "a share in percent"};
+
+// The reads of such fields: as DoubleAt and LongAt, within the ranges above.
+double AmountAt(CTraxDBARowset* rowset, int column);
+long ShareAt(CTraxDBARowset* rowset, int column);

@@ -6,6 +6,7 @@
 #include "data/base/JVRegist.h"
 #include "data/base/ProgramTitle.h"
 #include "data/era/JVYMDCalc.h"
+#include "data/store/ColumnAt.h"
 #include "data/store/MissingColumn.h"
 #include "data/store/StoredValueFault.h"
 #include "platform/datamanager/DataList.h"
@@ -477,6 +478,12 @@ long CJVDB::GetLong(CTraxDBARowset* rowset, const std::string& name) {
 double CJVDB::GetDouble(CTraxDBARowset* rowset, const std::string& name) {
   const void* value = GetColumn(rowset, name, kDouble);
   return value ? *static_cast<const double*>(value) : 0.0;
+}
+
+double CJVDB::GetAmount(CTraxDBARowset* rowset, const std::string& name) {
+  const int column = rowset->ColumnOf(name);
+  if (column < 0) Traced("GetColumn()", [&] { ThrowMissingColumn(*rowset, name); });
+  return AmountAt(rowset, column);
 }
 
 std::string CJVDB::GetText(CTraxDBARowset* rowset, const std::string& name) {

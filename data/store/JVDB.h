@@ -76,6 +76,8 @@ class CJVDB : public CComObject {
   short GetShort(CTraxDBARowset* rowset, const std::string& name);
   long GetLong(CTraxDBARowset* rowset, const std::string& name);
   double GetDouble(CTraxDBARowset* rowset, const std::string& name);
+  // A yen amount the engine computes with, refused past what it holds (ColumnAt.h).
+  double GetAmount(CTraxDBARowset* rowset, const std::string& name);
   std::string GetText(CTraxDBARowset* rowset, const std::string& name);
   WarekiYMD GetDate(CTraxDBARowset* rowset, const std::string& name);
 

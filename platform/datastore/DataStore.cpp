@@ -327,7 +327,7 @@ int CTraxDBARowset::Refuse(int column, std::string why) {
 // that does not fit goes to the checks of StoredValue.h, which say why.
 
 template <class T>
-int CTraxDBARowset::ReadInteger(int column, int kind, T* value, int* isNull) {
+int CTraxDBARowset::ReadInteger(int column, const IntegerRange& range, T* value, int* isNull) {
   sqlite3_value* const cell = sqlite3_column_value(stmt_, column);
   const int type = sqlite3_value_type(cell);
   if (type == SQLITE_NULL) {
@@ -339,7 +339,6 @@ int CTraxDBARowset::ReadInteger(int column, int kind, T* value, int* isNull) {
     return 1;
   }
   if (isNull) *isNull = 0;
-  const IntegerRange& range = ranges_[kind][column];
   long long stored = 0;
   if (type == SQLITE_INTEGER) {
     stored = sqlite3_value_int64(cell);
@@ -358,7 +357,7 @@ int CTraxDBARowset::RefuseInteger(int column, const IntegerRange& range) {
   return Refuse(column, std::move(why));
 }
 
-int CTraxDBARowset::ReadDouble(int column, double* value, int* isNull) {
+int CTraxDBARowset::ReadNumber(int column, const NumberRange& range, double* value, int* isNull) {
   sqlite3_value* const cell = sqlite3_column_value(stmt_, column);
   const int type = sqlite3_value_type(cell);
   if (type == SQLITE_NULL) {
@@ -370,21 +369,21 @@ int CTraxDBARowset::ReadDouble(int column, double* value, int* isNull) {
     return 1;
   }
   if (isNull) *isNull = 0;
-  double stored = 0.0;
-  if (type == SQLITE_INTEGER || type == SQLITE_FLOAT) {
-    stored = sqlite3_value_double(cell);
-    if (std::isfinite(stored)) {
+  if (type == SQLITE_FLOAT || type == SQLITE_INTEGER) {
+    const double stored = sqlite3_value_double(cell);
+    if (stored >= range.min && stored <= range.max &&
+        (type == SQLITE_FLOAT || IntegerWithin(sqlite3_value_int64(cell), range))) {
       if (value) *value = stored;
       return 1;
     }
   }
-  return RefuseDouble(column);
+  return RefuseNumber(column, range);
 }
 
-int CTraxDBARowset::RefuseDouble(int column) {
+int CTraxDBARowset::RefuseNumber(int column, const NumberRange& range) {
   double stored = 0.0;
   std::string why;
-  StoredDouble(stmt_, column, &stored, &why);
+  StoredNumber(stmt_, column, range, &stored, &why);
   return Refuse(column, std::move(why));
 }
 
@@ -415,22 +414,22 @@ int CTraxDBARowset::CheckDeclaredKind(int column) {
 
 int CTraxDBARowset::GetByte(const std::string& name, unsigned char* value, int* isNull) {
   QUENBY_ROWSET_COLUMN(name)
-  return ReadInteger(column, kByteKind, value, isNull);
+  return ReadInteger(column, ranges_[kByteKind][column], value, isNull);
 }
 
 int CTraxDBARowset::GetShort(const std::string& name, short* value, int* isNull) {
   QUENBY_ROWSET_COLUMN(name)
-  return ReadInteger(column, kShortKind, value, isNull);
+  return ReadInteger(column, ranges_[kShortKind][column], value, isNull);
 }
 
 int CTraxDBARowset::GetLong(const std::string& name, long* value, int* isNull) {
   QUENBY_ROWSET_COLUMN(name)
-  return ReadInteger(column, kLongKind, value, isNull);
+  return ReadInteger(column, ranges_[kLongKind][column], value, isNull);
 }
 
 int CTraxDBARowset::GetDouble(const std::string& name, double* value, int* isNull) {
   QUENBY_ROWSET_COLUMN(name)
-  return ReadDouble(column, value, isNull);
+  return ReadNumber(column, kAnyFiniteNumber, value, isNull);
 }
 
 int CTraxDBARowset::GetString(const std::string& name, std::string* value, int* isNull) {
@@ -489,17 +488,27 @@ int CTraxDBARowset::ColumnOf(const std::string& name) const {
 
 int CTraxDBARowset::GetByteAt(int column, unsigned char* value, int* isNull) {
   QUENBY_ROWSET_AT(column)
-  return ReadInteger(column, kByteKind, value, isNull);
+  return ReadInteger(column, ranges_[kByteKind][column], value, isNull);
 }
 
 int CTraxDBARowset::GetLongAt(int column, long* value, int* isNull) {
   QUENBY_ROWSET_AT(column)
-  return ReadInteger(column, kLongKind, value, isNull);
+  return ReadInteger(column, ranges_[kLongKind][column], value, isNull);
 }
 
 int CTraxDBARowset::GetDoubleAt(int column, double* value, int* isNull) {
   QUENBY_ROWSET_AT(column)
-  return ReadDouble(column, value, isNull);
+  return ReadNumber(column, kAnyFiniteNumber, value, isNull);
+}
+
+int CTraxDBARowset::GetLongAt(int column, const IntegerRange& within, long* value, int* isNull) {
+  QUENBY_ROWSET_AT(column)
+  return ReadInteger(column, NarrowerRange(ranges_[kLongKind][column], within), value, isNull);
+}
+
+int CTraxDBARowset::GetDoubleAt(int column, const NumberRange& within, double* value, int* isNull) {
+  QUENBY_ROWSET_AT(column)
+  return ReadNumber(column, within, value, isNull);
 }
 
 int CTraxDBARowset::GetStringAt(int column, std::string* value, int* isNull) {

@@ -101,6 +101,11 @@ class CTraxDBARowset {
   int GetLongAt(int column, long* value, int* isNull);
   int GetDoubleAt(int column, double* value, int* isNull);
   int GetStringAt(int column, std::string* value, int* isNull);
+  // The same reads into a field narrower than its column: a value that fits the column but
+  // lies outside `within` is refused as well (a share of 0..100 kept in a 32-bit column, an
+  // amount that a double no longer holds whole).
+  int GetLongAt(int column, const IntegerRange& within, long* value, int* isNull);
+  int GetDoubleAt(int column, const NumberRange& within, double* value, int* isNull);
 
   // Add-row mode: AddNew starts a row, the setters fill it, Update stores it.
   virtual int AddNew();
@@ -129,13 +134,15 @@ class CTraxDBARowset {
   int Step();
   int SetValue(const std::string& name, DBParam value);
   template <class T>
-  [[gnu::always_inline]] inline int ReadInteger(int column, int kind, T* value, int* isNull);
-  [[gnu::always_inline]] inline int ReadDouble(int column, double* value, int* isNull);
+  [[gnu::always_inline]] inline int ReadInteger(int column, const IntegerRange& range, T* value,
+                                                int* isNull);
+  [[gnu::always_inline]] inline int ReadNumber(int column, const NumberRange& range, double* value,
+                                               int* isNull);
   // 1 when the value of the column is of its declared kind (any value in a text column).
   int CheckDeclaredKind(int column);
   // The refusals of the reads' short roads, with the reason the checks give.
   [[gnu::noinline]] int RefuseInteger(int column, const IntegerRange& range);
-  [[gnu::noinline]] int RefuseDouble(int column);
+  [[gnu::noinline]] int RefuseNumber(int column, const NumberRange& range);
   // Records the refused value of the column and answers 0 with "ESA010".
   int Refuse(int column, std::string why);
 

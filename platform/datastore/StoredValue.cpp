@@ -58,6 +58,13 @@ bool TimeOrNothing(const char* rest) {
   return size == 6 || (rest[6] == ':' && Digits(rest, {7, 8}) && Number(rest, 7, 2) <= 59);
 }
 
+// A double in 17 significant digits, which give it back exactly: 9007199254740992, 1e+20.
+std::string NumberText(double value) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.17g", value);
+  return text;
+}
+
 }  // namespace
 
 IntegerRange DeclaredIntegerRange(const char* declared, IntegerRange reading) {
@@ -75,13 +82,13 @@ IntegerRange DeclaredIntegerRange(const char* declared, IntegerRange reading) {
   } else if (Contains(upper, "INT")) {
     range = {-2147483648LL, 2147483647LL, "INTEGER"};
   }
-  // The narrower of the two bounds on each side; the type named is the one that binds.
-  if (reading.min > range.min || reading.max < range.max) {
-    const bool readingBinds = reading.min >= range.min && reading.max <= range.max;
-    range = {std::max(range.min, reading.min), std::min(range.max, reading.max),
-             readingBinds ? reading.type : range.type};
-  }
-  return range;
+  return NarrowerRange(range, reading);
+}
+
+IntegerRange NarrowerRange(IntegerRange a, IntegerRange b) {
+  if (b.min <= a.min && b.max >= a.max) return a;
+  const bool bBinds = b.min >= a.min && b.max <= a.max;
+  return {std::max(a.min, b.min), std::min(a.max, b.max), bBinds ? b.type : a.type};
 }
 
 bool StoredInteger(sqlite3_stmt* stmt, int column, const IntegerRange& range, long long* value,
@@ -116,6 +123,22 @@ bool StoredDouble(sqlite3_stmt* stmt, int column, double* value, std::string* wh
   return true;
 }
 
+bool StoredNumber(sqlite3_stmt* stmt, int column, const NumberRange& range, double* value,
+                  std::string* why) {
+  double stored = 0.0;
+  if (!StoredDouble(stmt, column, &stored, why)) return false;
+  const bool within = sqlite3_column_type(stmt, column) == SQLITE_INTEGER
+                          ? IntegerWithin(sqlite3_column_int64(stmt, column), range)
+                          : stored >= range.min && stored <= range.max;
+  if (!within) {
+    *why = "past the range " + NumberText(range.min) + ".." + NumberText(range.max) + " of " +
+           range.what;
+    return false;
+  }
+  *value = stored;
+  return true;
+}
+
 bool StoredDate(sqlite3_stmt* stmt, int column, int* year, int* month, int* day, std::string* why) {
   const int type = sqlite3_column_type(stmt, column);
   if (type != SQLITE_TEXT) {
@@ -144,11 +167,8 @@ std::string StoredValueLiteral(sqlite3_stmt* stmt, int column) {
   switch (sqlite3_column_type(stmt, column)) {
     case SQLITE_INTEGER:
       return std::to_string(sqlite3_column_int64(stmt, column));
-    case SQLITE_FLOAT: {
-      char text[64];
-      std::snprintf(text, sizeof text, "%.17g", sqlite3_column_double(stmt, column));
-      return text;
-    }
+    case SQLITE_FLOAT:
+      return NumberText(sqlite3_column_double(stmt, column));
     case SQLITE_TEXT: {
       const char* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
       const int size = sqlite3_column_bytes(stmt, column);

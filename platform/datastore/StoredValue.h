@@ -1,4 +1,5 @@
 #pragma once
+#include <limits>
 #include <string>
 
 struct sqlite3_stmt;
@@ -19,6 +20,26 @@ struct IntegerRange {
   const char* type;  // the declared type's name, or that of the reading type
 };
 IntegerRange DeclaredIntegerRange(const char* declared, IntegerRange reading);
+// The narrower of the two bounds on each side, named by the range that binds.
+IntegerRange NarrowerRange(IntegerRange a, IntegerRange b);
+
+// The numbers a field of doubles may take where its column holds any number: a reader that
+// computes with the value narrows it to what its arithmetic holds (an amount of whole units
+// that a double keeps exact).
+struct NumberRange {
+  double min;
+  double max;
+  const char* what;  // the field's kind, for a message
+};
+// Any number a double holds: the reading type's own range.
+inline constexpr NumberRange kAnyFiniteNumber{-std::numeric_limits<double>::max(),
+                                              std::numeric_limits<double>::max(), "a double"};
+// Whether an integer lies within the range exactly, not as the double nearest it (2^53 + 1
+// lies past 2^53; a long double holds every 64-bit integer).
+inline bool IntegerWithin(long long value, const NumberRange& range) {
+  const long double exact = static_cast<long double>(value);
+  return exact >= range.min && exact <= range.max;
+}
 
 // The ranges of the reading types: a byte, a 16-bit short and the 32-bit long of the data
 // store's interface.
@@ -32,6 +53,10 @@ inline constexpr IntegerRange kLongRange{-2147483648LL, 2147483647LL, "a 32-bit 
 bool StoredInteger(sqlite3_stmt* stmt, int column, const IntegerRange& range, long long* value,
                    std::string* why);
 bool StoredDouble(sqlite3_stmt* stmt, int column, double* value, std::string* why);
+// A number of the column within the range; a stored integer is held to it exactly, not as the
+// double nearest it.
+bool StoredNumber(sqlite3_stmt* stmt, int column, const NumberRange& range, double* value,
+                  std::string* why);
 // A date is stored as the ISO text "2012-04-01", with or without a time " 13:05" or
 // " 13:05:00", and is a day of the calendar (years 1..9999).
 bool StoredDate(sqlite3_stmt* stmt, int column, int* year, int* month, int* day, std::string* why);

@@ -16,14 +16,22 @@ namespace {
 struct Stored {
   const char* column;  // of T: B TINYINT, S SMALLINT, I INTEGER, D DOUBLE, Y DATE, X (none)
   const char* value;   // an SQL literal
-  char read;           // 'b' byte, 's' short, 'l' long, 'd' double, 't' date
+  char read;           // 'b' byte, 's' short, 'l' long, 'd' double, 't' date; within the ranges
+                       // below: 'w' a long, 'r' a double
   const char* why;     // empty when the value is read
   const char* shown = nullptr;  // how the refusal shows the value as SQLite keeps it
 };
 
+// Fields narrower than their columns: a share in percent, an amount that a double holds whole.
+constexpr IntegerRange kShare{0, 100, "a share"};
+constexpr NumberRange kWhole{-9007199254740992.0, 9007199254740992.0, "a whole amount"};
+
 void PrintTo(const Stored& c, std::ostream* out) {
   *out << c.column << " = " << c.value << " read as " << c.read;
 }
+
+constexpr char kPastWhole[] =
+    "past the range -9007199254740992..9007199254740992 of a whole amount";
 
 class StoredValue : public ::testing::TestWithParam<Stored> {};
 
@@ -64,10 +72,18 @@ TEST_P(StoredValue, IsReadOnlyWhenItFits) {
     case 't':
       answer = rows->GetDate(c.column, &y, &isNull);
       break;
+    case 'w':
+      answer = rows->GetLongAt(0, kShare, &l, &isNull);
+      break;
+    case 'r':
+      answer = rows->GetDoubleAt(0, kWhole, &d, &isNull);
+      break;
   }
   if (*c.why == '\0') {
     EXPECT_EQ(answer, 1);
     EXPECT_EQ(rows->ValueFault(), nullptr);
+    // Read as stored: 2^53 is not a double nearest something else.
+    if (c.read == 'r') EXPECT_EQ(d, std::stod(c.value));
   } else {
     EXPECT_EQ(answer, 0);
     EXPECT_EQ(GetLastErrorCode(), kErrTextRead);
@@ -118,7 +134,22 @@ INSTANTIATE_TEST_SUITE_P(
         Stored{"Y", "'2007/04/01'", 't', "not a date (YYYY-MM-DD)"},
         Stored{"Y", "''", 't', "not a date (YYYY-MM-DD)"},
         Stored{"Y", "'x'", 't', "not a date (YYYY-MM-DD)"},
-        Stored{"Y", "X'32303037'", 't', "not a date (YYYY-MM-DD) but a blob"}));
+        Stored{"Y", "X'32303037'", 't', "not a date (YYYY-MM-DD) but a blob"},
+        Stored{"I", "0", 'w', ""}, Stored{"I", "100", 'w', ""},
+        Stored{"I", "-1", 'w', "past the range 0..100 of a share"},
+        Stored{"I", "101", 'w', "past the range 0..100 of a share"},
+        Stored{"I", "4294967306", 'w', "past the range 0..100 of a share"},
+        Stored{"B", "256", 'w', "past the range 0..100 of a share"},
+        Stored{"I", "100.5", 'w', "not an integer but a fraction"},
+        Stored{"D", "9007199254740992", 'r', ""}, Stored{"D", "-9007199254740992", 'r', ""},
+        Stored{"X", "9007199254740992", 'r', ""}, Stored{"D", "0.25", 'r', ""},
+        Stored{"D", "9007199254740994", 'r', kPastWhole},
+        Stored{"D", "-9007199254740994", 'r', kPastWhole},
+        Stored{"D", "1e20", 'r', kPastWhole, "1e+20"},
+        // Kept as an integer where the column has no type: the double nearest it is 2^53.
+        Stored{"X", "9007199254740993", 'r', kPastWhole},
+        Stored{"X", "-9007199254740993", 'r', kPastWhole},
+        Stored{"D", "'1x'", 'r', "not a number but a text"}));
 
 // NULL is no value to refuse: the null indicator says so.
 TEST(StoredValueNull, IsReadAsNull) {

@@ -170,6 +170,10 @@ TEST(FailureMessages, TheWizardsBoxesNameTheDataSetAndSayWhatIsWrongWithIt) {
        "UPDATE JvSisan SET SyutokuNengappiGengou = 5 WHERE rowid = (SELECT min(rowid) FROM "
        "JvSisan)",
        false, false, damaged, "the era code is not 1 to 4"},
+      {"an amount the engine cannot hold",
+       "UPDATE JvSisan SET KaiteiSyutokugaku = 1e20 WHERE rowid = (SELECT min(rowid) FROM "
+       "JvSisan)",
+       false, false, damaged, "KaiteiSyutokugaku = 1e+20: past the range"},
       {"not a database", "", false, true, "データセットを読み込めませんでした。",
        ": file is not a database"},
       {"in use", "", true, false, "選択したデータは現在使用中です。", ""},

@@ -22,16 +22,21 @@ struct ExportRun {
   std::string out, err;
 };
 
-// Runs quenby-export (built beside the test programs) with its output and errors in files.
-ExportRun Export(const std::filesystem::path& home, const std::string& args) {
+// Runs a tool (built beside the test programs) on the home with its output and errors in
+// files.
+ExportRun RunTool(const std::string& tool, const std::filesystem::path& home,
+                  const std::string& args) {
   const std::filesystem::path tools =
       std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "tools";
   const std::filesystem::path out = home / "run.out", err = home / "run.err";
-  const std::string command = "'" + (tools / "quenby-export").string() + "' --home '" +
-                              home.string() + "' " + args + " >'" + out.string() + "' 2>'" +
-                              err.string() + "'";
+  const std::string command = "'" + (tools / tool).string() + "' --home '" + home.string() + "' " +
+                              args + " >'" + out.string() + "' 2>'" + err.string() + "'";
   const int status = std::system(command.c_str());
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, FileBytes(out), FileBytes(err)};
+}
+
+ExportRun Export(const std::filesystem::path& home, const std::string& args) {
+  return RunTool("quenby-export", home, args);
 }
 
 class QuenbyExport : public ::testing::Test {
@@ -166,6 +171,39 @@ TEST_F(QuenbyExportData, TheDataStatusErrorNamesTheAsset) {
             std::string::npos)
       << run.err;
   EXPECT_FALSE(std::filesystem::exists(output));
+}
+
+// An amount or a share that the engine cannot compute with refuses the data set in the export
+// and the dump alike, naming the asset, the column and the value; nothing is written.
+TEST_F(QuenbyExportData, AnAmountOrAShareTheEngineCannotHoldIsRefused) {
+  const struct {
+    const char* set;
+    const char* said;
+  } cases[] = {
+      {"KaiteiSyutokugaku = 1e20",
+       "KaiteiSyutokugaku = 1e+20: past the range -9007199254740992..9007199254740992"},
+      {"Kisyuchoubokakaku = -9007199254740994", "Kisyuchoubokakaku = -9007199254740994: past"},
+      {"ShoukyakuJishiritu = -1", "ShoukyakuJishiritu = -1: past the range 0..100"},
+      {"ZanzonInputRitu = 1000", "ZanzonInputRitu = 1000: past the range 0..100"},
+  };
+  const std::filesystem::path file = home_ / "server" / "data" / "SAMPLE_HOUJIN.sqlite";
+  const std::filesystem::path kept = home_ / "kept.sqlite", output = home_ / "out.xml";
+  std::filesystem::copy_file(file, kept);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.set);
+    ASSERT_TRUE(Exec("SAMPLE_HOUJIN",
+                     std::string("UPDATE JvSisan SET ") + c.set + " WHERE SisanCode = '1905'"));
+    const std::string said = std::string("[JvSisan] READ ERROR: asset 1905-00, ") + c.said;
+    const ExportRun exported = Export(home_, "SAMPLE_HOUJIN '" + output.string() + "'");
+    EXPECT_EQ(exported.status, 1);
+    EXPECT_NE(exported.err.find(said), std::string::npos) << exported.err;
+    EXPECT_FALSE(std::filesystem::exists(output));
+    const ExportRun dumped = RunTool("quenby-dump", home_, "SAMPLE_HOUJIN");
+    EXPECT_EQ(dumped.status, 1);
+    EXPECT_NE(dumped.err.find(said), std::string::npos) << dumped.err;
+    EXPECT_EQ(dumped.out, "");
+    std::filesystem::copy_file(kept, file, std::filesystem::copy_options::overwrite_existing);
+  }
 }
 
 // Without its schedule-settings row the data set still exports with their defaults, and the

@@ -399,13 +399,20 @@ TEST_F(JVSisanTest, ReadCorrectsTheStoredValues) {
   }
 }
 
+// A value of its own for a long column: a share of a whole stays within 0..100.
+int LongValue(const std::string& column, int n) {
+  return IsSisanShareColumn(column) ? n % 101 : 1000 + n;
+}
+
 // The read binds the columns once and reads every row by index: each number column lands in
 // its own field, each text is cut to its field's width without splitting a character (the
 // codes trimmed), each date takes its own four columns.
 TEST_F(JVSisanTest, EveryColumnLandsInItsFieldCutToItsWidth) {
   Row row{{"SisanNaibuCode", "'7'"}};
   int n = 0;
-  for (const auto& column : SisanLongColumns()) row[column.name] = std::to_string(1000 + ++n);
+  for (const auto& column : SisanLongColumns()) {
+    row[column.name] = std::to_string(LongValue(column.name, ++n));
+  }
   for (const auto& column : SisanDoubleColumns()) row[column.name] = std::to_string(++n) + ".25";
   // Each part cycles through what a stored date may hold: the eras 1 to 4, a year, a month
   // and a day of every month.
@@ -430,8 +437,9 @@ TEST_F(JVSisanTest, EveryColumnLandsInItsFieldCutToItsWidth) {
   ASSERT_EQ(sisan_.GetDataCount(), 1);
   const SisanData& d = sisan_.GetDataFromIndex(0)->Data;
   n = 0;
-  for (const auto& column : SisanLongColumns())
-    EXPECT_EQ(d.*column.field, 1000 + ++n) << column.name;
+  for (const auto& column : SisanLongColumns()) {
+    EXPECT_EQ(d.*column.field, LongValue(column.name, ++n)) << column.name;
+  }
   for (const auto& column : SisanDoubleColumns()) {
     EXPECT_EQ(d.*column.field, ++n + 0.25) << column.name;
   }
@@ -656,7 +664,7 @@ Row FullRow(const std::string& naibu, const std::string& code, int seed) {
   Row row;
   int n = seed;
   for (const auto& c : SisanByteColumns()) row[c.name] = std::to_string(2 + (n++ % 200));
-  for (const auto& c : SisanLongColumns()) row[c.name] = std::to_string(1000 + n++);
+  for (const auto& c : SisanLongColumns()) row[c.name] = std::to_string(LongValue(c.name, n++));
   for (const auto& c : SisanDoubleColumns()) row[c.name] = std::to_string(n++) + ".5";
   for (const auto& c : SisanTextColumns())
     row[c.name] = Quote(std::to_string(n++).substr(0, c.width));
