@@ -174,12 +174,15 @@ void CSisanCalc::CalcKaiteiSyutokukakaku(SisanData* data, int dataCase) {
       return;
     }
     if (Syutoku(data) > End() || IsUndercut(data, false)) return;
-    // Held from an earlier year, the walk starts from the opening book value. One already
-    // below the guarantee amount is in the year of its switch (had it switched earlier, the
-    // revised cost would be stored), and the walk gives that book value; an opening book
-    // value of nothing has no revised cost.
+    // The walk starts from the opening book value: the cost of an asset acquired in the year,
+    // or the value an individual gives for it. One already below the guarantee amount is in
+    // the year of its switch (had it switched earlier, the revised cost would be stored), and
+    // the walk gives that book value; an opening book value of nothing has no revised cost.
     const bool held = Syutoku(data) < EffectiveStart();
-    const double base = held ? KisyuBoka(data) : data->KaiteiSyutokugaku;
+    double base = held ? KisyuBoka(data) : data->KaiteiSyutokugaku;
+    if (!held && IsKojin() && data->KisyuchoubokakakuInputKubun == 1) {
+      base = data->SyutokuKisyuChoubokakaku;
+    }
     if (held && base <= 0) return;
     data->KaiteiSyutokukakaku = KaiteiWalk(data, base, data->ShoukyakuHosyougaku);
   });

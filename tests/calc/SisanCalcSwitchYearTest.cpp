@@ -211,4 +211,38 @@ TEST(SisanCalcSwitchYear, CarBelowItsGuaranteeAmount) {
   EXPECT_EQ(d.KimatuChouboKagaku, 1);
 }
 
+// An individual's asset acquired in the year with its opening book value given (one put to
+// business use in the year): that value, not the cost, is the book value the walk to the
+// switch starts from, as the year's depreciation does. Acquired on 2013-10-01, three months of
+// use, cost 1,000,000.
+TEST(SisanCalcSwitchYear, AnIndividualsGivenOpeningValue) {
+  struct Case {
+    const char* name;
+    int life;
+    double given;
+    double revisedCost, booked;
+  };
+  const Case cases[] = {
+      // Life 3 (0.667, revised 1.000, guarantee 110,890): 100,000 x 0.667 is below it, so
+      // this is the year of the switch: 100,000 x 1.000 x 3/12.
+      {"switches in the year", 3, 100000, 100000, 25000},
+      // Life 5 (0.400, revised 0.500, guarantee 108,000): 900,000 less 90,000 for the three
+      // months, then 324,000 and 194,400; 291,600 x 0.400 = 116,640 still reaches the
+      // guarantee amount, 174,960 x 0.400 does not.
+      {"switches later", 5, 900000, 174960, 90000},
+  };
+  Period p = BusinessYear(kShapes[1], 2013);
+  SisanCalcEnv env(p);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SisanData d = env.Asset(1, 20131001, 1000000, c.life);
+    d.KisyuchoubokakakuInputKubun = 1;
+    d.Kisyuchoubokakaku = c.given;
+    env.calc.CalcAll(&d);
+    EXPECT_EQ(d.KaiteiSyutokukakaku, c.revisedCost);
+    EXPECT_EQ(d.ToukiShoukyakugaku, c.booked);
+    EXPECT_EQ(d.KimatuChouboKagaku, c.given - c.booked);
+  }
+}
+
 }  // namespace
