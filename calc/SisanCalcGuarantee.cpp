@@ -106,7 +106,8 @@ double CSisanCalc::KaiteiWalk(SisanData* data, double base, double guarantee) {
                                                    data->KeikasotiKubun, data->Keikasoti);
   double amount = RoundShoukyaku(Rated(rate, base, 1000));
   if (guarantee > amount) return base;
-  if (amount <= 1) return 0.0;
+  // An amount of nothing never falls below the guarantee amount: no switch.
+  if (amount <= 0) return 0.0;
 
   // The first year: the rate of a shorter period, the months of use.
   int firstRate = rate;
@@ -145,11 +146,13 @@ double CSisanCalc::KaiteiWalk(SisanData* data, double base, double guarantee) {
     }
   }
 
-  // The later years are full years, until the amount falls below the guarantee amount.
+  // The later years are full years, until the amount falls below the guarantee amount. A
+  // book value that reaches its memorandum value of 1 yen first, or an amount of nothing
+  // (a guarantee amount of nothing), never switches.
   base -= first;
   amount = RoundShoukyaku(Rated(rate, base, 1000));
   while (amount >= guarantee) {
-    if (amount <= 1) return 0.0;
+    if (amount <= 0 || base - amount <= 1) return 0.0;
     base -= amount;
     amount = RoundShoukyaku(Rated(rate, base, 1000));
   }
@@ -171,13 +174,17 @@ void CSisanCalc::CalcKaiteiSyutokukakaku(SisanData* data, int dataCase) {
       return;
     }
     if (Syutoku(data) > End() || IsUndercut(data, false)) return;
-    const double guarantee = data->ShoukyakuHosyougaku;
-    double base = data->KaiteiSyutokugaku;
-    if (Syutoku(data) < EffectiveStart()) {
-      base = KisyuBoka(data);
-      if (guarantee > base) return;
+    // The walk starts from the opening book value: the cost of an asset acquired in the year,
+    // or the value an individual gives for it. One already below the guarantee amount is in
+    // the year of its switch (had it switched earlier, the revised cost would be stored), and
+    // the walk gives that book value; an opening book value of nothing has no revised cost.
+    const bool held = Syutoku(data) < EffectiveStart();
+    double base = held ? KisyuBoka(data) : data->KaiteiSyutokugaku;
+    if (!held && IsKojin() && data->KisyuchoubokakakuInputKubun == 1) {
+      base = data->SyutokuKisyuChoubokakaku;
     }
-    data->KaiteiSyutokukakaku = KaiteiWalk(data, base, guarantee);
+    if (held && base <= 0) return;
+    data->KaiteiSyutokukakaku = KaiteiWalk(data, base, data->ShoukyakuHosyougaku);
   });
 }
 
@@ -196,13 +203,11 @@ void CSisanCalc::CalcKaiteiSyutokukakakuAsyuku(SisanData* data, int dataCase) {
     }
     if (IsUndercut(data, true)) return;
     if (!InLife(data->TaiyouNennsuu) || Syutoku(data) > End()) return;
-    const double guarantee = data->ShoukyakuHosyougakuAsyuku;
-    double base = data->ChouboSyutokukakaku;
-    if (Syutoku(data) < EffectiveStart()) {
-      base = data->Kisyuchoubokakaku;
-      if (guarantee > base) return;
-    }
-    data->KaiteiSyutokukakakuAsyuku = KaiteiWalk(data, base, guarantee);
+    // As the plain step: a held asset starts from its opening book value.
+    const bool held = Syutoku(data) < EffectiveStart();
+    const double base = held ? data->Kisyuchoubokakaku : data->ChouboSyutokukakaku;
+    if (held && base <= 0) return;
+    data->KaiteiSyutokukakakuAsyuku = KaiteiWalk(data, base, data->ShoukyakuHosyougakuAsyuku);
   });
 }
 

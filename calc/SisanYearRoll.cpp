@@ -119,10 +119,10 @@ void CarryToNextYear(SisanData* d, int yearEnd) {
   d->HyoukasonZenkiRuikei = d->HyoukasonRuikei;
   d->HyoukasonTouki = 0;
 
-  // The revised acquisition cost is the book value at the start of the year of the switch;
-  // worked out again in a later year it would be that year's book value. A switch that found
-  // none (the book value already below the guarantee amount) has none to carry, and finds none
-  // again the next year.
+  // The revised acquisition cost is the book value at the start of the year of the switch,
+  // also when that book value is already below the guarantee amount; worked out again in a
+  // later year it would be that year's book value, so the year of the switch stores it. A
+  // switch that found none (no book value left) has none to carry.
   if (d->TeirituKintougakuKubun != 1 && d->ShoukyakuHosyougaku > d->ChouseiMaeShoukyakugaku &&
       d->KaiteiSyutokukakaku > 0) {
     d->TeirituKintougakuKubun = 1;

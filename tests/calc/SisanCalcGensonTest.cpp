@@ -162,6 +162,26 @@ TEST(SisanCalcGenson, DecliningBalanceImpairedInThisPeriod) {
   EXPECT_DOUBLE_EQ(d.KimatuChouboKagaku, 367500);
 }
 
+// A car of life 3 at 200 % in the year of its switch (opening book value 110,889, below its
+// guarantee amount of 110,890), impaired on 2014-09-30: the six months before the impairment
+// take the revised rate 1.000 of the revised acquisition cost 110,889, the opening book value.
+TEST(SisanCalcGenson, SwitchYearBeforeTheImpairment) {
+  Period p;
+  p.from = 20140401;
+  p.to = 20150331;
+  SisanCalcEnv env(p);
+  SisanData d = env.Asset(1, 20120401, 1000000, 3);
+  d.ShoukyakuJishiritu = 100;
+  d.Kisyuchoubokakaku = 110889;
+  ImpairedThisPeriod(d, 50000);
+  d.GensonTNengappi = Entered(20140930);
+  env.calc.CalcAll(&d);
+  EXPECT_DOUBLE_EQ(d.KaiteiSyutokukakaku, 110889);
+  EXPECT_EQ(d.GensonMaeShoukyakuritu, 1000);
+  EXPECT_DOUBLE_EQ(d.GensonTMaeShoukyakugaku, 55444);
+  EXPECT_DOUBLE_EQ(d.GensonTAtochoubo, 5445);
+}
+
 // The variations of the year of the asset impaired in this period (100,080 as it stands).
 TEST(SisanCalcGenson, YearOfAnAssetImpairedInThisPeriod) {
   RunCases({

@@ -38,8 +38,9 @@ Expected Reference(int64_t cost, int rate, int hosyouRate, int kind) {
   int64_t base = cost;
   int64_t amount = Divide(rate * base, 1000, kind);
   if (guarantee > amount) return {guarantee, base};
+  // Down to 1 yen, or an amount of nothing, before the switch: none.
   while (amount >= guarantee) {
-    if (amount <= 1) return {guarantee, 0};
+    if (amount <= 0 || base - amount <= 1) return {guarantee, 0};
     base -= amount;
     amount = Divide(rate * base, 1000, kind);
   }

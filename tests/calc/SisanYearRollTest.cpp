@@ -85,8 +85,8 @@ std::vector<LifeCase> Lives() {
         {2017, 2019, 334, 0, 1}}},
       // Life 3 (0.833, revised 1.000, guarantee 0.02789: 27,890): in 2010 the amount before
       // adjustment, 23,231, falls below the guarantee amount while the book value 27,889 is
-      // itself below it, and the revised acquisition cost is then 0 ("when G > B the result
-      // is 0"): the asset books nothing more.
+      // itself below it; the revised acquisition cost is still that book value, and the
+      // revised rate takes it down to 1 yen.
       {"250 % declining balance below its guarantee amount",
        1,
        20080401,
@@ -94,7 +94,20 @@ std::vector<LifeCase> Lives() {
        3,
        {{2008, 2008, 833, 833000, 167000},
         {2009, 2009, 833, 139111, 27889},
-        {2010, 2012, 1000, 0, 27889}}},
+        {2010, 2010, 1000, 27888, 1},
+        {2011, 2013, 1000, 0, 1}}},
+      // A car, life 3 at 200 % (0.667, revised 1.000, guarantee 0.11089: 110,890): its third
+      // year opens at 110,889, below the guarantee amount, which is the revised acquisition
+      // cost; the year takes it to 1 yen.
+      {"200 % declining balance of a car, life 3",
+       1,
+       20120401,
+       1000000,
+       3,
+       {{2012, 2012, 667, 667000, 333000},
+        {2013, 2013, 667, 222111, 110889},
+        {2014, 2014, 1000, 110888, 1},
+        {2015, 2017, 1000, 0, 1}}},
       // The guarantee amount is 2,000,000 x 0.06552 = 131,040; 2017's 144,725 is above it,
       // 2018's 578,903 x 0.200 = 115,780 below: the revised cost is 578,903.
       {"200 % declining balance",
@@ -209,7 +222,11 @@ TEST(SisanYearRoll, RollToMatchesEveryYear) {
       {"250 % declining balance", 2015, 75337, 113118},
       {"250 % declining balance", 2030, 1, 113118},
       {"200 % declining balance", 2021, 144728, 578903},
-      {"250 % declining balance below its guarantee amount", 2020, 27889, 0},
+      {"250 % declining balance below its guarantee amount", 2011, 1, 27889},
+      {"250 % declining balance below its guarantee amount", 2020, 1, 27889},
+      {"200 % declining balance of a car, life 3", 2014, 110889, 0},
+      {"200 % declining balance of a car, life 3", 2015, 1, 110889},
+      {"200 % declining balance of a car, life 3", 2025, 1, 110889},
       {"old straight line", 2006, 50000, 0},
       {"old straight line", 2008, 40001, 0},
       {"old straight line", 2012, 5, 0},
@@ -275,6 +292,8 @@ TEST(SisanYearRoll, RollToSkipsOnlyYearsThatChangeNothing) {
       {"an individual's old declining balance", individual, 1, 19870715, 5000000, 5, none, 2013},
       {"200 % declining balance into the revised rate", Period(), 1, 20120601, 5000000, 15, none,
        2035},
+      {"200 % declining balance of a car to 1 yen", Period(), 1, 20120801, 1000000, 3, none, 2020},
+      {"an individual's car to 1 yen", individual, 1, 20130301, 2400000, 3, none, 2020},
       {"new straight line with a residual input", Period(), 2, 20080401, 9000000, 30,
        [](SisanCalcEnv&, SisanData& d) { d.ZanzonBokaInputKubun = 1, d.ZanzonBoka = 1000; }, 2045},
       {"lease over 60 months", Period(), 5, 20091001, 3000000, 60,
