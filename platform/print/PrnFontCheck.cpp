@@ -58,12 +58,14 @@ FT_Error Library(FT_Library& out) {
 // print, whatever else it draws.
 constexpr char32_t kFigureCharacters[] = U"0123456789,.△";
 
-// Characters whose glyph rightly leaves no ink: spaces, controls, joiners, fillers.
+// Characters whose glyph rightly leaves no ink: spaces, controls, joiners, fillers and
+// variation selectors.
 bool IsBlank(char32_t c) {
   return c <= 0x20 || (c >= 0x7F && c <= 0xA0) || c == 0xAD || c == 0x34F || c == 0x115F ||
-         c == 0x1160 || c == 0x180E || (c >= 0x2000 && c <= 0x200F) ||
-         (c >= 0x2028 && c <= 0x202F) || (c >= 0x205F && c <= 0x206F) || c == 0x3000 ||
-         c == 0x3164 || c == 0xFEFF || c == 0xFFA0;
+         c == 0x1160 || c == 0x17B4 || c == 0x17B5 || c == 0x180E || (c >= 0x2000 && c <= 0x200F) ||
+         (c >= 0x2028 && c <= 0x202F) || (c >= 0x205F && c <= 0x206F) || c == 0x2800 ||
+         c == 0x3000 || c == 0x3164 || (c >= 0xFE00 && c <= 0xFE0F) || c == 0xFEFF || c == 0xFFA0 ||
+         (c >= 0xE0000 && c <= 0xE01EF);
 }
 
 // "0" (U+0030): the character as the user sees it and by its code.
