@@ -73,6 +73,7 @@ int CPrnDoc::End() {
   started_ = false;
   if (collecting_) {
     const bool ok = FlushPending();
+    if (!PrnFaceTableInstalled()) return DropDamagedPrint();
     if (ok && collectedFirst_ != 0) prn_collection::AddOutline(name_, collectedFirst_);
     collectedFirst_ = 0;
     return ok || !prn_collection::IsOpen() ? PRN_OK : PRN_ERR_OUTPUT;
@@ -82,6 +83,7 @@ int CPrnDoc::End() {
     DropOutput();
     return PRN_OK;
   }
+  if (!PrnFaceTableInstalled()) return DropDamagedPrint();
   bool ok = writer_ && writer_->Finish();
   writer_.reset();
   if (file_ && ok) ok = file_->Commit();
@@ -90,6 +92,15 @@ int CPrnDoc::End() {
   // Pages of a file that was not written are not in any output.
   if (!ok) written_ = 0;
   return ok ? PRN_OK : PRN_ERR_OUTPUT;
+}
+
+int CPrnDoc::DropDamagedPrint() {
+  // A glyph found damaged as the pages were drawn left its text, or its figures, out of
+  // them: none of them is written, nor the collection they went into.
+  written_ = 0;
+  if (collecting_) prn_collection::Spoil();
+  DropOutput();
+  return PRN_ERR_FONT;
 }
 
 int CPrnDoc::Abort() {
@@ -139,9 +150,7 @@ int CPrnDoc::GetPropertyInfo(int* a, int* b, int* width, int* length) const {
   return PRN_OK;
 }
 
-void CPrnDoc::RenderPng(const CPrnPage& page) const {
-  RenderNextPngPage(page, colorMode_ != 0);
-}
+void CPrnDoc::RenderPng(const CPrnPage& page) const { RenderNextPngPage(page, colorMode_ != 0); }
 
 int CPrnDoc::PrintOutPage(CPrnPage* page, int more) {
   std::shared_ptr<CPrnPage> owned(page);

@@ -37,8 +37,10 @@ class CPrnDoc {
   // cannot be opened. Every file that cannot be written (the PDF, a page's PNG) is noted with
   // the system's reason (WriteFailures.h); a PNG that fails does not fail the document.
   int Start();
-  // Writes the PDF: 1, or PRN_ERR_OUTPUT (the target is then left as it was). A document
-  // without a written page writes nothing and answers 1.
+  // Writes the PDF: 1, or PRN_ERR_OUTPUT (the target is then left as it was), or PRN_ERR_FONT
+  // when a glyph was found damaged as its pages were drawn (nothing is written, and a
+  // collection it went into is spoiled). A document without a written page writes nothing and
+  // answers 1.
   int End();
   int Abort();
   int IsAbort() const { return aborted_ ? 1 : 0; }
@@ -92,6 +94,8 @@ class CPrnDoc {
   // Renders the waiting pages into the collection; false when the PDF failed.
   bool FlushPending();
   void DropOutput();
+  // Ends a print a damaged glyph spoiled: PRN_ERR_FONT, nothing written.
+  int DropDamagedPrint();
 
   int printType_;
   std::string name_;

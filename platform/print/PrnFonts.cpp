@@ -46,7 +46,22 @@ std::map<std::string, std::string>& LoadProblems() {
   return problems;
 }
 
+// The first glyph found damaged as it was first drawn or measured, by family; kept for the
+// process, and the print of every later document refused with it.
+std::map<std::string, std::string>& GlyphProblems() {
+  static std::map<std::string, std::string> problems;
+  return problems;
+}
+std::atomic<bool> glyphDamaged{false};
+
 constexpr const char* kDefaultFamily = "IPAMincho";
+
+// "the font file /usr/share/fonts/ipam.ttf (IPAMincho)", with where it leads when it is a link.
+std::string FontFileNamed(const std::string& path, const std::string& family) {
+  const std::string real = FollowSymbolicLinks(path).string();
+  return "the font file " + ShownPath(path) + " (" + family + ")" +
+         (real != path ? ", a link to " + ShownPath(real) + "," : "");
+}
 
 }  // namespace
 
@@ -118,7 +133,8 @@ std::string PrnFaceTableProblem() {
                                            : "the font " + family + " cannot be loaded";
     }
   }
-  return {};
+  std::lock_guard<std::mutex> lock(FontMutex());
+  return GlyphProblems().empty() ? std::string() : GlyphProblems().begin()->second;
 }
 
 bool PrnFaceTableInstalled() {
@@ -127,7 +143,7 @@ bool PrnFaceTableInstalled() {
   // face missing is asked again, so installing it helps.
   static std::atomic<FcConfig*> foundUnder{nullptr};
   FcConfig* current = PrnFontConfig();
-  if (current != nullptr && foundUnder.load() == current) return true;
+  if (current != nullptr && foundUnder.load() == current && !glyphDamaged.load()) return true;
   if (!PrnFaceTableProblem().empty()) return false;
   foundUnder.store(current);
   return true;
@@ -141,12 +157,16 @@ PrnFont* PrnFont::ForFamily(const std::string& family) {
   if (LoadProblems().contains(family)) return nullptr;
   std::optional<PrnFontFile> file = FindFamilyFile(family);
   if (!file) return nullptr;  // not remembered: a font installed later is found then
-  // A file fontconfig lists that does not load would draw its text as nothing.
-  if (const std::string problem = PrnFontFileProblem(file->path, file->index); !problem.empty()) {
-    const std::string real = FollowSymbolicLinks(file->path).string();
-    LoadProblems()[family] = "the font file " + ShownPath(file->path) + " (" + family + ")" +
-                             (real != file->path ? ", a link to " + ShownPath(real) + "," : "") +
-                             " cannot be loaded: " + problem;
+  // A file fontconfig lists that does not load, or whose figures' glyphs are damaged, would
+  // draw its text or its figures as nothing.
+  std::string why;
+  std::unique_ptr<PrnGlyphCheck> glyphs = PrnGlyphCheck::Open(file->path, file->index, why);
+  if (!glyphs) {
+    LoadProblems()[family] = FontFileNamed(file->path, family) + " cannot be loaded: " + why;
+    return nullptr;
+  }
+  if (const std::string problem = glyphs->FiguresProblem(); !problem.empty()) {
+    LoadProblems()[family] = FontFileNamed(file->path, family) + " cannot be used: " + problem;
     return nullptr;
   }
 
@@ -156,6 +176,8 @@ PrnFont* PrnFont::ForFamily(const std::string& family) {
   hb_blob_destroy(blob);
   std::unique_ptr<PrnFont> font(new PrnFont());
   font->family_ = family;
+  font->path_ = file->path;
+  font->glyphCheck_ = std::move(glyphs);
   font->upem_ = static_cast<int>(hb_face_get_upem(face));
   font->hbFont_ = hb_font_create(face);
   hb_font_set_scale(font->hbFont_, font->upem_, font->upem_);
@@ -200,6 +222,13 @@ const PrnFont::Glyphs& PrnFont::Lookup(char32_t c) {
   Glyphs g;
   hb_codepoint_t glyph = 0;
   if (!hb_font_get_nominal_glyph(hbFont_, c, &glyph)) glyph = 0;
+  // Each character's glyph is checked once, as the print first needs it: one damaged since
+  // the file was listed would draw as nothing.
+  if (std::string problem = glyphCheck_->Problem(c); !problem.empty()) {
+    GlyphProblems().try_emplace(
+        family_, FontFileNamed(path_, family_) + " cannot be used: " + std::move(problem));
+    glyphDamaged.store(true);
+  }
   g.glyph = glyph;
   g.advance = hb_font_get_glyph_h_advance(hbFont_, glyph);
   return glyphs_.emplace(c, g).first->second;

@@ -14,6 +14,8 @@
 // Fonts are found by exact family name through fontconfig's list, never through its
 // substitutions, so a missing font is seen as missing.
 
+class PrnGlyphCheck;
+
 struct PrnFaceChoice {
   std::string family;
   bool vertical = false;
@@ -28,7 +30,9 @@ bool PrnFaceTableInstalled();
 // Why the face table cannot be used: the first family not installed ("the font IPAMincho is
 // not installed") or whose file does not load, with the file, where it leads when it is a link,
 // and the reason ("the font file /usr/share/fonts/ipam.ttf (IPAMincho) cannot be loaded:
-// unknown file format"); empty when every one can.
+// unknown file format"), or cannot draw the figures ("... cannot be used: the glyph of "0"
+// (U+0030) draws nothing"); else a glyph of any font found damaged since, as the print first
+// drew or measured it (PrnFontCheck.h); empty when every one can.
 std::string PrnFaceTableProblem();
 
 // The file a family is drawn from: the first font fontconfig lists under exactly that family
@@ -71,6 +75,8 @@ class PrnFont {
   const Glyphs& Lookup(char32_t c);
 
   std::string family_;
+  std::string path_;
+  std::unique_ptr<PrnGlyphCheck> glyphCheck_;
   int upem_ = 1000;
   int ascender_ = 800;
   int avgCharWidth_ = 500;

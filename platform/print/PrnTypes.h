@@ -81,7 +81,7 @@ constexpr int PRN_FONT_PROPORTIONAL = 2;
 constexpr int PRN_OK = 1;
 constexpr int PRN_ABORTED = 3;
 constexpr int PRN_ERR_OUTPUT = 101;  // the output cannot be opened or written
-constexpr int PRN_ERR_FONT = 102;    // a font of the face table is not installed
+constexpr int PRN_ERR_FONT = 102;    // a font of the face table is missing or damaged
 constexpr int PRN_ERR_BITMAP = 103;  // a bitmap is missing, unreadable, of no known kind or outside
                                      // its folder
 constexpr int PRN_ERR_NO_PAGE = 104;  // no page was printed: nothing written, an earlier file stays

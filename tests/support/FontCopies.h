@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -65,6 +66,37 @@ inline FontCopies MakeFontCopies(const std::filesystem::path& copies,
 // cache of it, stays as it was.
 inline void CutFontFile(const std::filesystem::path& file) {
   std::filesystem::resize_file(file, 4096);
+}
+
+// Fills one table of a font file (its four-letter tag, such as "glyf" or "loca") with the byte
+// in place, from the fraction `from` of its length to its end: the file still opens and lists
+// its characters, but the glyphs the part held are gone, as in a file damaged since it was
+// listed (in the IPA fonts the figures' glyphs stand in the first twentieth of the glyph
+// table, the kanji's after it). False when the file has no such table.
+inline bool OverwriteFontTable(const std::filesystem::path& file, const std::string& tag, char byte,
+                               double from = 0) {
+  std::fstream font(file, std::ios::in | std::ios::out | std::ios::binary);
+  const auto number = [&](std::streamoff at, int bytes) {
+    font.seekg(at);
+    std::uint32_t value = 0;
+    for (int i = 0; i < bytes; ++i) value = value << 8 | static_cast<unsigned char>(font.get());
+    return value;
+  };
+  const std::uint32_t tables = number(4, 2);
+  for (std::uint32_t i = 0; i < tables && font; ++i) {
+    const std::streamoff entry = 12 + 16 * static_cast<std::streamoff>(i);
+    std::string name(4, '\0');
+    font.seekg(entry);
+    font.read(name.data(), 4);
+    if (name != tag) continue;
+    const std::uint32_t offset = number(entry + 8, 4), length = number(entry + 12, 4);
+    const auto kept = static_cast<std::uint32_t>(length * from);
+    font.seekp(offset + kept);
+    const std::string filler(length - kept, byte);
+    font.write(filler.data(), static_cast<std::streamsize>(filler.size()));
+    return static_cast<bool>(font.flush());
+  }
+  return false;
 }
 
 // Runs the body in a child process whose fontconfig reads the configuration file; the child's

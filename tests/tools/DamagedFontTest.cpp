@@ -1,12 +1,14 @@
-// A font file fontconfig still lists but that no longer loads (cut short since it was listed)
-// fails every print before anything is written: the tool names the file and the reason, exits
-// with 1, and every output of an earlier run stays as it was; it never prints a PDF without
-// its text.
+// A font file fontconfig still lists but damaged since it was listed (cut short, so that it no
+// longer loads; its glyph table zeroed or its glyph locations overwritten, so that it loads
+// but draws every character as nothing) fails every print before anything is written: the
+// tool names the file and the reason, exits with 1, and every output of an earlier run stays
+// as it was; it never prints a PDF without its text or its figures.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -55,6 +57,20 @@ TEST(DamagedFont, EveryPrintFailsNamingTheFontAndKeepsTheEarlierOutputs) {
        vellform + " fields " + Q(formlib / "fields.TPT") + " --form FIELDS --pdf OUT/f.pdf",
        {"f.pdf"}},
   };
+  const struct Damage {
+    const char* what;
+    std::string family;
+    std::function<void(const fs::path&)> apply;
+    std::string said;
+  } damages[] = {
+      {"cut short", "IPAMincho", CutFontFile, "cannot be loaded: "},
+      {"glyph table zeroed", "IPAGothic",
+       [](const fs::path& font) { ASSERT_TRUE(OverwriteFontTable(font, "glyf", 0)); },
+       "cannot be used: the glyph of \"0\" (U+0030) "},
+      {"glyph locations overwritten", "IPAPMincho",
+       [](const fs::path& font) { ASSERT_TRUE(OverwriteFontTable(font, "loca", 0x7f)); },
+       "cannot be used: the glyph of \"0\" (U+0030) "},
+  };
   int n = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -81,14 +97,21 @@ TEST(DamagedFont, EveryPrintFailsNamingTheFontAndKeepsTheEarlierOutputs) {
       std::ofstream(folder / "out" / output, std::ios::app) << "earlier\n";
       before.push_back(FileBytes(folder / "out" / output));
     }
-    const fs::path cut = fonts.files.at("IPAMincho");
-    CutFontFile(cut);
-    const Outcome damaged = run();
-    EXPECT_EQ(damaged.status, 1) << damaged.err;
-    EXPECT_NE(damaged.err.find(cut.string() + " (IPAMincho) cannot be loaded: "), std::string::npos)
-        << damaged.err;
-    for (size_t i = 0; i < c.outputs.size(); ++i) {
-      EXPECT_TRUE(FileBytes(folder / "out" / c.outputs[i]) == before[i]) << c.outputs[i];
+    for (const Damage& damage : damages) {
+      SCOPED_TRACE(damage.what);
+      const fs::path font = fonts.files.at(damage.family);
+      const std::string sound = FileBytes(font);
+      damage.apply(font);
+      const Outcome damaged = run();
+      EXPECT_EQ(damaged.status, 1) << damaged.err;
+      EXPECT_NE(damaged.err.find(font.string() + " (" + damage.family + ") " + damage.said),
+                std::string::npos)
+          << damaged.err;
+      for (size_t i = 0; i < c.outputs.size(); ++i) {
+        EXPECT_TRUE(FileBytes(folder / "out" / c.outputs[i]) == before[i]) << c.outputs[i];
+      }
+      // Mended in place, so that fontconfig's cache of the folder still holds.
+      std::ofstream(font, std::ios::binary) << sound;
     }
   }
 }

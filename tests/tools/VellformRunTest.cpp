@@ -133,17 +133,25 @@ TEST(VellformRun, APdfGivenInPrintType3IsRefused) {
   }
 }
 
+// What a job that fails with 13 says it failed of, before the file it did not write.
+std::string FailedOutOfOrder(const fs::path& file) {
+  return "vellform: the job failed (13: a call out of order: a block or record left open, or a "
+         "call where none may be made); " +
+         file.string() + " was not written\n";
+}
+
 TEST(VellformRun, ReportsFailedCallsWithTheirLines) {
   // A file of the test's own: a system file is never the target of a test's output.
   const fs::path pdf = FreshTestHome() / "failed.pdf";
   EXPECT_EQ(RunTool("--pdf '" + pdf.string() + "'", "StartBlock BL_01\nStartBlock BL_01\n"),
-            "line 2: StartBlock -> 13\nvellform: no page was printed; " + pdf.string() +
-                " was not written\nEndPcust 13 pages 0\nexit 1\n");
+            "line 2: StartBlock -> 13\n" + FailedOutOfOrder(pdf) + "EndPcust 13 pages 0\nexit 1\n");
 }
 
 // A job that prints no page, whether it failed before its first page, left every page outside
 // its range, ended a level that had no record on a form without NODATA pages or made no call,
-// writes no PDF: it fails, leaves the earlier PDF byte for byte and says so.
+// writes no PDF: it fails, leaves the earlier PDF byte for byte and says so; a job that failed
+// says what it failed of (@ stands for "no page was printed", # for that failure), also when
+// only EndPcust tells, as for a block left open.
 TEST(VellformRun, AJobWithoutAPrintedPageLeavesTheEarlierPdf) {
   const fs::path nest = fs::path(QUENBY_FIXTURES) / "formlib" / "nest.TPT";
   const struct {
@@ -153,7 +161,11 @@ TEST(VellformRun, AJobWithoutAPrintedPageLeavesTheEarlierPdf) {
     std::string expected;
   } cases[] = {
       {"a block the form lacks", "", "StartBlock NOPE\n", kSpread,
-       "line 1: StartBlock -> 13\n@EndPcust 13 pages 0\nexit 1\n"},
+       "line 1: StartBlock -> 13\n#EndPcust 13 pages 0\nexit 1\n"},
+      {"a block left open", "", "StartBlock BL_01\nPutData NAME text R1\n", kSpread,
+       "#EndPcust 13 pages 0\nexit 1\n"},
+      {"a block left open after pages", "", Rows(12) + "StartBlock BL_01\n", kSpread,
+       "#EndPcust 13 pages 0\nexit 1\n"},
       {"pages outside the range", "--pages 5-6", SevenRows(), kSpread,
        "@EndPcust 1 pages 0\nexit 1\n"},
       {"a level without records", "", "StartLevel 1\nEndLevel\n", nest,
@@ -165,8 +177,13 @@ TEST(VellformRun, AJobWithoutAPrintedPageLeavesTheEarlierPdf) {
     const fs::path pdf = FreshTestHome() / "out.pdf";
     std::ofstream(pdf, std::ios::binary) << "earlier";
     std::string expected = c.expected;
-    expected.replace(expected.find('@'), 1,
-                     "vellform: no page was printed; " + pdf.string() + " was not written\n");
+    if (const size_t at = expected.find('@'); at != std::string::npos) {
+      expected.replace(at, 1,
+                       "vellform: no page was printed; " + pdf.string() + " was not written\n");
+    }
+    if (const size_t at = expected.find('#'); at != std::string::npos) {
+      expected.replace(at, 1, FailedOutOfOrder(pdf));
+    }
     EXPECT_EQ(RunTool("--pdf '" + pdf.string() + "' " + c.options, c.script, c.definition),
               expected);
     std::ifstream in(pdf, std::ios::binary);
@@ -197,9 +214,9 @@ TEST(VellformRun, AJobThatFailsAfterItsPagesWritesNothing) {
   const std::string options = "--pdf " + Quote(pdf) + " --png-dir " + Quote(pages);
   ASSERT_EQ(RunTool(options, Rows(25)), "EndPcust 1 pages 5\nexit 0\n");
   const std::string before = FileBytes(pdf), page = FileBytes(pages / "page-0001.png");
-  EXPECT_EQ(RunTool(options, Rows(16) + "StartBlock NOPE\n"),
-            "line 52: StartBlock -> 13\nvellform: the run failed: " + pdf.string() +
-                " was not written\nEndPcust 13 pages 0\nexit 1\n");
+  EXPECT_EQ(
+      RunTool(options, Rows(16) + "StartBlock NOPE\n"),
+      "line 52: StartBlock -> 13\n" + FailedOutOfOrder(pdf) + "EndPcust 13 pages 0\nexit 1\n");
   EXPECT_TRUE(FileBytes(pdf) == before);
   EXPECT_TRUE(FileBytes(pages / "page-0001.png") == page);
   EXPECT_TRUE(fs::exists(pages / "page-0005.png"));

@@ -219,6 +219,8 @@ int Main(int argc, char** argv) {
   try {
     HeldOutputs outputs;
     const int status = Export(options, *dataSet);
+    // A glyph found damaged as the forms were drawn left its text out of them.
+    if (!options.printPdf.empty() && RefuseUnusableFonts("quenby-export") != 0) return 1;
     return status == 0 ? PlaceOutputs(outputs) : status;
   } catch (const CJVException& e) {
     SayLoadFailure("quenby-export", e, *dataSet);

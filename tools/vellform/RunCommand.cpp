@@ -9,8 +9,9 @@
 // --png-dir cannot be given with it). A print that put no page into its PDF (a job that failed
 // before its first page, a form without data, a page range that leaves out every page, an
 // empty script) writes nothing and fails, so a file already at its path stays as it was;
-// stderr says so. Every output of the run (the PDF or data file, the pages of --png-dir) waits
-// in its temporary file, and all take their places together once every one was written,
+// stderr says so, naming the job's own failure (its status and what it means) when EndPcust
+// answered other than 1. Every output of the run (the PDF or data file, the pages of --png-dir)
+// waits in its temporary file, and all take their places together once every one was written,
 // EndPcust answered 1 and the last line reached stdout (HeldOutputs: the page files an
 // earlier, longer run left in --png-dir go in the same step, and an ending signal waits until
 // it is done): a run that fails, whether during the job, at the write of any output or at its
@@ -37,6 +38,7 @@
 #include <string>
 #include <vector>
 
+#include "JobStatus.h"
 #include "RunScript.h"
 #include "ToolFiles.h"
 #include "formlib/job/ApiText.h"
@@ -300,8 +302,14 @@ int RunCommand(int argc, char** argv) {
   failed += ReportFileFailures();
   std::string pdf = o.pdf.empty() ? defaultPdf : o.pdf;
   pdf = pdf.empty() ? std::string("the PDF") : ShownPath(pdf);
-  // A file that could not be written has been named already.
-  if (noPage && failed == 0) {
+  const std::string target = o.type == 3 ? ShownPath(o.ini) : pdf;
+  // A file that could not be written has been named already; a job that failed is named by
+  // its own failure, not by the pages it left unprinted.
+  const bool jobFailed = ended != 1 && failed == 0;
+  if (jobFailed) {
+    std::fprintf(stderr, "vellform: the job failed (%d: %s); %s was not written\n", ended,
+                 JobStatusMeaning(ended).c_str(), target.c_str());
+  } else if (noPage && failed == 0) {
     std::fprintf(stderr, "vellform: no page was printed; %s was not written\n", pdf.c_str());
   }
   // The last line is said before the outputs take their places: a run whose words are lost
@@ -315,7 +323,7 @@ int RunCommand(int argc, char** argv) {
                       });
   if (!placed) RemoveNotedFolders();
   failed += ReportFileFailures();
-  if (printed > 0 && !placed) {
+  if (printed > 0 && !placed && !jobFailed) {
     std::fprintf(stderr, "vellform: the run failed: %s was not written\n", pdf.c_str());
   }
   if (!said) std::printf("EndPcust %d pages 0\n", ended);

@@ -155,7 +155,8 @@ bool SayPrinted(const char* what, const Printed& printed, const PageFiles& files
   const int failures = ReportFileFailures();
   const bool pdf = printed.pdf == PRN_OK;
   const bool png = files.png.empty() || printed.png;
-  if (!pdf && failures == 0) {
+  // A glyph found damaged as the page was drawn is named with its font.
+  if (!pdf && failures == 0 && (printed.pdf != PRN_ERR_FONT || RefuseUnusableFonts(kTool) == 0)) {
     std::fprintf(stderr, "vellform: %s was not printed (status %d)\n", what, printed.pdf);
   }
   if (pdf && png) return true;

@@ -18,6 +18,7 @@
 #include "platform/sys/WriteFailures.h"
 #include "support/Command.h"
 #include "support/TestHome.h"
+#include "support/TextPage.h"
 
 namespace fs = std::filesystem;
 
@@ -32,19 +33,6 @@ int CountOf(const std::string& text, const std::string& what) {
   int n = 0;
   for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
   return n;
-}
-
-// A page with a line of text, enough to make the PDF embed a font.
-CPrnPage* TextPage(const std::string& text) {
-  auto* page = new CPrnPage();
-  page->SelectPaperByName("A4Y");
-  CPrnStringElement s;
-  s.PutString(text);
-  s.PutFontFaceName("ＭＳ 明朝");
-  s.PutPoint(CPrnLength(500));
-  s.PutPos(CPrnPos(2000, 2000));
-  page->AddElement(s);
-  return page;
 }
 
 // A started document of one page, ended: the result of End (0 when it did not start).

@@ -12,6 +12,7 @@
 #include "platform/sys/RunInputs.h"
 #include "support/FontCopies.h"
 #include "support/TestHome.h"
+#include "support/TextPage.h"
 
 namespace fs = std::filesystem;
 
@@ -59,6 +60,52 @@ TEST(PrnFontFiles, AFontFileThatDoesNotLoadFailsThePrint) {
   EXPECT_EQ(failures, 0) << "1, 2: the problem does not name the file and why; 4: the table "
                             "counts as installed; 8: the document started";
   EXPECT_FALSE(fs::exists(pdf));
+}
+
+// Damage that leaves the file loading but draws nothing: every glyph gone, refused before the
+// print as the figures are; the glyphs of the kanji alone gone, found as the print first draws
+// one, and then that document and every later one write nothing.
+TEST(PrnFontFiles, AFontWhoseGlyphsAreDamagedFailsThePrint) {
+  const struct {
+    const char* what;
+    double from;  // of the glyph table, zeroed from there on
+    bool refusedBefore;
+  } cases[] = {{"every glyph", 0, true}, {"the kanji", 0.05, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path root = FreshTestHome();
+    const FontCopies fonts =
+        MakeFontCopies(root / "fonts", root / "fonts", root / "fonts.conf", root / "cache");
+    const fs::path damaged = fonts.files.at("IPAMincho");
+    ASSERT_TRUE(OverwriteFontTable(damaged, "glyf", 0, c.from));
+    const fs::path pdf = root / "out.pdf";
+    const int failures = UnderFontConfig(fonts.config, [&] {
+      int failures = 0;
+      const std::string before = PrnFaceTableProblem();
+      if (before.empty() == c.refusedBefore) failures |= 1;
+      SetPdfOutputPath(pdf);
+      CPrnDoc doc(1, "damaged", 0, nullptr);
+      if (doc.Start() == PRN_OK) {
+        if (c.refusedBefore) failures |= 2;
+        doc.PrintOutPage(TextPage("別表十六"), 0);
+        if (doc.End() != PRN_ERR_FONT) failures |= 4;
+      }
+      const std::string problem = PrnFaceTableProblem();
+      if (problem.find(damaged.string() + " (IPAMincho) cannot be used: the glyph of \"") ==
+          std::string::npos) {
+        failures |= 8;
+      }
+      if (problem.find("draws nothing") == std::string::npos) failures |= 16;
+      if (PrnFaceTableInstalled()) failures |= 32;
+      CPrnDoc later(1, "later", 0, nullptr);
+      if (later.Start() != PRN_ERR_FONT) failures |= 64;
+      return failures;
+    });
+    EXPECT_EQ(failures, 0) << "1: refused before the print or not as it should; 2: started; 4: "
+                              "ended well; 8, 16: the problem does not name the file, the glyph "
+                              "and why; 32: the table counts as sound; 64: a later one started";
+    EXPECT_FALSE(fs::exists(pdf));
+  }
 }
 
 }  // namespace
