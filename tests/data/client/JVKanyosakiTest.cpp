@@ -118,6 +118,16 @@ class JVKanyosakiTest : public ::testing::Test {
     set_.DB()->ReadData();
   }
 
+  // A client of neither kind stops the load at its catalogue entry, which is then named as
+  // damaged: no record of the client is read for it. True for such a kind, once that holds.
+  bool RefusesKind(long kind) {
+    if (kind == 1 || kind == 2) return false;
+    const CJVException e = Thrown([&] { SetClient(kind, "2007-04-01", "2008-03-31"); });
+    EXPECT_NE(e.GetDamagedFile(), "");
+    EXPECT_NE(e.GetMessage().find("HojinKojinKubun"), std::string::npos) << e.GetMessage();
+    return true;
+  }
+
   // Replaces the client's rows of a table by one row with these column values (SQL texts).
   void PutRow(const std::string& table, const std::map<std::string, std::string>& values) {
     set_.Exec("DELETE FROM " + table);
@@ -167,6 +177,7 @@ TEST_F(JVKanyosakiTest, InterimMethodFollowsTheClientKind) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(StrFormat("kind %ld, column %s", c.kind, c.column));
+    if (RefusesKind(c.kind)) continue;
     SetClient(c.kind, "2007-04-01", "2008-03-31");
     PutRow("JvKanyosaki", {{"CyukanCalcKubun", c.column}});
     EXPECT_EQ(ReadAnew().CyukanCalcKubun, c.expected);
@@ -238,6 +249,7 @@ TEST_F(JVKanyosakiTest, ConvertedCorporationWithoutInterimDateGetsOneDerived) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    if (RefusesKind(c.kind)) continue;
     SetClient(c.kind, c.from, c.to);
     PutRow(
         "JvKanyosaki",
