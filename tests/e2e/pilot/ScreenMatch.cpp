@@ -1,10 +1,12 @@
 #include "ScreenMatch.h"
 
+#include <xcb/xcb.h>
+
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
-#include <QScreen>
 #include <QWidget>
+#include <cstdlib>
 
 namespace {
 
@@ -16,11 +18,36 @@ QImage Pixels(const QPixmap& pixmap) {
   return pixmap.toImage().convertToFormat(QImage::Format_RGB32);
 }
 
+// The window's pixels as the X server holds them, read over the program's own connection
+// (Qt's grab of its own window may answer from the program's copy instead). A null image when
+// they cannot be read or are not 32 bits a pixel.
+QImage XServerPixels(QWidget* window) {
+  auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+  xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
+  if (connection == nullptr) return {};
+  const int width = window->width();
+  const int height = window->height();
+  xcb_get_image_reply_t* reply =
+      xcb_get_image_reply(connection,
+                          xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP,
+                                        static_cast<xcb_window_t>(window->winId()), 0, 0,
+                                        uint16_t(width), uint16_t(height), ~0u),
+                          nullptr);
+  if (reply == nullptr) return {};
+  QImage image;
+  if (xcb_get_image_data_length(reply) == width * height * 4) {
+    image =
+        QImage(xcb_get_image_data(reply), width, height, width * 4, QImage::Format_RGB32).copy();
+  }
+  std::free(reply);
+  return image;
+}
+
 }  // namespace
 
 QString ScreenMismatch(QWidget* window, QImage* shown) {
   if (QGuiApplication::platformName() != QLatin1String("xcb")) return {};
-  *shown = Pixels(window->screen()->grabWindow(window->winId()));
+  *shown = XServerPixels(window);
   const QImage own = Pixels(window->grab());
   if (shown->size() != own.size()) {
     return QStringLiteral("the screen shows %1x%2, the widget renders %3x%4")
