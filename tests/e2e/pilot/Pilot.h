@@ -15,7 +15,7 @@ class QWidget;
 // environment:
 //   QUENBY_PILOT        the scenario: "cancel"; "choose-client" (intro, Next, 参照, the list
 //                       grabbed as "list", Enter on the data set QUENBY_PILOT_DATA, default
-//                       SAMPLE_HOUJIN; a refused data set's list is cancelled; the page
+//                       SAMPLE_HOUJIN (under X the key goes through the X server); a refused data set's list is cancelled; the page
 //                       grabbed as "client", Cancel); "finish" (intro, the client as in
 //                       choose-client, the conditions as restored, by hand the file named
 //                       QUENBY_PILOT_OUT in the save dialog, the confirm page, 完了; grabs
