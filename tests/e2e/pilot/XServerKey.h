@@ -2,7 +2,8 @@
 
 class QWidget;
 
-// Presses and releases the key of the X keysym on the window through the X server, so that
-// the program gets it from its connection as it gets a key the user presses. False when
-// there is no X server (another platform) or the key has no key code.
+// Gives the window the keyboard's focus and presses and releases the key of the X keysym
+// through the X server's test extension, so that the program gets it from its connection as
+// it gets a key the user presses. False when there is no X server (another platform), the
+// server has no test extension, or the key has no key code.
 bool PressThroughXServer(QWidget* window, unsigned keysym);
