@@ -36,8 +36,9 @@ struct E2eRun : ::testing::Test {
   E2eRun() {
     // The programs run here keep some memory of the libraries under them (fontconfig, the
     // session bus Qt asks under an X display) for their whole life; a leak check that is
-    // already set up by the caller is kept.
-    setenv("LSAN_OPTIONS", "suppressions=" QUENBY_LEAK_SUPPRESSIONS, 0);
+    // already set up by the caller is kept. The count of what was suppressed stays off
+    // standard error, which a run without a failure leaves empty.
+    setenv("LSAN_OPTIONS", "suppressions=" QUENBY_LEAK_SUPPRESSIONS ":print_suppressions=0", 0);
     root = FreshTestHome();
     std::filesystem::create_directories(root / "run");
     std::filesystem::permissions(root / "run", std::filesystem::perms::owner_all);

@@ -1,9 +1,9 @@
 #include "platform/ui/qt/QtSaveFileDialog.h"
 
-#include <QAbstractFileIconProvider>
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QFileInfo>
 #include <QMimeDatabase>
 
@@ -11,14 +11,17 @@ namespace {
 
 // Icons and types by a name's kind and extension only. The default provider opens the files
 // of the folder shown to tell their types by their contents; a file the dialog lists is no
-// file the run reads, and is not opened.
-class NameIconProvider : public QAbstractFileIconProvider {
+// file the run reads, and is not opened. The icons of the kinds are the style's own: a desktop
+// without an icon theme has no others, and a missing icon is a null picture the dialog would
+// scale and warn about.
+class NameIconProvider : public QFileIconProvider {
  public:
   QIcon icon(const QFileInfo& info) const override {
-    return QAbstractFileIconProvider::icon(info.isDir() ? Folder : File);
+    return QFileIconProvider::icon(info.isDir() ? Folder : File);
   }
+  using QFileIconProvider::icon;
   QString type(const QFileInfo& info) const override {
-    if (info.isDir()) return QAbstractFileIconProvider::type(info);
+    if (info.isDir()) return QFileIconProvider::type(info);
     return QMimeDatabase().mimeTypeForFile(info, QMimeDatabase::MatchExtension).comment();
   }
 };

@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QInputMethodEvent>
 #include <QFileDialog>
+#include <QGuiApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -22,10 +24,13 @@
 #include "platform/ui/qt/KdDialogView.h"
 #include "platform/ui/qt/QtDataListDialog.h"
 #include "platform/ui/qt/ScreenGrab.h"
+#include "ScreenMatch.h"
+#include "XServerKey.h"
 
 namespace {
 
 constexpr int kTimeoutMs = 300 * 1000;
+constexpr int kOwnPaintMs = 300;
 
 QWidget* VisibleTopLevel(const char* objectName) {
   for (QWidget* widget : QApplication::topLevelWidgets()) {
@@ -147,6 +152,8 @@ Pilot::Pilot() {
   grabs_ = qgetenv("QUENBY_PILOT_NO_GRABS").isEmpty();
   pauseSeconds_ = std::atoi(qgetenv("QUENBY_PILOT_PAUSE").constData());
   syncPauseSeconds = std::atoi(qgetenv("QUENBY_PILOT_SYNC_PAUSE").constData());
+  const QString passwords = QString::fromLocal8Bit(qgetenv("QUENBY_PILOT_PASSWORDS"));
+  if (!passwords.isEmpty()) passwords_ = passwords.split(',');
   if (syncPauseSeconds > 0) AtomicFile::SetFolderSync(SlowFolderSync);
 }
 
@@ -271,6 +278,13 @@ void Pilot::AddChooseClient() {
                     [this, data](QWidget* window) {
                       auto* list = static_cast<QtDataListDialog*>(window);
                       if (!SelectDataSet(list, data)) return false;
+                      // Under X the key comes through the X server, as the user's key does.
+                      constexpr unsigned kReturnKeysym = 0xff0d;
+                      if (PressThroughXServer(list, kReturnKeysym)) {
+                        enterSent_ = true;
+                        metAtEnter_ = boxes_ + passwordDialogs_;
+                        return true;
+                      }
                       QTimer::singleShot(0, list, [this, list] {
                         list->Press(VK_RETURN);
                         entered_ = true;
@@ -280,7 +294,12 @@ void Pilot::AddChooseClient() {
   // A refused data set leaves the list open: the pilot cancels it.
   steps_.push_back({"after-enter",
                     [this]() -> QWidget* {
-                      if (!entered_ || Busy()) return nullptr;
+                      // A key sent through the X server has been handled once the list
+                      // closed or a box or dialog of its own was met.
+                      const bool handled =
+                          entered_ || (enterSent_ && (DataList() == nullptr ||
+                                                      boxes_ + passwordDialogs_ > metAtEnter_));
+                      if (!handled || Busy()) return nullptr;
                       if (QWidget* list = DataList()) return list;
                       return Sheet();
                     },
@@ -391,8 +410,23 @@ void Pilot::Fail(const std::string& why) {
 void Pilot::Tick() {
   if (busy_) return;
   busy_ = true;
-  if (QMessageBox* box = VisibleBox()) {
-    HandleBox(box);
+  QWidget* box = VisibleBox();
+  QWidget* password = box == nullptr ? VisibleTopLevel("password-confirm") : nullptr;
+  if (box != nullptr || password != nullptr) {
+    // A box or dialog is left to the program's own loop for a while before it is taken, so
+    // that it is on the screen as the program alone paints it.
+    QWidget* shown = box != nullptr ? box : password;
+    if (shown != waiting_) {
+      waiting_ = shown;
+      seen_.start();
+    } else if (seen_.hasExpired(kOwnPaintMs)) {
+      waiting_ = nullptr;
+      if (box != nullptr) {
+        HandleBox(box);
+      } else {
+        HandlePassword(password);
+      }
+    }
   } else if (memoryBox_ && failure_.empty()) {
     // The run ends here, by the wizard's Cancel; whether its page stayed is told.
     Fail(Sheet() != nullptr ? "memory ran out; the wizard kept its page"
@@ -429,7 +463,7 @@ void Pilot::Tick() {
 
 void Pilot::HandleBox(QWidget* window) {
   auto* box = static_cast<QMessageBox*>(window);
-  Grab(box, "box-" + QString::number(++boxes_));
+  Grab(box, "box-" + QString::number(++boxes_), true);
   QAbstractButton* button = box->defaultButton();
   if (button == nullptr && !box->buttons().isEmpty()) button = box->buttons().first();
   const QString pressed = button != nullptr ? button->text() : QString();
@@ -449,8 +483,36 @@ void Pilot::HandleBox(QWidget* window) {
   }
 }
 
-bool Pilot::Grab(QWidget* window, const QString& name) {
+void Pilot::HandlePassword(QWidget* dialog) {
+  Grab(dialog, "password-" + QString::number(++passwordDialogs_), true);
+  if (passwords_.isEmpty()) {
+    Click(dialog, "cancel");
+    return;
+  }
+  auto* entry = dialog->findChild<QLineEdit*>("password");
+  if (entry == nullptr) {
+    Fail("the password dialog has no entry");
+    return;
+  }
+  entry->setText(passwords_.takeFirst());
+  Click(dialog, "ok");
+}
+
+bool Pilot::Grab(QWidget* window, const QString& name, bool asLeft) {
   if (shots_.isEmpty() || !grabs_) return true;
-  QApplication::processEvents();
+  // A box or dialog was left to the program's own painting; a page is given its updates.
+  if (!asLeft) QApplication::processEvents();
+  if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+    // Under X the window is also taken from the server, as the user sees it.
+    QImage shown;
+    const QString mismatch = ScreenMismatch(window, &shown);
+    shown.save(QDir(shots_).filePath(name + "-screen.png"));
+    QFile screen(QDir(shots_).filePath("screen.txt"));
+    if (screen.open(QIODevice::WriteOnly | QIODevice::Append)) {
+      screen.write((name + "\t" + (mismatch.isEmpty() ? QStringLiteral("as rendered") : mismatch) +
+                    "\n")
+                       .toUtf8());
+    }
+  }
   return GrabScreen(window, shots_, name);
 }
