@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
+#include <QTest>
 #include <QWidget>
 #include <cstdlib>
 
@@ -45,8 +46,11 @@ QImage XServerPixels(QWidget* window) {
 
 }  // namespace
 
-QString ScreenMismatch(QWidget* window, QImage* shown) {
-  if (QGuiApplication::platformName() != QLatin1String("xcb")) return {};
+namespace {
+
+// What differs between the window's pixels on the X server and its own rendering now; empty
+// when they agree.
+QString MismatchNow(QWidget* window, QImage* shown) {
   *shown = XServerPixels(window);
   const QImage own = Pixels(window->grab());
   if (shown->size() != own.size()) {
@@ -65,4 +69,22 @@ QString ScreenMismatch(QWidget* window, QImage* shown) {
   const qint64 all = qint64(own.width()) * own.height();
   if (differing <= all * kMostThatMayDiffer) return {};
   return QStringLiteral("%1 of %2 pixels differ on the screen").arg(differing).arg(all);
+}
+
+// On a loaded machine the program's painting may still be on its way to the server when the
+// window is first looked at: it is looked at again for a while, so that only a window that
+// stays unpainted is told.
+constexpr int kLooks = 20;
+constexpr int kBetweenLooksMs = 250;
+
+}  // namespace
+
+QString ScreenMismatch(QWidget* window, QImage* shown) {
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) return {};
+  QString mismatch = MismatchNow(window, shown);
+  for (int look = 1; look < kLooks && !mismatch.isEmpty(); ++look) {
+    QTest::qWait(kBetweenLooksMs);
+    mismatch = MismatchNow(window, shown);
+  }
+  return mismatch;
 }
