@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "E2eRun.h"
+#include "XServer.h"
 
 namespace {
 
@@ -117,10 +118,8 @@ TEST_F(MemoryLimit, ToolsSayThatMemoryRanOut) {
 // says. The X rows are limits, from the first window to the export, where none of that falls.
 const std::vector<long> kXcbRowsKb = {180000, 400000, 700000, 1000000, 1300000, 1600000, 2000000};
 
-bool XvfbHere() { return std::system("command -v xvfb-run >/dev/null 2>&1") == 0; }
-
-// The wizard's pilot through a Finish, linked, on the display that `display` starts (empty:
-// offscreen): the caller hears one ending, and the program either exported or said in the
+// The wizard's pilot through a Finish, linked, on the display that `display` sets in the
+// environment (empty: offscreen): the caller hears one ending, and the program either exported or said in the
 // box that memory ran out, its page kept, and was cancelled. A limit too small for the first
 // window is said on standard error. The rows are `limits`, or, when there are none, a sweep
 // from what the start needs to what the run needs.
@@ -139,8 +138,11 @@ void SweepTheWizard(MemoryLimit& test, const std::string& display,
       "XDG_CONFIG_HOME=" + Quote((root / "config").string()) + " QUENBY_PILOT_DATA=SAMPLE_LARGE";
   auto wizard = [&](long kb, const char* scenario) {
     std::filesystem::remove(target);
-    return test.Run(display + test.Caller(Quote(limited.string()), "--path " + Quote(target)),
-                    environment + " QUENBY_TEST_LIMIT_KB=" + std::to_string(kb) +
+    // A run that hangs is ended, and its row fails naming the limit, before the suite's own
+    // time limit would end the whole sweep without a word.
+    return test.Run("timeout -k 10 600 " +
+                        test.Caller(Quote(limited.string()), "--path " + Quote(target)),
+                    display + environment + " QUENBY_TEST_LIMIT_KB=" + std::to_string(kb) +
                         " QUENBY_PILOT_NO_GRABS=1 QUENBY_PILOT=" + scenario);
   };
   auto row = [&](long kb) {
@@ -188,8 +190,9 @@ TEST_F(MemoryLimit, WizardSaysThatMemoryRanOutInTheBoxAndKeepsItsPage) {
 
 // The same under X at its rows: the box or the export, never a hang or a crash.
 TEST_F(MemoryLimit, WizardUnderXSaysThatMemoryRanOutInTheBoxAndKeepsItsPage) {
-  if (!XvfbHere()) GTEST_SKIP() << "no xvfb-run here";
-  SweepTheWizard(*this, "QT_QPA_PLATFORM=xcb xvfb-run -a -s '-screen 0 1280x1024x24' ", kXcbRowsKb);
+  XServer server;
+  if (!server.Start("1280x1024x24")) GTEST_SKIP() << "no Xvfb to run the wizard on";
+  SweepTheWizard(*this, "QT_QPA_PLATFORM=xcb DISPLAY=" + server.Name() + " ", kXcbRowsKb);
 }
 
 }  // namespace

@@ -9,8 +9,9 @@
 
 class XServer {
  public:
-  // False when Xvfb could not start.
-  bool Start() {
+  // False when Xvfb could not start. The server picks its own free display, so servers started
+  // side by side never race for one.
+  bool Start(const char* screen = "1024x768x24") {
     int display[2];
     if (pipe(display) != 0) return false;
     pid_ = fork();
@@ -18,7 +19,7 @@ class XServer {
       close(display[0]);
       const std::string fd = std::to_string(display[1]);
       execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", "-screen", "0",
-             "1024x768x24", static_cast<char*>(nullptr));
+             screen, static_cast<char*>(nullptr));
       _exit(127);
     }
     close(display[1]);
