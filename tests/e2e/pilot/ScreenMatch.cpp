@@ -44,10 +44,6 @@ QImage XServerPixels(QWidget* window) {
   return image;
 }
 
-}  // namespace
-
-namespace {
-
 // What differs between the window's pixels on the X server and its own rendering now; empty
 // when they agree.
 QString MismatchNow(QWidget* window, QImage* shown) {

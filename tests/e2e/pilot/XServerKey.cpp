@@ -83,8 +83,16 @@ bool PressThroughXServer(QWidget* window, unsigned keysym) {
   const xcb_keycode_t code = KeyCodeOf(connection, keysym);
   if (code == 0) return false;
   const auto target = static_cast<xcb_window_t>(window->winId());
-  // The keyboard's focus is on the window, as after the user's click on it.
-  xcb_set_input_focus(connection, XCB_INPUT_FOCUS_POINTER_ROOT, target, XCB_CURRENT_TIME);
+  // The keyboard's focus is on the window, as after the user's click on it. A window the
+  // server does not show yet cannot take it, and the key would go elsewhere.
+  xcb_generic_error_t* refused = xcb_request_check(
+      connection,
+      xcb_set_input_focus_checked(connection, XCB_INPUT_FOCUS_POINTER_ROOT, target,
+                                  XCB_CURRENT_TIME));
+  if (refused != nullptr) {
+    std::free(refused);
+    return false;
+  }
   for (uint8_t type : {uint8_t(XCB_KEY_PRESS), uint8_t(XCB_KEY_RELEASE)}) {
     if (!FakeKey(connection, type, code)) return false;
   }
