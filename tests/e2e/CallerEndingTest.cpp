@@ -168,6 +168,12 @@ TEST_P(CallerEnding, EnablesTheCallerOnceAsTheLastLine) {
                                  : "exec " + program + " \"$@\"\n");
   fs::permissions(wrapper, fs::perms::owner_all);
 
+  // A signal sent from outside once the program has given back the handlers it found meets the
+  // sanitizer's, where a build has one, which would end it in its own way: the default action
+  // is what the program gave back to.
+  if (!row.signals.empty()) {
+    environment += " ASAN_OPTIONS=\"$ASAN_OPTIONS:handle_segv=0:handle_sigbus=0:handle_sigfpe=0\"";
+  }
   std::thread actor([&] { Act(row, pidFile, display); });
   const std::string line = "env " + environment + " XDG_RUNTIME_DIR=" +
                            Quote((root / "run").string()) +
