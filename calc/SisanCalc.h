@@ -182,6 +182,8 @@ class CSisanCalc : public CComObject {
   void _CalcGensonTShoukyakuHosyougaku(SisanData* data);
   void _CalcGensonKChouseiMaeShoukyakugaku(SisanData* data);
   void _CalcGensonKShoukyakuHosyougaku(SisanData* data);
+  // GensonKKaitei: the opening book value in the year of the switch to the revised rate
+  void _CalcGensonKKaitei(SisanData* data);
   // The year's depreciation of the path for T only, T and K, K only
   // (GensonToukiShoukyakugaku).
   void _CalcGensonToukiShoukyakugakuT(SisanData* data);

@@ -42,6 +42,7 @@ void CSisanCalc::_CalcToukiShoukyakuGaku(SisanData* data) {
     if (kk) {
       _CalcGensonKChouseiMaeShoukyakugaku(data);
       _CalcGensonKShoukyakuHosyougaku(data);
+      _CalcGensonKKaitei(data);
       _CalcGensonKShoukyakuritu(data);
       _CalcGensonKKiso(data);
     }
@@ -187,6 +188,18 @@ void CSisanCalc::_CalcGensonKShoukyakuHosyougaku(SisanData* data) {
     value = CalcGensonShoukyakuHosyougaku(data);
   }
   data->GensonKShoukyakuHosyougaku = value;
+}
+
+void CSisanCalc::_CalcGensonKKaitei(SisanData* data) {
+  // The first year whose amount before adjustment falls below the guarantee amount is the year
+  // of the switch: its opening book value is the revised acquisition cost, which the year end
+  // then stores (with GensonHoshougakuUnderKubun 1) for the years after it. Worked out again
+  // in a later year it would be that year's book value, so a stored one is kept. An opening
+  // book value of nothing has no revised cost.
+  if (data->ShoukyakuHouhou != 1 || IsOldAsset(data) || !IsKanendoGenson(data)) return;
+  if (data->GensonHoshougakuUnderKubun == 1) return;
+  if (!(data->GensonKShoukyakuHosyougaku > data->GensonKChouseiMaeShoukyakugaku)) return;
+  data->GensonKKaitei = std::max(data->Kisyuchoubokakaku, 0.0);
 }
 
 // ---- Values the path shares ----

@@ -178,13 +178,15 @@ double CSisanCalc::_CalcSinkokuKaiteiSyutokukakaku(const SisanData* data, int li
   const int m = FirstYearMonths(Syutoku(data));
   const double c = data->SinkokuSyutokukakaku;
   // The first year of m months, then whole years (each takes t per mille of the book value,
-  // unrounded) while a year's amount reaches the guarantee amount.
+  // unrounded) while a year's amount reaches the guarantee amount. As in the books, an amount
+  // of nothing never falls below a guarantee amount of nothing, and a book value that comes
+  // down to its memorandum value of 1 yen first never switches: no revised cost.
   RatedAmount book(c - Truncate(RatedAmount(c).Times(t * m, 12000)));
   const double guarantee = _CalcSinkokuHosyougaku(data, life);
   for (RatedAmount x = RatedAmount(book).Times(t, 1000); x.Compare(guarantee) >= 0;
        x = RatedAmount(book).Times(t, 1000)) {
-    if (x.Compare(1) <= 0) return 0;
     book.Times(1000 - t, 1000);
+    if (x.Compare(0) <= 0 || book.Compare(1) <= 0) return 0;
   }
   return Truncate(book);
 }

@@ -136,6 +136,11 @@ void CarryToNextYear(SisanData* d, int yearEnd) {
     d->TeirituKintougakuInput_Asyuku = d->KaiteiSyutokukakakuAsyuku;
     d->HoshougakuUnderKubun_Asyuku = 1;
   }
+  // So is the revised acquisition cost of the depreciation after an earlier impairment.
+  if (d->GensonHoshougakuUnderKubun != 1 &&
+      d->GensonKShoukyakuHosyougaku > d->GensonKChouseiMaeShoukyakugaku && d->GensonKKaitei > 0) {
+    d->GensonHoshougakuUnderKubun = 1;
+  }
 
   const int retired = EnteredYMD(d->JyokyakuNengappi);
   if (d->JyokyakuKubun == 1 && retired != 0 && retired <= yearEnd) d->ZenkiJyokyakuKubun = 1;

@@ -17,6 +17,8 @@ struct SisanData;
 //   guarantee amount: KaiteiSyutokukakaku -> TeirituKintougakuInput with
 //   TeirituKintougakuKubun 1 and HoshougakuUnderKubun 1 (and the compression-entry twins),
 //   since the revised acquisition cost is fixed at the book value of the year of the switch;
+// - the same after an earlier impairment: GensonKKaitei is kept with
+//   GensonHoshougakuUnderKubun 1;
 // - a retirement dated within the year -> ZenkiJyokyakuKubun 1;
 // - a move between regions -> the region becomes the previous region, IdouUmu 0;
 // - the fixed-asset-tax values given for the year -> the values given for the year before.

@@ -44,6 +44,14 @@ inline std::string MessageOf(const std::function<void()>& action) {
   return "";
 }
 
+// The published declining-balance rates of a life, written out in a test (per mille; the
+// guarantee rate per hundred thousand).
+struct Rates {
+  int rate;
+  int revised;
+  int guarantee;
+};
+
 // A client period as the calculator takes it.
 struct Period {
   int from = 20130401;

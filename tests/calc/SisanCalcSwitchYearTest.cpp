@@ -12,13 +12,7 @@ namespace {
 
 using namespace sisancalc_test;
 
-// The published rates of the short lives (per mille; guarantee rates per hundred thousand).
-struct Rates {
-  int rate;
-  int revised;
-  int guarantee;
-};
-
+// The published rates of the short lives.
 struct Table {
   const char* name;
   int firstYear;   // a calendar year whose business years and acquisitions take the table

@@ -134,8 +134,8 @@ class TaxModel {
     const double guarantee = Guarantee();
     for (Fraction x = Fraction(book).Times(teiritu_, 1000); x.AtLeast(guarantee);
          x = Fraction(book).Times(teiritu_, 1000)) {
-      if (x.AtMost(1)) return 0;
       book.Times(1000 - teiritu_, 1000);
+      if (x.AtMost(0) || book.AtMost(1)) return 0;
     }
     return book.Round();
   }
