@@ -5,6 +5,7 @@
 
 #include "data/assets/AssetCodes.h"
 #include "data/assets/RowColumns.h"
+#include "data/assets/StoredFraction.h"
 #include "data/base/NumberMulDiv.h"
 #include "data/base/RatioText.h"
 #include "data/client/JVKanyosaki.h"
@@ -114,6 +115,7 @@ void CJVIkkatuMeisai::Read(CTraxWndProcessingMsg* progress) {
         d.Memo1 = text("Memo1", IkkatuMeisaiData::kMemo);
         d.Memo2 = text("Memo2", IkkatuMeisaiData::kMemo);
         ReadExpenseRatios(m_pDB, rs, &d, IkkatuMeisaiData::kRatioText);
+        CheckStoredFractions(*rs, d);
         CalcJigyouSenyouWariai(&d);
         CalcSyutokukakaku(&d);
         lastCode = d.Code;

@@ -4,6 +4,7 @@
 
 #include "data/assets/AssetCodes.h"
 #include "data/assets/RowColumns.h"
+#include "data/assets/StoredFraction.h"
 #include "data/codes/CodeLinks.h"
 #include "data/codes/CodeMasterData.h"
 #include "data/codes/JVBumon.h"
@@ -153,6 +154,7 @@ void CJVShougakuSisan::Read(CTraxWndProcessingMsg* progress) {
         ReadEraDate(db, rs, "GenshouNengappi", AssetCodeText(d.SisanCode, d.SisanBukatuCode),
                     &d.GenshouNengappi);
         ReadExpenseRatios(db, rs, &d, D::kRatioText);
+        CheckStoredFractions(*rs, d);
         d.ShoukyakuSisanSyurui = db->GetByte(rs, "ShoukyakuSisanSyurui");
         d.SinkokushoTekiyou1 = text("SinkokushoTekiyou1", D::kSinkokushoTekiyou);
         d.SinkokushoTekiyou2 = text("SinkokushoTekiyou2", D::kSinkokushoTekiyou);

@@ -7,6 +7,7 @@
 #include "data/assets/AssetCodes.h"
 #include "data/assets/SisanColumns.h"
 #include "data/assets/StoredEraDate.h"
+#include "data/assets/StoredFraction.h"
 #include "data/codes/CodeLinks.h"
 #include "data/codes/JVBumon.h"
 #include "data/codes/JVGensonGroup.h"
@@ -63,7 +64,8 @@ void ReadColumns(const SisanColumnIndexes& at, CTraxDBARowset* rowset, SisanData
   for (size_t i = 0; i < bytes.size(); ++i) data->*bytes[i].field = ByteAt(rowset, at.bytes[i]);
   const auto& longs = SisanLongColumns();
   for (size_t i = 0; i < longs.size(); ++i) {
-    const long value = at.shares[i] ? ShareAt(rowset, at.longs[i]) : LongAt(rowset, at.longs[i]);
+    const long value = at.ranges[i] != nullptr ? LongAt(rowset, at.longs[i], *at.ranges[i])
+                                               : LongAt(rowset, at.longs[i]);
     data->*longs[i].field = static_cast<int>(value);
   }
   const auto& doubles = SisanDoubleColumns();
@@ -284,6 +286,7 @@ void CJVSisan::Read(CTraxWndProcessingMsg* progress) {
                                "asset " + AssetCodeText(data.SisanCode, data.SisanBukatuCode),
                                date.name, data.*date.field);
           }
+          CheckStoredFractions(*rowset, data);
           ReadCode(rowset, columns.SisanNaibuCode, &record->NaibuCode);
           record->Code = AssetCode(data);
           LinkRecord(&data);

@@ -1,5 +1,6 @@
 #include "data/assets/SisanColumns.h"
 
+#include "data/store/ColumnAt.h"
 #include "data/store/MissingColumn.h"
 #include "platform/datastore/DataStore.h"
 
@@ -196,6 +197,12 @@ bool IsSisanShareColumn(const std::string& name) {
          name == "ShoukyakukanouInputRitu";
 }
 
+const IntegerRange* SisanLongColumnRange(const std::string& name) {
+  if (IsSisanShareColumn(name)) return &kPercentShare;
+  if (name == "ZoukaWriai" || name == "TokubetuWariai") return &kPercentRate;
+  return nullptr;
+}
+
 SisanColumnIndexes::SisanColumnIndexes(const CTraxDBARowset& rowset)
     : SisanNaibuCode(RequiredColumn(rowset, "SisanNaibuCode")),
       HonsitenNaibuCode(RequiredColumn(rowset, "HonsitenNaibuCode")),
@@ -208,7 +215,7 @@ SisanColumnIndexes::SisanColumnIndexes(const CTraxDBARowset& rowset)
     bytes.push_back(RequiredColumn(rowset, column.name));
   for (const auto& column : SisanLongColumns()) {
     longs.push_back(RequiredColumn(rowset, column.name));
-    shares.push_back(IsSisanShareColumn(column.name));
+    ranges.push_back(SisanLongColumnRange(column.name));
   }
   for (const auto& column : SisanDoubleColumns())
     doubles.push_back(RequiredColumn(rowset, column.name));

@@ -6,6 +6,7 @@
 #include "data/assets/SisanData.h"
 
 class CTraxDBARowset;
+struct IntegerRange;
 
 // The columns of JvSisan that hold a field of SisanData of the same name, by storage type, in
 // table order. A date field is stored as four byte columns: its name followed by Gengou, YY,
@@ -42,6 +43,10 @@ const std::vector<SisanDateColumn>& SisanDateColumns();
 // the limit a corporation books, and the residual value and the depreciable limit given as a
 // share of the cost (the compression entry's steps take the same two shares).
 bool IsSisanShareColumn(const std::string& name);
+// The range a long column is read within beyond its type's: a share's 0..100, the 0 and up
+// of a rate in percent that raises a depreciation (the increase of an increased depreciation,
+// the rate of a special one); null for any other column (ColumnAt.h).
+const IntegerRange* SisanLongColumnRange(const std::string& name);
 
 // The columns the fixed-asset table reads, bound to their indexes in one row set (a column it
 // lacks raises the table's read error, MissingColumn.h): those of the lists above in list
@@ -51,7 +56,7 @@ struct SisanColumnIndexes {
 
   std::vector<int> bytes;
   std::vector<int> longs;
-  std::vector<bool> shares;  // by long column: it holds a share (IsSisanShareColumn)
+  std::vector<const IntegerRange*> ranges;  // by long column: SisanLongColumnRange
   std::vector<int> doubles;
   std::vector<int> texts;
   std::vector<std::array<int, 4>> dates;

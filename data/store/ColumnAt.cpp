@@ -39,9 +39,9 @@ double AmountAt(CTraxDBARowset* rowset, int column) {
   return value;
 }
 
-long ShareAt(CTraxDBARowset* rowset, int column) {
+long LongAt(CTraxDBARowset* rowset, int column, const IntegerRange& within) {
   long value = 0;
-  RefuseStoredValue(*rowset, rowset->GetLongAt(column, kPercentShare, &value, nullptr));
+  RefuseStoredValue(*rowset, rowset->GetLongAt(column, within, &value, nullptr));
   return value;
 }
 

@@ -22,11 +22,15 @@ void TextAt(CTraxDBARowset* rowset, int column, int width, std::string* text);
 // without a word (a cost of 1e20 gave a depreciation of 141,659,999). A share of a whole in
 // percent (of the limit a corporation books, of the cost left as residual value or as the
 // depreciable limit) lies within 0..100: -1 % would book a negative amount, 1000 % ten times
-// the limit. A value past these is refused as one past its column's range.
+// the limit. A rate in percent that raises a depreciation (the increase of an increased
+// depreciation, the rate of a special one) may pass 100 but not fall below 0: an increase of
+// -50 % would halve the limit it adds to. A value past these is refused as one past its
+// column's range.
 inline constexpr NumberRange kYenAmount{-9007199254740992.0, 9007199254740992.0,
                                         "a yen amount (whole yen up to 2^53)"};
 inline constexpr IntegerRange kPercentShare{0, 100, "a share in percent"};
+inline constexpr IntegerRange kPercentRate{0, kLongRange.max, "a rate in percent"};
 
 // The reads of such fields: as DoubleAt and LongAt, within the ranges above.
 double AmountAt(CTraxDBARowset* rowset, int column);
-long ShareAt(CTraxDBARowset* rowset, int column);
+long LongAt(CTraxDBARowset* rowset, int column, const IntegerRange& within);

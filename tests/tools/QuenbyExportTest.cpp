@@ -173,8 +173,8 @@ TEST_F(QuenbyExportData, TheDataStatusErrorNamesTheAsset) {
   EXPECT_FALSE(std::filesystem::exists(output));
 }
 
-// An amount or a share that the engine cannot compute with refuses the data set in the export
-// and the dump alike, naming the asset, the column and the value; nothing is written.
+// An amount, a share or a rate that the engine cannot compute with refuses the data set in the
+// export and the dump alike, naming the asset, the column and the value; nothing is written.
 TEST_F(QuenbyExportData, AnAmountOrAShareTheEngineCannotHoldIsRefused) {
   const struct {
     const char* set;
@@ -185,6 +185,9 @@ TEST_F(QuenbyExportData, AnAmountOrAShareTheEngineCannotHoldIsRefused) {
       {"Kisyuchoubokakaku = -9007199254740994", "Kisyuchoubokakaku = -9007199254740994: past"},
       {"ShoukyakuJishiritu = -1", "ShoukyakuJishiritu = -1: past the range 0..100"},
       {"ZanzonInputRitu = 1000", "ZanzonInputRitu = 1000: past the range 0..100"},
+      {"ZoukaWriai = -50", "ZoukaWriai = -50: past the range 0..2147483647 of a rate"},
+      {"JigyouSenyouWariaiBunsi = '150', JigyouSenyouWariaiBunbo = '100'",
+       "JigyouSenyouWariaiBunsi = '150': greater than its denominator '100'"},
   };
   const std::filesystem::path file = home_ / "server" / "data" / "SAMPLE_HOUJIN.sqlite";
   const std::filesystem::path kept = home_ / "kept.sqlite", output = home_ / "out.xml";

@@ -127,13 +127,6 @@ TEST_F(IkkatuMeisaiTest, BusinessUseRatioAndCost) {
       // A corporation has no business-use ratio.
       {1, 1, "1", "2", 150000, "", 0, 150000, ""},
   };
-  int n = 0;
-  for (const Case& c : cases) {
-    std::string naibu = StrFormat("%08d", ++n);
-    store.Exec(InsertSql(StrFormat("%04d", n), naibu,
-                         ", JigyouSenyouWariaiBunsi, JigyouSenyouWariaiBunbo, Syutokukakaku",
-                         StrFormat(", '%s', '%s', %.0f", c.bunsi, c.bunbo, c.cost)));
-  }
   for (const Case& c : cases) {
     SCOPED_TRACE(StrFormat("%s/%s kind %d rounding %d", c.bunsi, c.bunbo, c.kind, c.rounding));
     client.Data().HojinKojinKubun = c.kind;
@@ -150,7 +143,11 @@ TEST_F(IkkatuMeisaiTest, BusinessUseRatioAndCost) {
     EXPECT_EQ(d.JigyouSenyouWariaiBunsi, c.bunsiAfter);
   }
 
-  // Read works out the same for the stored rows.
+  // Read works out the same for a stored row. (A stored ratio that is no share of the cost
+  // stops the read: AmountAndShareTest.)
+  store.Exec(InsertSql(
+      "0001", "00000001", ", JigyouSenyouWariaiBunsi, JigyouSenyouWariaiBunbo, Syutokukakaku",
+      StrFormat(", '%s', '%s', %.0f", cases[0].bunsi, cases[0].bunbo, cases[0].cost)));
   client.Data().HojinKojinKubun = 2;
   client.Data().HasuuSyoukyaku = 1;
   table.Read(nullptr);
