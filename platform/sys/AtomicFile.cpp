@@ -92,6 +92,9 @@ AtomicFile::AtomicFile(const std::filesystem::path& target, Temporary temporary,
 
 AtomicFile::~AtomicFile() {
   if (!committed_) RemoveTemporary();
+  // An earlier file that could not be put back stays under its name; the folder's handle
+  // goes, so no handler may look for it there.
+  ForgetAside();
   if (file_ >= 0) close(file_);
   if (folder_ >= 0) close(folder_);
 }
@@ -207,11 +210,23 @@ bool AtomicFile::CheckInput() {
 
 void AtomicFile::RemovePendingTemporaries() { PendingNames::RemoveAll(); }
 
-void AtomicFile::NotePending() { pending_ = PendingNames::Note(folder_, temporaryName_); }
+void AtomicFile::NotePending(const std::string& name, const std::string& back) {
+  // The new note is made before the old one goes, so a handler finds one or the other.
+  PendingNames::Entry* const before = pending_;
+  pending_ = PendingNames::Note(folder_, name, back);
+  PendingNames::Forget(before);
+}
 
 void AtomicFile::ForgetPending() {
   PendingNames::Forget(pending_);
   pending_ = nullptr;
+}
+
+void AtomicFile::NoteAside() { asidePending_ = PendingNames::Note(folder_, aside_, name_); }
+
+void AtomicFile::ForgetAside() {
+  PendingNames::Forget(asidePending_);
+  asidePending_ = nullptr;
 }
 
 int TargetKindError(mode_t mode) {
@@ -248,7 +263,7 @@ bool AtomicFile::OpenNamed() {
     file_ = openat(folder_, name.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
     if (file_ >= 0) {
       temporaryName_ = std::move(name);
-      NotePending();
+      NotePending(temporaryName_);
       return true;
     }
     if (errno != EEXIST) return Fail(errno);
@@ -284,7 +299,7 @@ bool AtomicFile::LinkUnnamed() {
     if (hold.Refused()) return Fail(EINTR);
     if (linkat(AT_FDCWD, self.c_str(), folder_, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
       temporaryName_ = std::move(name);
-      NotePending();
+      NotePending(temporaryName_);
       return true;
     }
     if (errno != EEXIST) return Fail(errno);
