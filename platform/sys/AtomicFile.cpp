@@ -40,6 +40,7 @@ mode_t CurrentUmask() {
 
 std::atomic<AtomicFile::FolderSync> g_folderSync{nullptr};
 std::atomic<AtomicFile::StageHook> g_stageHook{nullptr};
+std::atomic<AtomicFile::ModeCall> g_modeCall{nullptr};
 
 }  // namespace
 
@@ -117,7 +118,13 @@ bool AtomicFile::Commit() {
   if (error_ != 0 || committed_) return Fail(error_ != 0 ? error_ : EBADF);
   if (!Flush()) return false;
   if (fsync(file_) != 0) return Fail(errno);
-  if (fchmod(file_, mode_) != 0) return Fail(errno);
+  // The file is this process's own new one: on a file system that keeps no modes it takes
+  // the place with the mode that file system gives.
+  const ModeCall giveMode = g_modeCall.load();
+  if ((giveMode != nullptr ? giveMode(file_, mode_) : fchmod(file_, mode_)) != 0 &&
+      !ModeNotKept(errno, geteuid())) {
+    return Fail(errno);
+  }
   if (rule_ == InputRule::kRefuseInputs && HeldOutputs::Holding()) {
     HeldOutputs::Keep(Handover());
     return true;
@@ -173,6 +180,8 @@ int AtomicFile::SyncFolder() {
 AtomicFile::FolderSync AtomicFile::SetFolderSync(FolderSync sync) {
   return g_folderSync.exchange(sync);
 }
+
+AtomicFile::ModeCall AtomicFile::SetModeCall(ModeCall mode) { return g_modeCall.exchange(mode); }
 
 AtomicFile::StageHook AtomicFile::SetStageHook(StageHook hook) {
   return g_stageHook.exchange(hook);

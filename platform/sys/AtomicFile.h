@@ -54,6 +54,8 @@ class AtomicFile : public ByteSink {
   // Gives the file `from` of the folder the second name `to` (linkat); tests put a failing one
   // in its place.
   using LinkCall = int (*)(int folder, const char* from, const char* to);
+  // Gives the open file its mode (fchmod); tests put a failing one in its place.
+  using ModeCall = int (*)(int file, mode_t mode);
 
   // Never throws; a failure shows in Error(). kNamed skips the unnamed file (for tests).
   explicit AtomicFile(const std::filesystem::path& target,
@@ -96,6 +98,8 @@ class AtomicFile : public ByteSink {
   static RenameCall SetRenameCall(RenameCall rename);
   // Installs the link of every later placement (nullptr: linkat); answers the one before.
   static LinkCall SetLinkCall(LinkCall link);
+  // Installs the mode call of every later Commit (nullptr: fchmod); answers the one before.
+  static ModeCall SetModeCall(ModeCall mode);
 
   // For a program ending on a signal it caught, after BeginEnding (EndingHold.h): removes the
   // named temporary file of every AtomicFile of the process that has one. Safe in a signal

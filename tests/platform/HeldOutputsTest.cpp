@@ -59,6 +59,7 @@ struct Placing {
   // The N-th rename or link of the placing meets an ending: what the ending signal's handler
   // does is done right there, and the process ends. 0 for none.
   int endAt = 0;
+  int modeError = 0;  // what the file's chmod answers; 0: the system's own answer
   AtomicFile::Temporary temporary = AtomicFile::Temporary::kUnnamed;
   uid_t user = 0;  // another user to place them as; 0 for the test's own
   gid_t group = 0;
@@ -126,6 +127,14 @@ int LinkOrNot(int folder, const char* from, const char* to) {
   return linkat(folder, from, folder, to, 0);
 }
 
+int ModeOrNot(int file, mode_t mode) {
+  if (g_placing.modeError != 0) {
+    errno = g_placing.modeError;
+    return -1;
+  }
+  return fchmod(file, mode);
+}
+
 // In a child process: the outputs written and held, then placed, the stale page removed
 // alongside. Answers how the child ended: exit 0 when all were placed, 1 when any failed.
 int PlaceInChild(const fs::path& folder, const Placing& placing) {
@@ -142,6 +151,7 @@ int PlaceInChild(const fs::path& folder, const Placing& placing) {
     AtomicFile::SetFolderSync(&SyncAndStep);
     AtomicFile::SetRenameCall(&FailingRename);
     AtomicFile::SetLinkCall(&LinkOrNot);
+    AtomicFile::SetModeCall(&ModeOrNot);
     HeldOutputs held;
     for (const char* name : kOutputs) {
       // Dropped before the child ends, as a failed run drops it: its named file goes.
@@ -321,6 +331,29 @@ TEST_F(HeldOutputsTest, AnEndingAtAnyRenameOrLinkLeavesAllNewOrAllAsTheyWere) {
       const std::map<std::string, std::string> after = FolderBytes(folder_);
       EXPECT_TRUE(after == old_ || after == new_) << "a mix, or a file left";
       if (WEXITSTATUS(status) == 0) EXPECT_TRUE(after == new_);
+    }
+}
+
+// A file system that keeps no modes (FAT through FUSE answers ENOSYS, others EOPNOTSUPP or
+// EPERM) cannot give the program's own new file its mode: the outputs take their places
+// with the mode the file system gives. Any other failure of it fails the run.
+TEST_F(HeldOutputsTest, AModeTheFileSystemDoesNotKeepPlacesTheOutputs) {
+  const struct {
+    int error;
+    int status;
+  } cases[] = {{ENOSYS, 0}, {EOPNOTSUPP, 0}, {EPERM, 0}, {EIO, 1}};
+  for (const FileSystem& system : kFileSystems)
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string("chmod fails with ") + strerrorname_np(c.error) + ", " +
+                   system.name);
+      SetUp();
+      const int status = PlaceInChild(folder_, {.exchange = system.exchange,
+                                                .links = system.links,
+                                                .modeError = c.error,
+                                                .temporary = system.temporary});
+      ASSERT_TRUE(WIFEXITED(status));
+      EXPECT_EQ(WEXITSTATUS(status), c.status);
+      EXPECT_TRUE(FolderBytes(folder_) == (c.status == 0 ? new_ : old_));
     }
 }
 
