@@ -1,6 +1,6 @@
 #pragma once
 // The check every tool makes before its first write: no output over a file the run reads
-// (the run's input list, platform/sys/RunInputs.h) nor over another output of the run, the
+// (the run's input list, platform/files/RunInputs.h) nor over another output of the run, the
 // files it names itself in a folder of pages among them.
 #include <cstdio>
 #include <filesystem>
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/sys/RunInputs.h"
+#include "platform/files/RunInputs.h"
 #include "platform/text/ShownPath.h"
 
 struct ToolOutput {

@@ -11,7 +11,7 @@
 #include "platform/datamanager/ServerFolder.h"
 #include "platform/datamanager/SqliteStatement.h"
 #include "platform/datastore/DataStore.h"
-#include "platform/sys/OpenFailures.h"
+#include "platform/files/OpenFailures.h"
 #include "platform/sys/QuenbyHome.h"
 #include "platform/sys/SystemInfo.h"
 

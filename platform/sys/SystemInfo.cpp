@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <fstream>
 
-#include "platform/sys/RunInputs.h"
+#include "platform/files/RunInputs.h"
 
 #ifndef QUENBY_VERSION
 #define QUENBY_VERSION "0.0.0"

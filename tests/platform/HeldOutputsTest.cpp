@@ -21,8 +21,8 @@
 #include <sstream>
 #include <string>
 
-#include "platform/sys/AtomicFile.h"
-#include "platform/sys/HeldOutputs.h"
+#include "platform/files/AtomicFile.h"
+#include "platform/files/HeldOutputs.h"
 #include "platform/sys/ProgramSignals.h"
 #include "support/TestHome.h"
 

@@ -8,9 +8,9 @@
 #include <cerrno>
 #include <utility>
 
-#include "platform/sys/AtomicFile.h"
+#include "platform/files/AtomicFile.h"
+#include "platform/files/UniqueName.h"
 #include "platform/sys/SystemInfo.h"
-#include "platform/sys/UniqueName.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/sys/RunInputs.h"
+#include "platform/files/RunInputs.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <mutex>
 
-#include "platform/sys/FollowLinks.h"
+#include "platform/files/FollowLinks.h"
 
 namespace fs = std::filesystem;
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/sys/ByteSink.h"
-#include "platform/sys/PendingNames.h"
+#include "platform/files/ByteSink.h"
+#include "platform/files/PendingNames.h"
 
 // Replaces a file safely: the new content goes into a temporary file in the target's folder
 // and takes the target's place in one rename when Commit succeeds. Until then, and on every

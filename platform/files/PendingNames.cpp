@@ -1,4 +1,4 @@
-#include "platform/sys/PendingNames.h"
+#include "platform/files/PendingNames.h"
 
 #include <fcntl.h>
 #include <stdio.h>

@@ -1,4 +1,4 @@
-#include "platform/sys/AtomicFile.h"
+#include "platform/files/AtomicFile.h"
 
 #include <fcntl.h>
 #include <limits.h>
@@ -11,14 +11,14 @@
 #include <fstream>
 #include <optional>
 
+#include "platform/files/FollowLinks.h"
+#include "platform/files/HeldOutputs.h"
+#include "platform/files/ReplaceRefusal.h"
+#include "platform/files/RunInputs.h"
+#include "platform/files/TempFile.h"
+#include "platform/files/UniqueName.h"
 #include "platform/sys/EndingHold.h"
-#include "platform/sys/FollowLinks.h"
-#include "platform/sys/HeldOutputs.h"
-#include "platform/sys/ReplaceRefusal.h"
-#include "platform/sys/RunInputs.h"
 #include "platform/sys/SystemInfo.h"
-#include "platform/sys/TempFile.h"
-#include "platform/sys/UniqueName.h"
 
 namespace {
 
