@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "app/QuenbyApp.h"
-#include "platform/sys/AtomicFile.h"
+#include "platform/files/AtomicFile.h"
 
 namespace {
 

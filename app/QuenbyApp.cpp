@@ -7,9 +7,9 @@
 #include "app/wizard/JvHjPropSheet.h"
 #include "data/base/OutsideObject.h"
 #include "data/store/DorvoLogin.h"
+#include "platform/files/AtomicFile.h"
 #include "platform/registry/RegistryRoots.h"
 #include "platform/registry/RegistryStore.h"
-#include "platform/sys/AtomicFile.h"
 #include "platform/sys/EndingHold.h"
 #include "platform/ui/MessageBox.h"
 

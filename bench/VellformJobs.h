@@ -12,8 +12,8 @@
 #include <string_view>
 
 #include "formlib/job/CPCCust.h"
+#include "platform/files/TempFile.h"
 #include "platform/print/PrnOutput.h"
-#include "platform/sys/TempFile.h"
 #include "platform/text/Cp932.h"
 
 // A temporary folder named after the bench and the process, made on first use and removed

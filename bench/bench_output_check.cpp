@@ -10,7 +10,7 @@
 
 #include "SampleHomes.h"
 #include "export/OutputGuard.h"
-#include "platform/sys/RunInputs.h"
+#include "platform/files/RunInputs.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "export/JVTagExportTable.h"
-#include "platform/sys/AtomicFile.h"
-#include "platform/sys/TempFile.h"
+#include "platform/files/AtomicFile.h"
+#include "platform/files/TempFile.h"
 #include "platform/xml/TagDocument.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "data/JVData.h"
 #include "data/assets/SisanData.h"
 #include "export/OutputGuard.h"
-#include "platform/sys/AtomicFile.h"
+#include "platform/files/AtomicFile.h"
 #include "platform/sys/SystemInfo.h"
 #include "platform/text/Cp932.h"
 #include "platform/text/Format.h"

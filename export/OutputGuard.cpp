@@ -4,8 +4,8 @@
 
 #include "data/base/JVRegist.h"
 #include "platform/datamanager/ServerFolder.h"
+#include "platform/files/RunInputs.h"
 #include "platform/registry/RegistryStore.h"
-#include "platform/sys/RunInputs.h"
 #include "platform/text/ShownPath.h"
 
 namespace fs = std::filesystem;

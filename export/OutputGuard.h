@@ -3,7 +3,7 @@
 #include <string>
 
 // A run of the export must never write its output over a file it reads. What it reads or may
-// read is named in the run's input list (platform/sys/RunInputs.h) by the readers; the export
+// read is named in the run's input list (platform/files/RunInputs.h) by the readers; the export
 // adds what it may read only later in the run, so that every output is checked against the
 // whole list before anything is written.
 

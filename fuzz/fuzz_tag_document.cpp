@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "fuzz/FuzzUtf8.h"
-#include "platform/sys/ByteSink.h"
+#include "platform/files/ByteSink.h"
 #include "platform/xml/TagDocument.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "platform/datamanager/DamagedFile.h"
 #include "platform/datamanager/ServerFolder.h"
 #include "platform/datamanager/UnusableFiles.h"
-#include "platform/sys/OpenFailures.h"
+#include "platform/files/OpenFailures.h"
 #include "schedules/settings/JVHoujinzei.h"
 
 // Points $QUENBY_HOME (where the data manager and the registry look) at the home when one is

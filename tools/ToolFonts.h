@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/files/OpenFailures.h"
 #include "platform/print/PrnFonts.h"
-#include "platform/sys/OpenFailures.h"
 
 // Refuses a print whose fonts cannot be used, on standard error as the tool, with the font
 // file and the reason; 1 then, else 0. A font configuration that could not be opened is

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "app/qt/XDisplayInputs.h"
+#include "platform/files/RunInputs.h"
 #include "platform/print/PrnFontInputs.h"
-#include "platform/sys/RunInputs.h"
 
 void DeclareLibraryInputs() {
   // Where Qt's file dialogs keep their history and view, as they open it themselves, with the

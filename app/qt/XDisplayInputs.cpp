@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/sys/RunInputs.h"
+#include "platform/files/RunInputs.h"
 
 namespace fs = std::filesystem;
 

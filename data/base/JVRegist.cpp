@@ -4,9 +4,9 @@
 #include <memory>
 #include <vector>
 
+#include "platform/files/WriteFailures.h"
 #include "platform/registry/RegistryStore.h"
 #include "platform/registry/TraxRegKey.h"
-#include "platform/sys/WriteFailures.h"
 #include "platform/text/ShownPath.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include "formlib/forms/CPCCustForm.h"
 #include "formlib/job/CPCCust.h"
 #include "formlib/text/DefinitionText.h"
-#include "platform/sys/OpenFailures.h"
-#include "platform/sys/RunInputs.h"
+#include "platform/files/OpenFailures.h"
+#include "platform/files/RunInputs.h"
 #include "platform/text/Base64.h"
 #include "platform/text/Cp932.h"
 

@@ -10,8 +10,8 @@
 #include "formlib/values/CPCTextArena.h"
 #include "formlib/values/CPCValControl.h"
 #include "formlib/values/CPCValIndex.h"
-#include "platform/sys/AtomicFile.h"
-#include "platform/sys/WriteFailures.h"
+#include "platform/files/AtomicFile.h"
+#include "platform/files/WriteFailures.h"
 #include "platform/text/Cp932.h"
 
 namespace {

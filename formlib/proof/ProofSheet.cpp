@@ -9,10 +9,10 @@
 #include <fstream>
 #include <string>
 
+#include "platform/files/WriteFailures.h"
 #include "platform/print/CPrnImageElement.h"
 #include "platform/print/CPrnPage.h"
 #include "platform/print/CPrnStringElement.h"
-#include "platform/sys/WriteFailures.h"
 
 namespace {
 

@@ -11,8 +11,9 @@
 #include "platform/datamanager/ServerFolder.h"
 #include "platform/datamanager/SqliteStatement.h"
 #include "platform/datastore/DataStore.h"
-#include "platform/sys/OpenFailures.h"
+#include "platform/files/OpenFailures.h"
 #include "platform/sys/QuenbyHome.h"
+#include "platform/sys/SystemInfo.h"
 
 namespace {
 
@@ -103,13 +104,18 @@ CREATE TABLE IF NOT EXISTS AccessLog (
   BusinessYear TEXT);
 )sql";
 
-// Folders of the server: the owner's only, also when they existed before.
+// Folders of the server: the owner's only, also when they existed before. On a file system
+// that keeps no modes they are as private as that file system makes them.
 bool MakePrivateFolder(const std::filesystem::path& folder) {
   if (!CreatePrivateFolder(folder)) return false;
-  return chmod(folder.c_str(), 0700) == 0;
+  if (chmod(folder.c_str(), 0700) == 0) return true;
+  const int error = errno;
+  struct stat st {};
+  return stat(folder.c_str(), &st) == 0 && ModeNotKept(error, st.st_uid);
 }
 
-// Creates a file readable by its owner only, or narrows the mode of one that exists.
+// Creates a file readable by its owner only, or narrows the mode of one that exists; so far
+// as its file system keeps modes.
 bool MakePrivateFile(const std::filesystem::path& file) {
   int fd = open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
   if (fd < 0) {
@@ -117,6 +123,11 @@ bool MakePrivateFile(const std::filesystem::path& file) {
     return false;
   }
   bool ok = fchmod(fd, 0600) == 0;
+  if (!ok) {
+    const int error = errno;
+    struct stat st {};
+    ok = fstat(fd, &st) == 0 && ModeNotKept(error, st.st_uid);
+  }
   close(fd);
   return ok;
 }

@@ -6,7 +6,7 @@
 
 #include "platform/datamanager/DTMObjects.h"
 #include "platform/datastore/LastError.h"
-#include "platform/sys/OpenFailures.h"
+#include "platform/files/OpenFailures.h"
 #include "platform/sys/QuenbyHome.h"
 
 DTMLock::~DTMLock() {

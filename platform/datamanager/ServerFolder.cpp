@@ -2,8 +2,8 @@
 
 #include <strings.h>
 
+#include "platform/files/RunInputs.h"
 #include "platform/sys/QuenbyHome.h"
-#include "platform/sys/RunInputs.h"
 #include "platform/sys/SystemInfo.h"
 
 namespace {

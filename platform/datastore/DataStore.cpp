@@ -8,7 +8,7 @@
 
 #include "platform/datamanager/ServerFolder.h"
 #include "platform/datastore/LastError.h"
-#include "platform/sys/OpenFailures.h"
+#include "platform/files/OpenFailures.h"
 
 namespace {
 

@@ -2,6 +2,8 @@
 
 #include <cerrno>
 
+#include "platform/files/MadeFolders.h"
+#include "platform/files/WriteFailures.h"
 #include "platform/print/PrnBitmap.h"
 #include "platform/print/PrnCollection.h"
 #include "platform/print/PrnFonts.h"
@@ -9,8 +11,6 @@
 #include "platform/print/PrnPaper.h"
 #include "platform/print/PrnPdfWriter.h"
 #include "platform/print/PrnRender.h"
-#include "platform/sys/MadeFolders.h"
-#include "platform/sys/WriteFailures.h"
 
 CPrnDoc::CPrnDoc(int printType, const char* name, int value, const RECT* rect)
     : printType_(printType), name_(name != nullptr ? name : ""), value_(value) {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/sys/RunInputs.h"
+#include "platform/files/RunInputs.h"
 
 void CPrnImageElement::Draw(const PrnCanvas& canvas) const {
   if (!image_) return;

@@ -8,8 +8,8 @@
 #include <mutex>
 #include <vector>
 
-#include "platform/sys/OpenFailures.h"
-#include "platform/sys/RunInputs.h"
+#include "platform/files/OpenFailures.h"
+#include "platform/files/RunInputs.h"
 
 namespace {
 

@@ -2,14 +2,14 @@
 
 #include <mutex>
 
+#include "platform/files/ScratchFile.h"
+#include "platform/files/TempFile.h"
+#include "platform/files/WriteFailures.h"
 #include "platform/print/PrnOutput.h"
 #include "platform/print/PrnPdfWriter.h"
 #include "platform/print/PrnRender.h"
 #include "platform/print/PrnTypes.h"
-#include "platform/sys/ScratchFile.h"
 #include "platform/sys/SystemInfo.h"
-#include "platform/sys/TempFile.h"
-#include "platform/sys/WriteFailures.h"
 
 namespace prn_collection {
 namespace {

@@ -7,7 +7,7 @@
 #include <mutex>
 #include <string>
 
-#include "platform/sys/OpenFailures.h"
+#include "platform/files/OpenFailures.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include "platform/files/RunInputs.h"
 #include "platform/print/PrnFontConfig.h"
 #include "platform/print/PrnFonts.h"
-#include "platform/sys/RunInputs.h"
 
 namespace {
 

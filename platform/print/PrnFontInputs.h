@@ -1,6 +1,6 @@
 #pragma once
 
-// Names in the run's input list (platform/sys/RunInputs.h) what fontconfig reads for the run:
+// Names in the run's input list (platform/files/RunInputs.h) what fontconfig reads for the run:
 // its configuration files (the user's own included) and their folders, the font folders and
 // the cache folders; and the font file of each family of the face table, where its links lead
 // (another family is named when the print first looks for it, PrnFonts.h). A run that draws

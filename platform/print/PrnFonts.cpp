@@ -10,11 +10,11 @@
 #include <mutex>
 #include <optional>
 
+#include "platform/files/FollowLinks.h"
+#include "platform/files/RunInputs.h"
 #include "platform/print/PrnFontCheck.h"
 #include "platform/print/PrnFontConfig.h"
 #include "platform/print/PrnFontInputs.h"
-#include "platform/sys/FollowLinks.h"
-#include "platform/sys/RunInputs.h"
 #include "platform/text/ShownPath.h"
 
 namespace {

@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/sys/HeldOutputs.h"
+#include "platform/files/HeldOutputs.h"
+#include "platform/files/ScratchFile.h"
+#include "platform/files/WriteFailures.h"
 #include "platform/sys/QuenbyHome.h"
-#include "platform/sys/ScratchFile.h"
-#include "platform/sys/WriteFailures.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/sys/AtomicFile.h"
-#include "platform/sys/HeldOutputs.h"
+#include "platform/files/AtomicFile.h"
+#include "platform/files/HeldOutputs.h"
 
 // Where the print layer writes. A started document writes one PDF: to the path set here,
 // else to $QUENBY_HOME/print/<last path component of its name>.pdf.

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/sys/ByteSink.h"
+#include "platform/files/ByteSink.h"
 
 class CPrnPage;
 

@@ -17,11 +17,11 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/files/AtomicFile.h"
+#include "platform/files/RunInputs.h"
+#include "platform/files/WriteFailures.h"
 #include "platform/registry/RegistryNotices.h"
-#include "platform/sys/AtomicFile.h"
 #include "platform/sys/QuenbyHome.h"
-#include "platform/sys/RunInputs.h"
-#include "platform/sys/WriteFailures.h"
 
 namespace {
 

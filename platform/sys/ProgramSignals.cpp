@@ -10,7 +10,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "platform/sys/AtomicFile.h"
+#include "platform/files/AtomicFile.h"
 #include "platform/sys/EndingHold.h"
 
 namespace {

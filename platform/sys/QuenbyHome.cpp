@@ -5,7 +5,7 @@
 
 #include <cstdlib>
 
-#include "platform/sys/MadeFolders.h"
+#include "platform/files/MadeFolders.h"
 
 namespace {
 

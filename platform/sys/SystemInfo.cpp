@@ -4,9 +4,10 @@
 #include <string.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <fstream>
 
-#include "platform/sys/RunInputs.h"
+#include "platform/files/RunInputs.h"
 
 #ifndef QUENBY_VERSION
 #define QUENBY_VERSION "0.0.0"
@@ -47,6 +48,11 @@ std::string GetSystemErrorText(int errnoValue) {
   char buffer[256] = {};
   std::string text = ErrorText(strerror_r(errnoValue, buffer, sizeof(buffer)), buffer);
   return text.empty() ? "error " + std::to_string(errnoValue) : text;
+}
+
+bool ModeNotKept(int errnoValue, uid_t owner) {
+  return errnoValue == ENOSYS || errnoValue == EOPNOTSUPP || errnoValue == ENOTSUP ||
+         (errnoValue == EPERM && owner == geteuid());
 }
 
 std::string GetFileProductVersion(const std::filesystem::path& program) {

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/sys/ByteSink.h"
+#include "platform/files/ByteSink.h"
 
 class TagDocument;
 

@@ -14,7 +14,7 @@
 #include <thread>
 
 #include "app/QuenbyApp.h"
-#include "platform/sys/AtomicFile.h"
+#include "platform/files/AtomicFile.h"
 #include "support/TestHome.h"
 
 namespace {

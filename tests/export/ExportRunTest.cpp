@@ -5,7 +5,7 @@
 #include "export/JVTagExport.h"
 #include "export/OutputGuard.h"
 #include "platform/datamanager/ServerFolder.h"
-#include "platform/sys/AtomicFile.h"
+#include "platform/files/AtomicFile.h"
 #include "platform/ui/MessageBox.h"
 #include "schedules/ScheduleDataSet.h"
 #include "support/FailingFolderSync.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "export/OutputGuard.h"
-#include "platform/sys/RunInputs.h"
+#include "platform/files/RunInputs.h"
 #include "support/TestHome.h"
 
 namespace fs = std::filesystem;

@@ -16,7 +16,7 @@
 #include <sstream>
 #include <vector>
 
-#include "platform/sys/AtomicFile.h"
+#include "platform/files/AtomicFile.h"
 #include "platform/sys/SystemInfo.h"
 #include "support/FailingFolderSync.h"
 #include "support/TestHome.h"

@@ -1,6 +1,8 @@
 // The outputs of a run take their places together: whatever step of the placing an ending
 // signal comes at, or fails, the run ends with every output new (and the stale file beside
-// them gone) or every one as it was, and no temporary file is left.
+// them gone) or every one as it was, and no temporary file is left. So on every file system:
+// one that exchanges two names, one that only links a second name, and one that does
+// neither and has no unnamed files either (FAT, most FUSE file systems).
 #include <fcntl.h>
 #include <grp.h>
 #include <gtest/gtest.h>
@@ -19,8 +21,8 @@
 #include <sstream>
 #include <string>
 
-#include "platform/sys/AtomicFile.h"
-#include "platform/sys/HeldOutputs.h"
+#include "platform/files/AtomicFile.h"
+#include "platform/files/HeldOutputs.h"
 #include "platform/sys/ProgramSignals.h"
 #include "support/TestHome.h"
 
@@ -53,6 +55,11 @@ struct Placing {
   int failSyncAt = 0;
   int error = 0;
   bool exchange = true;  // whether the file system can exchange two names
+  bool links = true;     // whether it can give a file a second name
+  // The N-th rename or link of the placing meets an ending: what the ending signal's handler
+  // does is done right there, and the process ends. 0 for none.
+  int endAt = 0;
+  int modeError = 0;  // what the file's chmod answers; 0: the system's own answer
   AtomicFile::Temporary temporary = AtomicFile::Temporary::kUnnamed;
   uid_t user = 0;  // another user to place them as; 0 for the test's own
   gid_t group = 0;
@@ -66,6 +73,17 @@ Placing g_placing;
 int g_steps = 0;
 int g_renames = 0;
 int g_syncs = 0;
+int g_calls = 0;
+
+// How the child ends when an ending met it at a rename or a link.
+constexpr int kEnded = 5;
+
+// The ending signal's handler, at the N-th rename or link.
+void EndingAtCall() {
+  if (++g_calls != g_placing.endAt) return;
+  AtomicFile::RemovePendingTemporaries();
+  _exit(kEnded);
+}
 
 void Step() {
   if (++g_steps == g_placing.raiseAt) raise(SIGTERM);
@@ -85,6 +103,8 @@ int SyncAndStep(int folder) {
 }
 
 int FailingRename(int folder, const char* from, const char* to, unsigned flags) {
+  Step();
+  EndingAtCall();
   if (!g_placing.exchange && flags != 0) {
     errno = EINVAL;
     return -1;
@@ -94,6 +114,25 @@ int FailingRename(int folder, const char* from, const char* to, unsigned flags) 
     return -1;
   }
   return renameat2(folder, from, folder, to, flags);
+}
+
+// FAT answers a hard link with EPERM.
+int LinkOrNot(int folder, const char* from, const char* to) {
+  Step();
+  EndingAtCall();
+  if (!g_placing.links) {
+    errno = EPERM;
+    return -1;
+  }
+  return linkat(folder, from, folder, to, 0);
+}
+
+int ModeOrNot(int file, mode_t mode) {
+  if (g_placing.modeError != 0) {
+    errno = g_placing.modeError;
+    return -1;
+  }
+  return fchmod(file, mode);
 }
 
 // In a child process: the outputs written and held, then placed, the stale page removed
@@ -111,10 +150,16 @@ int PlaceInChild(const fs::path& folder, const Placing& placing) {
     AtomicFile::SetStageHook(&OnStage);
     AtomicFile::SetFolderSync(&SyncAndStep);
     AtomicFile::SetRenameCall(&FailingRename);
+    AtomicFile::SetLinkCall(&LinkOrNot);
+    AtomicFile::SetModeCall(&ModeOrNot);
     HeldOutputs held;
     for (const char* name : kOutputs) {
-      AtomicFile file(folder / name, placing.temporary);
-      if (!file.Write("new") || !file.Commit()) _exit(1);
+      // Dropped before the child ends, as a failed run drops it: its named file goes.
+      const bool written = [&] {
+        AtomicFile file(folder / name, placing.temporary);
+        return file.Write("new") && file.Commit();
+      }();
+      if (!written) _exit(1);
     }
     HeldOutputs::Steps steps;
     steps.say = [said = placing.said] { return said; };
@@ -144,15 +189,32 @@ class HeldOutputsTest : public testing::Test {
   std::map<std::string, std::string> old_, new_;
 };
 
-// Three outputs: three last checks and three folder syncs, and a step past them; the
-// temporary files unnamed until their last check, or named from the start.
+// The file systems the outputs are placed on.
+struct FileSystem {
+  const char* name;
+  bool exchange, links;
+  AtomicFile::Temporary temporary;
+};
+constexpr FileSystem kFileSystems[] = {
+    {"exchanging names", true, true, AtomicFile::Temporary::kUnnamed},
+    {"linking names", false, true, AtomicFile::Temporary::kUnnamed},
+    {"without exchange, links or unnamed files", false, false, AtomicFile::Temporary::kNamed},
+};
+
+// Three outputs: three last checks, their renames and links, three folder syncs, and a step
+// past them; the temporary files unnamed until their last check, or named from the start; on
+// each file system.
 TEST_F(HeldOutputsTest, ASignalAtAnyStepLeavesAllNewOrAllAsTheyWere) {
-  for (const auto temporary : {AtomicFile::Temporary::kUnnamed, AtomicFile::Temporary::kNamed})
-    for (int step = 1; step <= 7; ++step) {
-      SCOPED_TRACE("signal at step " + std::to_string(step) +
+  for (const FileSystem& system : kFileSystems)
+    for (const auto temporary : {AtomicFile::Temporary::kUnnamed, AtomicFile::Temporary::kNamed})
+      for (int step = 1; step <= 16; ++step) {
+      SCOPED_TRACE("signal at step " + std::to_string(step) + ", " + system.name +
                    (temporary == AtomicFile::Temporary::kNamed ? ", named" : ", unnamed"));
       SetUp();
-      const int status = PlaceInChild(folder_, {.raiseAt = step, .temporary = temporary});
+      const int status = PlaceInChild(folder_, {.raiseAt = step,
+                                                .exchange = system.exchange,
+                                                .links = system.links,
+                                                .temporary = temporary});
       const std::map<std::string, std::string> after = FolderBytes(folder_);
       EXPECT_TRUE(after == old_ || after == new_) << "a mix, or a file left";
       if (WIFEXITED(status)) {
@@ -175,18 +237,22 @@ TEST_F(HeldOutputsTest, WhatCouldNotBeSaidPlacesNone) {
 
 // Whatever rename or folder sync of the placing fails, with the error a sticky folder (EPERM)
 // or a failing disk (EIO) answers, on a file system that can exchange two names and on one
-// that cannot: every output new, or every one as it was and the run failed; never a mix, and
-// no temporary file left. Three outputs make three renames and three syncs; putting back
-// makes more renames.
+// that cannot, and on one that can neither exchange nor link: every output new, or every one
+// as it was and the run failed; never a mix, and no temporary file left. Three outputs make
+// three renames and three syncs, or six renames where each earlier file is moved aside
+// first; putting back makes more renames.
 TEST_F(HeldOutputsTest, AFailingRenameOrSyncLeavesAllNewOrAllAsTheyWere) {
-  for (const bool exchange : {true, false})
+  for (const FileSystem& system : kFileSystems)
     for (const int error : {EPERM, EIO})
       for (const bool sync : {false, true})
-        for (int n = 1; n <= 7; ++n) {
+        for (int n = 1; n <= (sync ? 7 : 13); ++n) {
           SCOPED_TRACE(std::string(sync ? "folder sync " : "rename ") + std::to_string(n) +
-                       " fails with " + strerrorname_np(error) + (exchange ? "" : ", no exchange"));
+                       " fails with " + strerrorname_np(error) + ", " + system.name);
           SetUp();
-          Placing placing{.error = error, .exchange = exchange};
+          Placing placing{.error = error,
+                          .exchange = system.exchange,
+                          .links = system.links,
+                          .temporary = system.temporary};
           (sync ? placing.failSyncAt : placing.failRenameAt) = n;
           const int status = PlaceInChild(folder_, placing);
           ASSERT_TRUE(WIFEXITED(status));
@@ -247,6 +313,48 @@ TEST_F(HeldOutputsTest, ASignalWhileManyNamedOutputsWaitLeavesNone) {
   waitpid(child, &status, 0);
   EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM);
   EXPECT_TRUE(FolderBytes(folder_) == old_) << "an output changed, or a file left";
+}
+
+// An ending that meets the placing at any rename or link (the handler's work done right
+// there, as on a thread the holds do not stop) finds every earlier file by a noted name:
+// every output as it was, or every one new, and no temporary file left.
+TEST_F(HeldOutputsTest, AnEndingAtAnyRenameOrLinkLeavesAllNewOrAllAsTheyWere) {
+  for (const FileSystem& system : kFileSystems)
+    for (int n = 1; n <= 10; ++n) {
+      SCOPED_TRACE("ending at rename or link " + std::to_string(n) + ", " + system.name);
+      SetUp();
+      const int status = PlaceInChild(folder_, {.exchange = system.exchange,
+                                                .links = system.links,
+                                                .endAt = n,
+                                                .temporary = system.temporary});
+      ASSERT_TRUE(WIFEXITED(status));
+      const std::map<std::string, std::string> after = FolderBytes(folder_);
+      EXPECT_TRUE(after == old_ || after == new_) << "a mix, or a file left";
+      if (WEXITSTATUS(status) == 0) EXPECT_TRUE(after == new_);
+    }
+}
+
+// A file system that keeps no modes (FAT through FUSE answers ENOSYS, others EOPNOTSUPP or
+// EPERM) cannot give the program's own new file its mode: the outputs take their places
+// with the mode the file system gives. Any other failure of it fails the run.
+TEST_F(HeldOutputsTest, AModeTheFileSystemDoesNotKeepPlacesTheOutputs) {
+  const struct {
+    int error;
+    int status;
+  } cases[] = {{ENOSYS, 0}, {EOPNOTSUPP, 0}, {EPERM, 0}, {EIO, 1}};
+  for (const FileSystem& system : kFileSystems)
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string("chmod fails with ") + strerrorname_np(c.error) + ", " +
+                   system.name);
+      SetUp();
+      const int status = PlaceInChild(folder_, {.exchange = system.exchange,
+                                                .links = system.links,
+                                                .modeError = c.error,
+                                                .temporary = system.temporary});
+      ASSERT_TRUE(WIFEXITED(status));
+      EXPECT_EQ(WEXITSTATUS(status), c.status);
+      EXPECT_TRUE(FolderBytes(folder_) == (c.status == 0 ? new_ : old_));
+    }
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // A file a layer could not open is kept with the system's reason until the program says it,
 // however the layer answers its caller.
-#include "platform/sys/OpenFailures.h"
+#include "platform/files/OpenFailures.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

@@ -9,10 +9,10 @@
 #include <sstream>
 #include <string>
 
+#include "platform/files/AtomicFile.h"
+#include "platform/files/RunInputs.h"
 #include "platform/registry/RegistryStore.h"
 #include "platform/registry/TraxRegKey.h"
-#include "platform/sys/AtomicFile.h"
-#include "platform/sys/RunInputs.h"
 #include "support/TestHome.h"
 
 namespace fs = std::filesystem;

@@ -7,10 +7,10 @@
 #include <fstream>
 #include <optional>
 
+#include "platform/files/TempFile.h"
+#include "platform/files/WriteFailures.h"
 #include "platform/sys/QuenbyHome.h"
 #include "platform/sys/SystemInfo.h"
-#include "platform/sys/TempFile.h"
-#include "platform/sys/WriteFailures.h"
 #include "support/TestHome.h"
 
 namespace {

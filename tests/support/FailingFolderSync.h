@@ -1,7 +1,7 @@
 #pragma once
 #include <cerrno>
 
-#include "platform/sys/AtomicFile.h"
+#include "platform/files/AtomicFile.h"
 
 // While it lives, the folder's sync after each rename of AtomicFile fails with EIO.
 class FailingFolderSync {

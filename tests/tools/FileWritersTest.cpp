@@ -8,6 +8,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -402,6 +405,46 @@ TEST_P(FileWriters, AWriteCutShortLeavesTheOldFile) {
     ExpectRefused(run, "File too large");
   }
   EXPECT_EQ(FileBytes(target_), "old");
+}
+
+// The shell words that run a command on a file system that keeps no modes: every chmod
+// answers `error`, as FAT through FUSE (ENOSYS) and others (EOPNOTSUPP, EPERM) do.
+std::string WithoutFileModes(int error) {
+  return "ASAN_OPTIONS=\"$ASAN_OPTIONS:verify_asan_link_order=0\" LD_PRELOAD=" QUENBY_NO_FILE_MODES
+         " QUENBY_MODE_ERROR=" +
+         std::to_string(error) + "; export ASAN_OPTIONS LD_PRELOAD QUENBY_MODE_ERROR;";
+}
+
+constexpr int kModeErrors[] = {ENOSYS, EOPNOTSUPP, EPERM};
+
+// A file system that keeps no modes cannot give a new file its mode: the output is written
+// all the same, new or over an earlier file, with the mode the file system gives.
+TEST_P(FileWriters, AFileSystemThatKeepsNoModesTakesTheOutput) {
+  for (const int error : kModeErrors) {
+    SCOPED_TRACE(strerrorname_np(error));
+    Put(target_, "old");
+    ExpectWritten(RunWriter(GetParam(), target_, WithoutFileModes(error)), target_);
+    fs::remove(target_);
+    ExpectWritten(RunWriter(GetParam(), target_, WithoutFileModes(error)), target_);
+  }
+}
+
+// The same for a sample home, whose server folders and catalogue are made private where the
+// file system keeps modes.
+TEST(SampleHomeWithoutModes, AFileSystemThatKeepsNoModesTakesTheHome) {
+  for (const int error : kModeErrors) {
+    SCOPED_TRACE(strerrorname_np(error));
+    const fs::path home = FreshTestHome() / "home";
+    const fs::path err = FreshTestHome() / "err.txt";
+    const int status = std::system(("exec 2>/dev/null; " + WithoutFileModes(error) +
+                                    " timeout -s KILL 120 " + Quote(BuiltTool("quenby-sample")) +
+                                    " --home " + Quote(home) + " >/dev/null 2>" + Quote(err))
+                                       .c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << FileBytes(err);
+    EXPECT_TRUE(fs::is_regular_file(home / "server" / "catalog.sqlite"));
+    EXPECT_TRUE(fs::is_regular_file(home / "server" / "data" / "SAMPLE_HOUJIN.sqlite"));
+  }
 }
 
 // Every file of a folder with its bytes.

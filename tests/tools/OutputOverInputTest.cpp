@@ -263,6 +263,82 @@ TEST(OutputOverInputPages, APageFileOverAnInputIsRefused) {
   }
 }
 
+// Every entry under the folder: a file by its bytes, a link by where it leads.
+std::map<std::string, std::string> EntriesUnder(const fs::path& folder) {
+  std::map<std::string, std::string> entries;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    const std::string name = entry.path().lexically_relative(folder).string();
+    if (entry.is_symlink()) {
+      entries[name] = "-> " + fs::read_symlink(entry.path()).string();
+    } else if (entry.is_regular_file()) {
+      entries[name] = FileBytes(entry.path());
+    }
+  }
+  return entries;
+}
+
+// The pages of a run are outputs as its PDF is: a page file that leads to the PDF (by a link,
+// also one to a PDF not yet written, or by a hard link), to another page (written before or
+// not yet) or to the same file as another page is refused as another output of the run
+// before anything is written, the page and the other output named.
+TEST(OutputOverInputPages, APageFileOverAnotherOutputIsRefused) {
+  const struct {
+    const char* what;
+    bool earlierPdf;
+    std::vector<std::pair<std::string, std::string>> links;  // page, where it leads
+    bool hard;            // the page a hard link to the PDF instead
+    const char* refused;  // the page named
+    const char* other;    // the other output named
+  } cases[] = {
+      {"a link to the PDF", true, {{"page-0002.png", "../r.pdf"}}, false, "page-0002.png",
+       "r.pdf"},
+      {"a link to the PDF not yet written", false, {{"page-0002.png", "../r.pdf"}}, false,
+       "page-0002.png", "r.pdf"},
+      {"a hard link to the PDF", true, {{"page-0001.png", ""}}, true, "page-0001.png", "r.pdf"},
+      {"a link to an earlier page", true, {{"page-0002.png", "page-0001.png"}}, false,
+       "page-0002.png", "page-0001.png"},
+      {"a link to a page not yet written", true, {{"page-0001.png", "page-0002.png"}}, false,
+       "page-0001.png", "page-0002.png"},
+      {"two links to one file", true,
+       {{"page-0001.png", "../elsewhere.png"}, {"page-0002.png", "../elsewhere.png"}}, false,
+       "page-0001.png", "page-0002.png"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path root = FreshTestHome();
+    const fs::path pages = root / "pages", script = root / "script.txt";
+    fs::create_directories(pages);
+    for (const char* name : {"spread.TPT", "sample.bmp"}) fs::copy_file(kFormlib / name, root / name);
+    // Two pages.
+    std::ofstream out(script);
+    out << "PutJuncMember KIND int 1\nPutFileMember TITLE 1 text T\n";
+    for (int row = 1; row <= 7; ++row) {
+      out << "StartBlock BL_01\nPutData NAME text R" << row << "\nEndBlock\n";
+    }
+    out.close();
+    if (c.earlierPdf) std::ofstream(root / "r.pdf") << "an earlier PDF";
+    std::ofstream(root / "elsewhere.png") << "an earlier picture";
+    if (c.links[0].first == "page-0002.png") std::ofstream(pages / "page-0001.png") << "page 1";
+    for (const auto& [page, to] : c.links) {
+      if (c.hard) {
+        fs::create_hard_link(root / "r.pdf", pages / page);
+      } else {
+        fs::create_symlink(to, pages / page);
+      }
+    }
+    const std::map<std::string, std::string> before = EntriesUnder(root);
+    const ShellRun run = Shell(Vellform("run " + Quote(root / "spread.TPT") + " --pdf " +
+                                        Quote(root / "r.pdf") + " --png-dir " + Quote(pages) +
+                                        " < " + Quote(script)));
+    EXPECT_EQ(run.status, 2) << run.err;
+    EXPECT_NE(run.err.find("is another output of this run"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find(c.refused), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find(c.other), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("nothing is written over it"), std::string::npos) << run.err;
+    EXPECT_TRUE(EntriesUnder(root) == before);
+  }
+}
+
 // Links under the server's folder that lead to the folder itself, to its parent or to "/"
 // cost an export over an existing file nothing (no folder is walked), and a file beside the
 // server is no file of it.

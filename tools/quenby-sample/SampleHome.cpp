@@ -8,7 +8,7 @@
 
 #include "platform/datamanager/Catalog.h"
 #include "platform/datamanager/ServerFolder.h"
-#include "platform/sys/OpenFailures.h"
+#include "platform/files/OpenFailures.h"
 #include "platform/sys/QuenbyHome.h"
 #include "platform/sys/SystemInfo.h"
 #include "platform/text/ShownPath.h"

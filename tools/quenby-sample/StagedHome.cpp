@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <stdexcept>
 
-#include "platform/sys/FollowLinks.h"
+#include "platform/files/FollowLinks.h"
 #include "platform/sys/QuenbyHome.h"
 #include "platform/sys/SystemInfo.h"
 

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "data/base/JVException.h"
+#include "platform/files/WriteFailures.h"
 #include "platform/sys/StandardOutput.h"
-#include "platform/sys/WriteFailures.h"
 #include "platform/text/ShownPath.h"
 #include "tools/ToolMain.h"
 #include "tools/quenby-sample/SampleHome.h"

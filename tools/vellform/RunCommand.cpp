@@ -18,8 +18,9 @@
 // last line, writes none of them, and changes no output of an earlier run. Every file that
 // could not be written (the PDF, a page's PNG, the data file) is named on stderr with the
 // system's reason. An output that is a file the run reads (the definition, a bitmap it names,
-// the script; the default PDF too) or another output (the PDF named as one of the pages) is
-// refused before anything is written, with exit status 2. What would fail every call is
+// the script; the default PDF too) or another output (the PDF named as one of the pages, a
+// page file already in --png-dir that leads to the PDF, to another page or to the file another
+// page leads to) is refused before anything is written, with exit status 2. What would fail every call is
 // refused once, before the job: a PDF or data file that cannot be written where it is named,
 // the default PDF's folder that cannot be made, a temporary folder the pages cannot wait in
 // (exit status 1), a definition with an error, named with its status and line (exit status
@@ -32,7 +33,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
-#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -42,13 +42,13 @@
 #include "RunScript.h"
 #include "ToolFiles.h"
 #include "formlib/job/ApiText.h"
+#include "platform/files/FollowLinks.h"
+#include "platform/files/HeldOutputs.h"
+#include "platform/files/MadeFolders.h"
+#include "platform/files/RunInputs.h"
 #include "platform/print/CPrnDoc.h"
 #include "platform/print/PrnFontInputs.h"
 #include "platform/print/PrnOutput.h"
-#include "platform/sys/FollowLinks.h"
-#include "platform/sys/HeldOutputs.h"
-#include "platform/sys/MadeFolders.h"
-#include "platform/sys/RunInputs.h"
 #include "platform/sys/StandardOutput.h"
 #include "platform/sys/SystemInfo.h"
 #include "platform/text/ShownPath.h"
@@ -246,19 +246,12 @@ int RunCommand(int argc, char** argv) {
       o.type == 3 || !o.pdf.empty()
           ? std::string()
           : DefaultPdfPath(o.name.empty() ? o.definition : o.name).string();
-  if (RefuseOutputsOverInputs(
-          "vellform", {{"--pdf", o.pdf}, {"the default PDF", defaultPdf}, {"--ini", o.ini}}) != 0) {
+  // The pages are named at print time, each checked now as the named outputs are.
+  const std::vector<ToolOutput> named = {
+      {"--pdf", o.pdf}, {"the default PDF", defaultPdf}, {"--ini", o.ini}};
+  if (RefuseOutputsOverInputs("vellform", named) != 0 ||
+      RefusePagesOverInputs("vellform", {"--png-dir", o.pngDir}, IsPngPageName, named) != 0) {
     return 2;
-  }
-  if (!o.pngDir.empty()) {
-    if (const std::optional<std::filesystem::path> input =
-            RunInputNamedIn(o.pngDir, IsPngPageName)) {
-      std::fprintf(stderr,
-                   "vellform: --png-dir \"%s\" holds %s, a file this run reads; nothing is written "
-                   "over it: choose another folder\n",
-                   ShownPath(o.pngDir).c_str(), ShownPath(input->string()).c_str());
-      return 2;
-    }
   }
   if (RefusePdfAmongPages(o) != 0) return 2;
   CPCCust job;

@@ -10,13 +10,13 @@
 
 #include "formlib/definition/CPCCustFile.h"
 #include "formlib/job/CPCCust.h"
+#include "platform/files/MadeFolders.h"
+#include "platform/files/OpenFailures.h"
+#include "platform/files/ScratchFile.h"
+#include "platform/files/WriteFailures.h"
 #include "platform/print/PrnBitmap.h"
 #include "platform/print/PrnOutput.h"
-#include "platform/sys/MadeFolders.h"
-#include "platform/sys/OpenFailures.h"
-#include "platform/sys/ScratchFile.h"
 #include "platform/sys/SystemInfo.h"
-#include "platform/sys/WriteFailures.h"
 #include "platform/text/ShownPath.h"
 
 int ReportFileFailures() {

@@ -19,13 +19,13 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "platform/sys/AtomicFile.h"
+#include "ScreenMatch.h"
+#include "XServerKey.h"
+#include "platform/files/AtomicFile.h"
 #include "platform/ui/FuncBar.h"
 #include "platform/ui/qt/KdDialogView.h"
 #include "platform/ui/qt/QtDataListDialog.h"
 #include "platform/ui/qt/ScreenGrab.h"
-#include "ScreenMatch.h"
-#include "XServerKey.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Preloaded into a program, it records every regular file the process opens for reading
 // outside the system's own folders (/usr, /etc, /proc, /sys, /dev), and standard input when
 // it is a file, and asks the program's input list (QuenbyRunInputHolds,
-// platform/sys/RunInputs.h) whether it holds each of them, as the file is opened and again
+// platform/files/RunInputs.h) whether it holds each of them, as the file is opened and again
 // when the process ends (a file removed by then, such as a scratch file, counts as held when
 // it was held as it was opened). The report goes to $QUENBY_READS_LOG: one line
 // "read <path>" a file read, followed by "missing" when the list does not hold it, and a last

@@ -12,10 +12,10 @@
 #include <sstream>
 #include <string>
 
+#include "platform/files/WriteFailures.h"
 #include "platform/print/CPrnDoc.h"
 #include "platform/print/CPrnStringElement.h"
 #include "platform/print/PrnOutput.h"
-#include "platform/sys/WriteFailures.h"
 #include "support/Command.h"
 #include "support/TestHome.h"
 #include "support/TextPage.h"

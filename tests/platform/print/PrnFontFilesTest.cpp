@@ -5,11 +5,11 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/files/RunInputs.h"
 #include "platform/print/CPrnDoc.h"
 #include "platform/print/PrnFontInputs.h"
 #include "platform/print/PrnFonts.h"
 #include "platform/print/PrnOutput.h"
-#include "platform/sys/RunInputs.h"
 #include "support/FontCopies.h"
 #include "support/TestHome.h"
 #include "support/TextPage.h"

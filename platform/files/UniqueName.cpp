@@ -1,4 +1,4 @@
-#include "platform/sys/UniqueName.h"
+#include "platform/files/UniqueName.h"
 
 #include <random>
 

@@ -1,4 +1,4 @@
-#include "platform/sys/TempFile.h"
+#include "platform/files/TempFile.h"
 
 #include <fcntl.h>
 #include <stdlib.h>

@@ -1,4 +1,4 @@
-#include "platform/sys/WriteFailures.h"
+#include "platform/files/WriteFailures.h"
 
 #include <cerrno>
 #include <mutex>

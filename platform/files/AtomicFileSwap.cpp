@@ -8,13 +8,14 @@
 #include <cerrno>
 #include <utility>
 
-#include "platform/sys/AtomicFile.h"
+#include "platform/files/AtomicFile.h"
+#include "platform/files/UniqueName.h"
 #include "platform/sys/SystemInfo.h"
-#include "platform/sys/UniqueName.h"
 
 namespace {
 
 std::atomic<AtomicFile::RenameCall> g_renameCall{nullptr};
+std::atomic<AtomicFile::LinkCall> g_linkCall{nullptr};
 std::atomic<unsigned> g_placed{0};
 
 // Answers of renameat2 that say the file system has no such rename, not that this one failed.
@@ -26,6 +27,8 @@ AtomicFile::RenameCall AtomicFile::SetRenameCall(RenameCall rename) {
   return g_renameCall.exchange(rename);
 }
 
+AtomicFile::LinkCall AtomicFile::SetLinkCall(LinkCall link) { return g_linkCall.exchange(link); }
+
 unsigned AtomicFile::PlacedCount() { return g_placed.load(); }
 
 int AtomicFile::CallRename(const std::string& from, const std::string& to, unsigned flags) const {
@@ -34,11 +37,19 @@ int AtomicFile::CallRename(const std::string& from, const std::string& to, unsig
   return renameat2(folder_, from.c_str(), folder_, to.c_str(), flags);
 }
 
+int AtomicFile::CallLink(const std::string& from, const std::string& to) const {
+  if (const LinkCall call = g_linkCall.load()) return call(folder_, from.c_str(), to.c_str());
+  return linkat(folder_, from.c_str(), folder_, to.c_str(), 0);
+}
+
 bool AtomicFile::Swap() {
-  // A target that comes or goes meanwhile is met by the other way on the next round.
+  // A target that comes or goes meanwhile is met by the other way on the next round. Once the
+  // file holds the target's place, a handler of an ending signal finds the earlier file by
+  // its noted name and puts it back, or takes the new file away where there was none.
   for (int attempt = 0; attempt < 100; ++attempt) {
     if (CallRename(temporaryName_, name_, RENAME_EXCHANGE) == 0) {
       swapped_ = Swapped::kExchanged;
+      NotePending(temporaryName_, name_);
       // Unlike a rename, an exchange takes a folder's place too: one that came since the
       // last check gets its name back.
       struct stat earlier {};
@@ -54,6 +65,7 @@ bool AtomicFile::Swap() {
     // No target (or no temporary file, which this rename finds too).
     if (CallRename(temporaryName_, name_, RENAME_NOREPLACE) == 0) {
       swapped_ = Swapped::kNone;
+      NotePending(name_);
       return true;
     }
     if (Unsupported(errno)) return SwapWithoutExchange();
@@ -63,33 +75,72 @@ bool AtomicFile::Swap() {
 }
 
 bool AtomicFile::SwapWithoutExchange() {
-  // A second name for the earlier target keeps it until the file is settled; a file system
-  // without hard links (vfat) cannot keep it.
+  // The earlier target is kept until the file is settled: by a second name where the file
+  // system links one, else moved to that name (FAT, most FUSE file systems link none).
   bool earlier = faccessat(folder_, name_.c_str(), F_OK, AT_SYMLINK_NOFOLLOW) == 0;
-  for (int attempt = 0; earlier && aside_.empty() && attempt < 100; ++attempt) {
-    std::string name = UniqueName(name_, NameMax());
-    if (linkat(folder_, name_.c_str(), folder_, name.c_str(), 0) == 0) {
-      aside_ = std::move(name);
-    } else if (errno != EEXIST) {
-      // Gone meanwhile, or no hard links here.
-      earlier = errno != ENOENT;
-      break;
+  bool link = true;
+  while (earlier && aside_.empty()) {
+    if (KeepAside(link)) break;
+    const int error = errno;
+    if (error == ENOENT) {
+      earlier = false;  // gone meanwhile
+    } else if (link) {
+      link = false;  // no hard links here
+    } else {
+      return Fail(error);
     }
   }
   if (CallRename(temporaryName_, name_, 0) != 0) {
     const int error = errno;
-    if (!aside_.empty()) unlinkat(folder_, aside_.c_str(), 0);
+    if (aside_.empty()) return Fail(error);
+    // The earlier file back in its place: put back over nothing, or a second name dropped.
+    if ((link ? unlinkat(folder_, aside_.c_str(), 0) : CallRename(aside_, name_, 0)) != 0) {
+      return Refuse(error, "it could not take its place (" + GetSystemErrorText(error) +
+                               "), and the earlier file could not be put back from " + aside_ +
+                               ": " + GetSystemErrorText(errno));
+    }
+    ForgetAside();
     aside_.clear();
     return Fail(error);
   }
-  swapped_ = !aside_.empty() ? Swapped::kAside : earlier ? Swapped::kGone : Swapped::kNone;
+  swapped_ = aside_.empty() ? Swapped::kNone : link ? Swapped::kAside : Swapped::kMoved;
+  // Where there was none, an ending takes the new file away; else the earlier file's note
+  // puts it back over the new one.
+  if (aside_.empty()) NotePending(name_);
   return true;
+}
+
+bool AtomicFile::KeepAside(bool link) {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    aside_ = UniqueName(name_, NameMax());
+    // Noted first: once the earlier file has that name, a handler puts it back from there.
+    NoteAside();
+    if (link) {
+      if (CallLink(name_, aside_) == 0) return true;
+    } else if (faccessat(folder_, aside_.c_str(), F_OK, AT_SYMLINK_NOFOLLOW) != 0 &&
+               errno == ENOENT) {
+      // A plain rename would take the place of a file of that name: one was looked for first.
+      if (CallRename(name_, aside_, 0) == 0) return true;
+    } else {
+      errno = EEXIST;
+    }
+    const int error = errno;
+    ForgetAside();
+    aside_.clear();
+    errno = error;
+    if (error != EEXIST) return false;
+  }
+  errno = EEXIST;
+  return false;
 }
 
 void AtomicFile::Settle() {
   // The earlier file goes now: under the temporary name after an exchange, or its second name.
   if (swapped_ == Swapped::kExchanged) unlinkat(folder_, temporaryName_.c_str(), 0);
-  if (swapped_ == Swapped::kAside) unlinkat(folder_, aside_.c_str(), 0);
+  if (swapped_ == Swapped::kAside || swapped_ == Swapped::kMoved) {
+    unlinkat(folder_, aside_.c_str(), 0);
+  }
+  ForgetAside();
   aside_.clear();
   swapped_ = Swapped::kNot;
   ForgetPending();
@@ -108,8 +159,11 @@ bool AtomicFile::PutBack() {
     case Swapped::kExchanged:
       // The file goes back under its temporary name, to be removed with this object; where
       // the exchange back fails, the earlier file is at least put back over it.
-      back = CallRename(temporaryName_, name_, RENAME_EXCHANGE) == 0 ||
-             CallRename(temporaryName_, name_, 0) == 0;
+      if (CallRename(temporaryName_, name_, RENAME_EXCHANGE) == 0) {
+        NotePending(temporaryName_);
+      } else {
+        back = CallRename(temporaryName_, name_, 0) == 0;
+      }
       if (!back) {
         // The earlier file stays under the temporary name rather than be removed with it.
         const int error = errno;
@@ -119,15 +173,16 @@ bool AtomicFile::PutBack() {
       }
       break;
     case Swapped::kAside:
+    case Swapped::kMoved:
       back = CallRename(aside_, name_, 0) == 0;
-      if (back) aside_.clear();
+      if (back) {
+        ForgetAside();
+        aside_.clear();
+      }
       break;
     case Swapped::kNone:
       back = unlinkat(folder_, name_.c_str(), 0) == 0 || errno == ENOENT;
-      break;
-    case Swapped::kGone:
-      errno = ENOTSUP;
-      back = false;
+      if (back) ForgetPending();
       break;
     case Swapped::kNot:
       break;

@@ -1,4 +1,4 @@
-#include "platform/sys/FollowLinks.h"
+#include "platform/files/FollowLinks.h"
 
 #include <sys/stat.h>
 

@@ -1,15 +1,16 @@
-#include "platform/sys/RunInputs.h"
+#include "platform/files/RunInputs.h"
 
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <mutex>
 
-#include "platform/sys/FollowLinks.h"
+#include "platform/files/FollowLinks.h"
 
 namespace fs = std::filesystem;
 
@@ -262,6 +263,33 @@ std::optional<fs::path> RunInputNamedIn(const fs::path& folder,
   }
   close(handle);
   return found;
+}
+
+std::optional<std::pair<fs::path, fs::path>> OutputNamedIn(
+    const fs::path& folder, bool (*accepts)(const std::string& name),
+    const std::vector<fs::path>& outputs) {
+  std::vector<fs::path> names;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    if (accepts(it->path().filename().string())) names.push_back(it->path());
+  }
+  std::sort(names.begin(), names.end());
+  for (const fs::path& name : names) {
+    // A file of one name, no link, is only itself.
+    struct stat st {};
+    if (lstat(name.c_str(), &st) != 0 || (!S_ISLNK(st.st_mode) && st.st_nlink < 2)) continue;
+    std::vector<fs::path> others = outputs;
+    for (const fs::path& other : names) {
+      if (other != name) others.push_back(other);
+    }
+    // The name it leads to, when that is another of those names here: written or not yet.
+    const std::string leads = FollowSymbolicLinks(name).filename().string();
+    if (leads != name.filename() && accepts(leads)) others.push_back(folder / leads);
+    if (std::optional<fs::path> other = OutputOverInput(name, others)) {
+      return std::make_pair(name, *other);
+    }
+  }
+  return std::nullopt;
 }
 
 void ClearRunInputs() {

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/sys/ByteSink.h"
-#include "platform/sys/PendingNames.h"
+#include "platform/files/ByteSink.h"
+#include "platform/files/PendingNames.h"
 
 // Replaces a file safely: the new content goes into a temporary file in the target's folder
 // and takes the target's place in one rename when Commit succeeds. Until then, and on every
@@ -51,6 +51,11 @@ class AtomicFile : public ByteSink {
   // Renames `from` to `to` in the folder with renameat2's flags; tests put a failing one in
   // its place.
   using RenameCall = int (*)(int folder, const char* from, const char* to, unsigned flags);
+  // Gives the file `from` of the folder the second name `to` (linkat); tests put a failing one
+  // in its place.
+  using LinkCall = int (*)(int folder, const char* from, const char* to);
+  // Gives the open file its mode (fchmod); tests put a failing one in its place.
+  using ModeCall = int (*)(int file, mode_t mode);
 
   // Never throws; a failure shows in Error(). kNamed skips the unnamed file (for tests).
   explicit AtomicFile(const std::filesystem::path& target,
@@ -91,6 +96,10 @@ class AtomicFile : public ByteSink {
   static StageHook SetStageHook(StageHook hook);
   // Installs the rename of every later placement (nullptr: renameat2); answers the one before.
   static RenameCall SetRenameCall(RenameCall rename);
+  // Installs the link of every later placement (nullptr: linkat); answers the one before.
+  static LinkCall SetLinkCall(LinkCall link);
+  // Installs the mode call of every later Commit (nullptr: fchmod); answers the one before.
+  static ModeCall SetModeCall(ModeCall mode);
 
   // For a program ending on a signal it caught, after BeginEnding (EndingHold.h): removes the
   // named temporary file of every AtomicFile of the process that has one. Safe in a signal
@@ -121,9 +130,12 @@ class AtomicFile : public ByteSink {
   void Settle();
   bool PutBack();
   // Swap on a file system that cannot exchange two names: the earlier file gets a second name
-  // beside it, where it may.
+  // beside it, or, where the file system links no second name, is moved to one.
   bool SwapWithoutExchange();
+  // Gives the earlier target the name aside_, by a link or a rename; false when it could not.
+  bool KeepAside(bool link);
   int CallRename(const std::string& from, const std::string& to, unsigned flags) const;
+  int CallLink(const std::string& from, const std::string& to) const;
   // False (failed) when the target as it is now may not be replaced.
   bool CheckReplaceable();
   bool Refuse(int error, std::string reason);
@@ -140,17 +152,21 @@ class AtomicFile : public ByteSink {
   // Links the unnamed file in under a new name beside the target.
   bool LinkUnnamed();
   void RemoveTemporary();
-  // Records temporaryName_ where a signal handler finds it; forgets it again.
-  void NotePending();
+  // Records where a signal handler finds it, in place of what was recorded: the file `name`
+  // to remove, or the earlier file there to put back under `back`. Forgets it again.
+  void NotePending(const std::string& name, const std::string& back = {});
   void ForgetPending();
+  // The same for the earlier file's name aside_.
+  void NoteAside();
+  void ForgetAside();
 
   // Where the earlier target is while the file holds its place, before Settle or PutBack.
   enum class Swapped {
     kNot,        // not in its place
     kExchanged,  // under temporaryName_
     kAside,      // also under aside_
+    kMoved,      // only under aside_, moved there by a rename
     kNone,       // there was none
-    kGone,       // replaced for good: neither name could be kept
   };
 
   int error_ = 0;
@@ -165,7 +181,8 @@ class AtomicFile : public ByteSink {
   std::string temporaryName_;               // the temporary file's name there, "" while it has none
   PendingNames::Entry* pending_ = nullptr;  // where NotePending recorded that name
   Swapped swapped_ = Swapped::kNot;
-  std::string aside_;      // the earlier target's second name, for Swapped::kAside
+  std::string aside_;  // the earlier target's second name, for Swapped::kAside and kMoved
+  PendingNames::Entry* asidePending_ = nullptr;  // where NoteAside recorded it
   mode_t mode_ = 0;        // the mode the file gets
   bool replaces_ = false;  // whether a target was there to replace
   std::string buffer_;

@@ -1,4 +1,4 @@
-#include "platform/sys/ScratchFile.h"
+#include "platform/files/ScratchFile.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -7,10 +7,10 @@
 #include <cerrno>
 #include <cstdint>
 
+#include "platform/files/TempFile.h"
+#include "platform/files/WriteFailures.h"
 #include "platform/sys/EndingHold.h"
 #include "platform/sys/SystemInfo.h"
-#include "platform/sys/TempFile.h"
-#include "platform/sys/WriteFailures.h"
 
 namespace {
 

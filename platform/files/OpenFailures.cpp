@@ -1,4 +1,4 @@
-#include "platform/sys/OpenFailures.h"
+#include "platform/files/OpenFailures.h"
 
 #include <cerrno>
 #include <mutex>

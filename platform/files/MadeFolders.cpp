@@ -1,4 +1,4 @@
-#include "platform/sys/MadeFolders.h"
+#include "platform/files/MadeFolders.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

@@ -1,10 +1,10 @@
-#include "platform/sys/HeldOutputs.h"
+#include "platform/files/HeldOutputs.h"
 
 #include <atomic>
 #include <cerrno>
 #include <mutex>
 
-#include "platform/sys/AtomicFile.h"
+#include "platform/files/AtomicFile.h"
 #include "platform/sys/EndingHold.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/sys/ByteSink.h"
+#include "platform/files/ByteSink.h"
 
 // A temporary file in the user's temporary folder that no end of the process leaves behind:
 // it has no name (O_TMPFILE), or, where the file system refuses that, loses its name as soon

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The run's input list: every file the process reads or may read. Each reader names its
@@ -40,6 +41,14 @@ std::optional<std::filesystem::path> OutputOverInput(
 // make their own names inside a folder (the pages of a print).
 std::optional<std::filesystem::path> RunInputNamedIn(const std::filesystem::path& folder,
                                                      bool (*accepts)(const std::string& name));
+
+// A file of the folder whose name the predicate accepts (a page a writer names itself there)
+// that is another output of the run as the writer will meet it: a link or a hard link to one
+// of `outputs`, to another such name of the folder (written already or not), or to the file
+// another of them leads to. Answers that file and the output it is, the first in name order.
+std::optional<std::pair<std::filesystem::path, std::filesystem::path>> OutputNamedIn(
+    const std::filesystem::path& folder, bool (*accepts)(const std::string& name),
+    const std::vector<std::filesystem::path>& outputs);
 
 // Forgets every input (for tests).
 void ClearRunInputs();

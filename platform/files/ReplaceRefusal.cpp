@@ -1,4 +1,4 @@
-#include "platform/sys/ReplaceRefusal.h"
+#include "platform/files/ReplaceRefusal.h"
 
 #include <linux/capability.h>
 #include <sys/syscall.h>
@@ -6,7 +6,7 @@
 
 #include <cerrno>
 
-#include "platform/sys/AtomicFile.h"
+#include "platform/files/AtomicFile.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/sys/AtomicFile.h"
+#include "platform/files/AtomicFile.h"
 
 #include <fcntl.h>
 #include <limits.h>
@@ -11,14 +11,14 @@
 #include <fstream>
 #include <optional>
 
+#include "platform/files/FollowLinks.h"
+#include "platform/files/HeldOutputs.h"
+#include "platform/files/ReplaceRefusal.h"
+#include "platform/files/RunInputs.h"
+#include "platform/files/TempFile.h"
+#include "platform/files/UniqueName.h"
 #include "platform/sys/EndingHold.h"
-#include "platform/sys/FollowLinks.h"
-#include "platform/sys/HeldOutputs.h"
-#include "platform/sys/ReplaceRefusal.h"
-#include "platform/sys/RunInputs.h"
 #include "platform/sys/SystemInfo.h"
-#include "platform/sys/TempFile.h"
-#include "platform/sys/UniqueName.h"
 
 namespace {
 
@@ -40,6 +40,7 @@ mode_t CurrentUmask() {
 
 std::atomic<AtomicFile::FolderSync> g_folderSync{nullptr};
 std::atomic<AtomicFile::StageHook> g_stageHook{nullptr};
+std::atomic<AtomicFile::ModeCall> g_modeCall{nullptr};
 
 }  // namespace
 
@@ -92,6 +93,9 @@ AtomicFile::AtomicFile(const std::filesystem::path& target, Temporary temporary,
 
 AtomicFile::~AtomicFile() {
   if (!committed_) RemoveTemporary();
+  // An earlier file that could not be put back stays under its name; the folder's handle
+  // goes, so no handler may look for it there.
+  ForgetAside();
   if (file_ >= 0) close(file_);
   if (folder_ >= 0) close(folder_);
 }
@@ -114,7 +118,13 @@ bool AtomicFile::Commit() {
   if (error_ != 0 || committed_) return Fail(error_ != 0 ? error_ : EBADF);
   if (!Flush()) return false;
   if (fsync(file_) != 0) return Fail(errno);
-  if (fchmod(file_, mode_) != 0) return Fail(errno);
+  // The file is this process's own new one: on a file system that keeps no modes it takes
+  // the place with the mode that file system gives.
+  const ModeCall giveMode = g_modeCall.load();
+  if ((giveMode != nullptr ? giveMode(file_, mode_) : fchmod(file_, mode_)) != 0 &&
+      !ModeNotKept(errno, geteuid())) {
+    return Fail(errno);
+  }
   if (rule_ == InputRule::kRefuseInputs && HeldOutputs::Holding()) {
     HeldOutputs::Keep(Handover());
     return true;
@@ -171,6 +181,8 @@ AtomicFile::FolderSync AtomicFile::SetFolderSync(FolderSync sync) {
   return g_folderSync.exchange(sync);
 }
 
+AtomicFile::ModeCall AtomicFile::SetModeCall(ModeCall mode) { return g_modeCall.exchange(mode); }
+
 AtomicFile::StageHook AtomicFile::SetStageHook(StageHook hook) {
   return g_stageHook.exchange(hook);
 }
@@ -207,11 +219,23 @@ bool AtomicFile::CheckInput() {
 
 void AtomicFile::RemovePendingTemporaries() { PendingNames::RemoveAll(); }
 
-void AtomicFile::NotePending() { pending_ = PendingNames::Note(folder_, temporaryName_); }
+void AtomicFile::NotePending(const std::string& name, const std::string& back) {
+  // The new note is made before the old one goes, so a handler finds one or the other.
+  PendingNames::Entry* const before = pending_;
+  pending_ = PendingNames::Note(folder_, name, back);
+  PendingNames::Forget(before);
+}
 
 void AtomicFile::ForgetPending() {
   PendingNames::Forget(pending_);
   pending_ = nullptr;
+}
+
+void AtomicFile::NoteAside() { asidePending_ = PendingNames::Note(folder_, aside_, name_); }
+
+void AtomicFile::ForgetAside() {
+  PendingNames::Forget(asidePending_);
+  asidePending_ = nullptr;
 }
 
 int TargetKindError(mode_t mode) {
@@ -248,7 +272,7 @@ bool AtomicFile::OpenNamed() {
     file_ = openat(folder_, name.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
     if (file_ >= 0) {
       temporaryName_ = std::move(name);
-      NotePending();
+      NotePending(temporaryName_);
       return true;
     }
     if (errno != EEXIST) return Fail(errno);
@@ -284,7 +308,7 @@ bool AtomicFile::LinkUnnamed() {
     if (hold.Refused()) return Fail(EINTR);
     if (linkat(AT_FDCWD, self.c_str(), folder_, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
       temporaryName_ = std::move(name);
-      NotePending();
+      NotePending(temporaryName_);
       return true;
     }
     if (errno != EEXIST) return Fail(errno);
