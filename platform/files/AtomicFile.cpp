@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <optional>
 
 #include "platform/files/FollowLinks.h"
@@ -264,13 +265,19 @@ size_t AtomicFile::NameMax() const {
 }
 
 bool AtomicFile::OpenNamed() {
+  return TakeFreshName([this](const std::string& name) {
+    file_ = openat(folder_, name.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
+    return file_ >= 0;
+  });
+}
+
+bool AtomicFile::TakeFreshName(const std::function<bool(const std::string& name)>& make) {
   for (int attempt = 0; attempt < 100; ++attempt) {
     std::string name = UniqueName(name_, NameMax());
-    // The file made and its name noted go together for a signal's ending.
+    // The file made under the name and the name noted go together for a signal's ending.
     const EndingHold hold;
     if (hold.Refused()) return Fail(EINTR);
-    file_ = openat(folder_, name.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
-    if (file_ >= 0) {
+    if (make(name)) {
       temporaryName_ = std::move(name);
       NotePending(temporaryName_);
       return true;
@@ -302,18 +309,9 @@ bool AtomicFile::WriteAll(const char* data, size_t size) {
 
 bool AtomicFile::LinkUnnamed() {
   const std::string self = "/proc/self/fd/" + std::to_string(file_);
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    std::string name = UniqueName(name_, NameMax());
-    const EndingHold hold;
-    if (hold.Refused()) return Fail(EINTR);
-    if (linkat(AT_FDCWD, self.c_str(), folder_, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
-      temporaryName_ = std::move(name);
-      NotePending(temporaryName_);
-      return true;
-    }
-    if (errno != EEXIST) return Fail(errno);
-  }
-  return Fail(EEXIST);
+  return TakeFreshName([&](const std::string& name) {
+    return linkat(AT_FDCWD, self.c_str(), folder_, name.c_str(), AT_SYMLINK_FOLLOW) == 0;
+  });
 }
 
 void AtomicFile::RemoveTemporary() {

@@ -2,6 +2,7 @@
 #include <sys/types.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -151,6 +152,9 @@ class AtomicFile : public ByteSink {
   bool WriteAll(const char* data, size_t size);
   // Links the unnamed file in under a new name beside the target.
   bool LinkUnnamed();
+  // Makes the file under a new unique name beside the target (`make` answers false with errno
+  // EEXIST when the name is taken) and notes that name for an ending.
+  bool TakeFreshName(const std::function<bool(const std::string& name)>& make);
   void RemoveTemporary();
   // Records where a signal handler finds it, in place of what was recorded: the file `name`
   // to remove, or the earlier file there to put back under `back`. Forgets it again.
@@ -183,8 +187,8 @@ class AtomicFile : public ByteSink {
   Swapped swapped_ = Swapped::kNot;
   std::string aside_;  // the earlier target's second name, for Swapped::kAside and kMoved
   PendingNames::Entry* asidePending_ = nullptr;  // where NoteAside recorded it
-  mode_t mode_ = 0;        // the mode the file gets
-  bool replaces_ = false;  // whether a target was there to replace
+  mode_t mode_ = 0;                              // the mode the file gets
+  bool replaces_ = false;                        // whether a target was there to replace
   std::string buffer_;
   bool committed_ = false;
 };
