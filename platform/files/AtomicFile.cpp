@@ -12,6 +12,7 @@
 #include <functional>
 #include <optional>
 
+#include "platform/files/FolderEntries.h"
 #include "platform/files/FollowLinks.h"
 #include "platform/files/HeldOutputs.h"
 #include "platform/files/ReplaceRefusal.h"
@@ -61,12 +62,15 @@ AtomicFile::AtomicFile(const std::filesystem::path& target, Temporary temporary,
     Fail(EISDIR);
     return;
   }
-  // From here on the folder is reached by its handle only.
-  folder_ = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  // From here on the folder is reached by its handle only. It is opened, and the target named,
+  // by the entries their names open: where a folder ignores case and numbers every spelling
+  // apart, only those spellings are the files the run's inputs were named by.
+  folder_ = open(EntryPath(folder).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (folder_ < 0) {
     Fail(errno);
     return;
   }
+  name_ = EntryOpenedBy(folder_, name_);
   if (!CheckInput()) return;
   struct stat st {};
   if (fstatat(folder_, name_.c_str(), &st, 0) == 0) {

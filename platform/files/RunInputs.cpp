@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <mutex>
 
+#include "platform/files/FolderEntries.h"
 #include "platform/files/FollowLinks.h"
 
 namespace fs = std::filesystem;
@@ -55,14 +56,15 @@ InputList& List() {
   return *list;
 }
 
-// Where a name leads as a writer that opens it meets it: its folder and its last name.
+// Where a name leads as a writer that opens it meets it: its folder and its last name, each
+// as the folder on the way holds it.
 struct Place {
   fs::path folder;
   std::string name;
 };
 
 Place PlaceOf(const fs::path& path) {
-  const fs::path file = FollowSymbolicLinks(path);
+  const fs::path file = EntryPath(FollowSymbolicLinks(path));
   fs::path folder = file.parent_path();
   if (folder.empty()) folder = ".";
   return {folder, file.filename().string()};
@@ -137,6 +139,41 @@ std::optional<fs::path> HardLinkInFolder(const struct stat& file) {
   return std::nullopt;
 }
 
+std::string AsciiLower(std::string name) {
+  for (char& c : name) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return name;
+}
+
+// Whether a writer that names its files in lower case, those the predicate accepts, meets a
+// file of this name: by the name itself, or by its own where the folder ignores case.
+bool NamedLikeAccepted(const std::string& name, bool (*accepts)(const std::string& name)) {
+  return accepts(name) || accepts(AsciiLower(name));
+}
+
+// The entries of the open folder such a writer meets, in name order: those the predicate
+// accepts, and those in other case that the folder opens under a name it accepts.
+std::vector<std::string> EntriesMet(int folder, bool (*accepts)(const std::string& name)) {
+  std::vector<std::string> met;
+  const int handle = openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  DIR* entries = handle < 0 ? nullptr : fdopendir(handle);
+  if (entries == nullptr) {
+    if (handle >= 0) close(handle);
+    return met;
+  }
+  while (const dirent* entry = readdir(entries)) {
+    const std::string name = entry->d_name;
+    if (accepts(name) ||
+        (accepts(AsciiLower(name)) && EntryOpenedBy(folder, AsciiLower(name)) == name)) {
+      met.push_back(name);
+    }
+  }
+  closedir(entries);
+  std::sort(met.begin(), met.end());
+  return met;
+}
+
 std::optional<fs::path> ShownInput(const Input* input, const std::string& name) {
   if (input == nullptr) return std::nullopt;
   if (input->kind == Input::kFolder) return input->shown / name;
@@ -166,9 +203,10 @@ void AddRunInputFile(const fs::path& file) {
   }
 }
 
-void AddRunInputFolder(const fs::path& folder) {
+void AddRunInputFolder(const fs::path& named) {
   // Kept by its identity only: a folder of 20,000 files costs what one of none does. Its files
   // are met through it when a writer asks (Covering, HardLinkInFolder).
+  const fs::path folder = EntryPath(named);
   const std::optional<Identity> identity = IdentityOf(folder);
   struct stat st {};
   if (!identity || stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return;
@@ -176,7 +214,7 @@ void AddRunInputFolder(const fs::path& folder) {
   whole.kind = Input::kFolder;
   whole.file = *identity;
   whole.label = folder;
-  whole.shown = folder;
+  whole.shown = named;
   Add(whole);
 }
 
@@ -193,18 +231,29 @@ void AddRunInputDescriptor(int descriptor, const std::string& name) {
   input.shown = length > 0 ? name + " " + std::string(path, static_cast<size_t>(length)) : name;
   input.byDescriptor = true;
   Add(input);
+  // Opened by a spelling of its own on a folder that ignores case (and numbers every spelling
+  // apart): the file is met by its entry's spelling too.
+  if (length <= 0 || path[0] != '/') return;
+  const fs::path opened(std::string(path, static_cast<size_t>(length)));
+  if (IdentityOf(opened) != input.file) return;
+  if (const std::optional<Identity> entry = IdentityOf(EntryPath(opened))) {
+    input.file = *entry;
+    Add(input);
+  }
 }
 
 std::optional<fs::path> RunInputAt(int folder, const std::string& name) {
   struct stat folderStat {};
   if (fstat(folder, &folderStat) != 0) return std::nullopt;
+  // The file the name opens, by the folder's entry for it.
+  const std::string entry = EntryOpenedBy(folder, name);
   std::optional<Identity> file;
   struct stat st {};
-  const bool exists = fstatat(folder, name.c_str(), &st, 0) == 0;
+  const bool exists = fstatat(folder, entry.c_str(), &st, 0) == 0;
   if (exists) file = IdentityOf(st);
   std::lock_guard<std::mutex> lock(List().mutex);
   if (std::optional<fs::path> shown =
-          ShownInput(Covering(file, *IdentityOf(folderStat), name), name)) {
+          ShownInput(Covering(file, *IdentityOf(folderStat), entry), entry)) {
     return shown;
   }
   return exists ? HardLinkInFolder(st) : std::nullopt;
@@ -225,7 +274,10 @@ std::optional<fs::path> OutputOverInput(const fs::path& output,
     const Place at = PlaceOf(other);
     const std::optional<Identity> file = IdentityOf(at.folder / at.name);
     if (target && file && *target == *file) return other;
-    if (at.name == place.name && targetFolder && IdentityOf(at.folder) == targetFolder) {
+    // Two new names that differ only in case are one file where the folder ignores case: such
+    // a pair is refused everywhere, as it could not be kept apart on a USB stick either.
+    if (SameIgnoringCase(at.name, place.name) && targetFolder &&
+        IdentityOf(at.folder) == targetFolder) {
       return other;
     }
   }
@@ -234,7 +286,7 @@ std::optional<fs::path> OutputOverInput(const fs::path& output,
 
 std::optional<fs::path> RunInputNamedIn(const fs::path& folder,
                                         bool (*accepts)(const std::string& name)) {
-  const int handle = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int handle = open(EntryPath(folder).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (handle < 0) return std::nullopt;
   struct stat st {};
   std::optional<fs::path> found;
@@ -253,13 +305,11 @@ std::optional<fs::path> RunInputNamedIn(const fs::path& folder,
     }
   }
   // The files of those names there now, by what they are (a link or a hard link to an input).
-  if (DIR* entries = found ? nullptr : fdopendir(dup(handle))) {
-    while (const dirent* entry = readdir(entries)) {
-      if (!accepts(entry->d_name)) continue;
-      found = RunInputAt(handle, entry->d_name);
+  if (!found) {
+    for (const std::string& name : EntriesMet(handle, accepts)) {
+      found = RunInputAt(handle, name);
       if (found) break;
     }
-    closedir(entries);
   }
   close(handle);
   return found;
@@ -269,11 +319,11 @@ std::optional<std::pair<fs::path, fs::path>> OutputNamedIn(
     const fs::path& folder, bool (*accepts)(const std::string& name),
     const std::vector<fs::path>& outputs) {
   std::vector<fs::path> names;
-  std::error_code ec;
-  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    if (accepts(it->path().filename().string())) names.push_back(it->path());
+  const int handle = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (handle >= 0) {
+    for (const std::string& name : EntriesMet(handle, accepts)) names.push_back(folder / name);
+    close(handle);
   }
-  std::sort(names.begin(), names.end());
   for (const fs::path& name : names) {
     // A file of one name, no link, is only itself.
     struct stat st {};
@@ -284,7 +334,9 @@ std::optional<std::pair<fs::path, fs::path>> OutputNamedIn(
     }
     // The name it leads to, when that is another of those names here: written or not yet.
     const std::string leads = FollowSymbolicLinks(name).filename().string();
-    if (leads != name.filename() && accepts(leads)) others.push_back(folder / leads);
+    if (leads != name.filename() && NamedLikeAccepted(leads, accepts)) {
+      others.push_back(folder / leads);
+    }
     if (std::optional<fs::path> other = OutputOverInput(name, others)) {
       return std::make_pair(name, *other);
     }

@@ -178,7 +178,11 @@ std::string ParseOptions(int argc, char** argv, RunOptions& o) {
 // page's name in that folder): refused on stderr with both named; 2 then, else 0.
 int RefusePdfAmongPages(const RunOptions& o) {
   if (o.pdf.empty() || o.pngDir.empty()) return 0;
-  const std::string name = FollowSymbolicLinks(o.pdf).filename().string();
+  std::string name = FollowSymbolicLinks(o.pdf).filename().string();
+  // A page's name in other case is one with it where the folder ignores case: refused too.
+  for (char& c : name) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
   if (!IsPngPageName(name)) return 0;
   const std::filesystem::path page = std::filesystem::path(o.pngDir) / name;
   if (OutputOverInput(o.pdf, {page}) != page) return 0;
