@@ -102,32 +102,40 @@ int RunCaseless(const Fixture& f, const std::string& command, std::string* err) 
 struct Row {
   const char* name;
   std::string (*command)(const Fixture& f);
+  const char* said;  // what the refusal names: the file the output is, as the folder holds it
 };
 
 void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
 
 const Row kRefused[] = {
     {"TheDefinition",
-     [](const Fixture&) { return Vellform("run spread.TPT --pdf SPREAD.TPT < short.txt"); }},
+     [](const Fixture&) { return Vellform("run spread.TPT --pdf SPREAD.TPT < short.txt"); },
+     "a file this run reads (spread.TPT)"},
     {"ItsBitmap",
-     [](const Fixture&) { return Vellform("run spread.TPT --pdf SAMPLE.BMP < short.txt"); }},
+     [](const Fixture&) { return Vellform("run spread.TPT --pdf SAMPLE.BMP < short.txt"); },
+     "sample.bmp)"},
     {"TheScriptOnStandardInput",
-     [](const Fixture&) { return Vellform("run spread.TPT --pdf SHORT.TXT < short.txt"); }},
+     [](const Fixture&) { return Vellform("run spread.TPT --pdf SHORT.TXT < short.txt"); },
+     "short.txt)"},
     {"TheDefinitionGivenInOtherCase",
-     [](const Fixture&) { return Vellform("run SPREAD.tpt --pdf spread.TPT < short.txt"); }},
+     [](const Fixture&) { return Vellform("run SPREAD.tpt --pdf spread.TPT < short.txt"); },
+     "a file this run reads (SPREAD.tpt)"},
     // Named through its folders in other case too, by an absolute path.
     {"TheDataSet",
      [](const Fixture& f) {
        return Export(f,
                      "SAMPLE_HOUJIN " + Quote(f.home / "SERVER" / "Data" / "sample_houjin.SQLITE"));
-     }},
+     },
+     "data/SAMPLE_HOUJIN.sqlite)"},
     {"AnotherOutputOfTheSheet",
-     [](const Fixture&) { return Vellform("sheet --pdf S.PDF --dpi 20 --png s.pdf"); }},
+     [](const Fixture&) { return Vellform("sheet --pdf S.PDF --dpi 20 --png s.pdf"); },
+     "another output of this run (s.pdf)"},
     {"AnotherOutputOfTheExport",
      [](const Fixture& f) {
        return Export(f,
                      "--forms 1 --print-pdf c/Out.XML --print-forms forms SAMPLE_HOUJIN c/out.xml");
-     }},
+     },
+     "another output of this run (c/"},
 };
 
 class CaselessOutputs : public testing::TestWithParam<Row> {};
@@ -138,6 +146,7 @@ TEST_P(CaselessOutputs, ANameThatOpensAnInputOrAnotherOutputIsRefused) {
   const EntryMap before = Entries(f.root);
   std::string err;
   EXPECT_EQ(RunCaseless(f, GetParam().command(f), &err), 2) << err;
+  EXPECT_NE(err.find(GetParam().said), std::string::npos) << err;
   EXPECT_EQ(Changes(before, Entries(f.root)), "");
 }
 
@@ -146,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, CaselessOutputs, testing::ValuesIn(kRefused),
                            return std::string(info.param.name);
                          });
 
-// An earlier output is no input: the new PDF takes its place, under the name it was given now.
+// An earlier output is no input: the new PDF takes its place, one file of that name.
 TEST(CaselessOutputsEarlier, AnEarlierOutputInOtherCaseIsReplaced) {
   const Fixture f = MakeFixture();
   std::ofstream(f.root / "OUT.PDF") << "an earlier run's PDF";
