@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "app/LeftBehindBox.h"
 #include "app/LinkCommandLine.h"
 #include "app/wizard/DataSetMessages.h"
 #include "app/wizard/JvHjPropSheet.h"
@@ -84,11 +85,14 @@ int CQuenbyApp::InitInstance() {
         LinkResult = 1;
       }
       ReportToCaller();
+      // After the caller has its answer: the box waits for the user.
+      ShowLeftBehindBox(sheet.LeftBehindShown);
     });
   } catch (CJVException& e) {
     e.ShowMessage();
     LinkResult = CutShortResult();
     ReportToCaller();
+    ShowLeftBehindBox({});
     return 1;
   } catch (const std::bad_alloc&) {
     // Out of the sheet (its start or its end): the sheet is gone, and with it what it held.

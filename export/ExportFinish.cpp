@@ -186,5 +186,9 @@ FinishResult CExportRun::FinishSteps(
     result.Text += std::string("\n\n") + kFolderNotSyncedText + "\n" + ShownPath(m_ExportPath) + "\n" +
                    GetSystemErrorText(error);
   }
+  if (const LeftBehindFile left = m_Driver.GetLeftBehind(); !left.hidden.empty()) {
+    result.Text += std::string("\n\n") + kEarlierFileLeftText + "\n" +
+                   ShownPath(left.hidden.string()) + "\n" + GetSystemErrorText(left.error);
+  }
   return result;
 }

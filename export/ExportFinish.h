@@ -38,6 +38,10 @@ inline constexpr char kExportedText[] = "エクスポートは正常に完了し
 // system's reason.
 inline constexpr char kFolderNotSyncedText[] =
     "ただし、保存先フォルダーの同期に失敗したため、停電などの際にファイルが失われるおそれがあります。";
+// Below kExportedText when the earlier file could not be removed once the new one took its
+// place, with the hidden file's path and the system's reason.
+inline constexpr char kEarlierFileLeftText[] =
+    "ただし、元のファイルを削除できなかったため、次の隠しファイルが残っています。手動で削除してください。";
 // The reason shown for a Finish that ran out of memory, with the path and the system's reason.
 inline constexpr char kMemoryRanOutText[] =
     "メモリが不足したため、ファイルの書き込みに失敗しました。";
@@ -51,7 +55,8 @@ enum class FinishOutcome {
   kCancelled,         // the notes were declined
   kExportFailed,      // Text: why the file was refused, the driver's error text, else
                       // kExportFailedText
-  kExported,          // Text: kExportedText, and kFolderNotSyncedText when it applies
+  kExported,          // Text: kExportedText, and kFolderNotSyncedText and
+                      // kEarlierFileLeftText when they apply
 };
 
 struct FinishResult {

@@ -144,6 +144,7 @@ int CJVTagExport::MakeTagData(std::string path) {
   return Traced("MakeTagData()", [&]() -> int {
     const bool reuse = std::exchange(m_ReuseBuild, false);
     m_FolderSyncError = 0;
+    m_LeftBehind = {};
     if (Check(!reuse) != 1) {
       ErrorDescription = kNothingToExport;
       return 0;
@@ -195,6 +196,7 @@ int CJVTagExport::MakeTagData(std::string path) {
       return 0;
     }
     m_FolderSyncError = file.FolderSyncError();
+    m_LeftBehind = file.LeftBehind();
     return 1;
   });
 }

@@ -43,6 +43,9 @@ class CJVTagExport : public CComObject, public ITagExportDriver {
   // After MakeTagData wrote the file: the errno of its folder's sync, 0 when the folder was
   // synced. The file is in place either way, but may not outlast a power cut.
   int GetFolderSyncError() const override { return m_FolderSyncError; }
+  // After MakeTagData wrote the file: the earlier file it could not remove, left beside it
+  // under a hidden name (hidden empty for none). The file is in place either way.
+  LeftBehindFile GetLeftBehind() const override { return m_LeftBehind; }
   // Lets the next MakeTagData run its check on the page data the last CheckTagData built
   // instead of building all forms again. The caller vouches that the client data, its
   // settings and the calculation date are those of that check. MakeTagData uses it up;
@@ -77,4 +80,5 @@ class CJVTagExport : public CComObject, public ITagExportDriver {
   bool m_CheckBuilt = false;                 // the page data is that of the last check
   bool m_ReuseBuild = false;                 // the next MakeTagData keeps it
   int m_FolderSyncError = 0;                 // of the last file written
+  LeftBehindFile m_LeftBehind;               // of the last file written
 };

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "export/ExportSelection.h"
+#include "platform/files/LeftBehind.h"
 
 class CJVData;
 
@@ -24,4 +25,7 @@ class ITagExportDriver {
   // The errno of the folder's sync after the last file written, 0 when it was synced: the
   // file may then not survive a power cut.
   virtual int GetFolderSyncError() const = 0;
+  // The earlier file the last file written could not remove once it took its place (hidden
+  // empty for none): the file is written, and the earlier one left beside it.
+  virtual LeftBehindFile GetLeftBehind() const = 0;
 };

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <cstdlib>
 
+#include "app/LeftBehindBox.h"
 #include "app/samples/SampleDialogs.h"
 #include "app/select/DJV0030.h"
 #include "app/select/DJV0100.h"
@@ -227,7 +228,8 @@ QStringList WriteGallery(const QString& folder) {
               MB_ICONINFORMATION | MB_OKCANCEL, "box-65");
   gallery.Box("エクスポートするファイルを指定してください。", kApplicationTitle, MB_OK, "box-ok");
   gallery.Box("プログラムのエラーが発生しました。", title, MB_ICONSTOP, "box-stop");
-  // Finish's boxes: a path too long for a line, a caller that named no file, a folder not synced.
+  // Finish's boxes: a path too long for a line, a caller that named no file, a folder not
+  // synced, an earlier file left.
   gallery.Box(std::string(kExportFailedText) + "\n/nonexistent/" + std::string(146, 'a') +
                   ".xml\nNo such file or directory",
               kApplicationTitle, MB_OK | MB_ICONEXCLAMATION, "box-write-failed-long-path");
@@ -235,5 +237,12 @@ QStringList WriteGallery(const QString& folder) {
   gallery.Box(std::string(kExportedText) + "\n\n" + kFolderNotSyncedText +
                   "\n/home/user/export/SAMPLE_HOUJIN.xml\nInput/output error",
               kExportedCaption, MB_OK | MB_ICONINFORMATION, "box-exported-folder-not-synced");
+  gallery.Box(std::string(kExportedText) + "\n\n" + kEarlierFileLeftText +
+                  "\n/home/user/export/.SAMPLE_HOUJIN.xml.Ab12Cd34\nInput/output error",
+              kExportedCaption, MB_OK | MB_ICONINFORMATION, "box-exported-earlier-file-left");
+  // The wizard's end: the earlier files its other writes left (the registry's).
+  gallery.Box(std::string(kFilesLeftText) +
+                  "\n/home/user/.local/share/quenby/registry/.user.reg.Ab12Cd34\nInput/output error",
+              kApplicationTitle, MB_OK | MB_ICONEXCLAMATION, "box-files-left");
   return gallery.Result();
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -53,6 +54,9 @@ class CJvHjPropSheet : public CPropertySheet, public CComObject {
 
   int LaunchMode = 0;
   int ExportResult = 0;
+  // The earlier file left beside the export file that Finish's box named, not to be named
+  // again as the program ends.
+  std::filesystem::path LeftBehindShown;
   CPageIntro PageIntro;
   CPageKomonsaki PageKomonsaki;
   CPageJouken PageJouken;

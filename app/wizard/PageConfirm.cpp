@@ -93,6 +93,8 @@ int CPageConfirm::OnWizardFinish() {
     case FinishOutcome::kExported:
       if (sheet.LaunchMode == 1) {
         ShowMessageBox(result.Text, kExportedCaption, MB_OK | MB_ICONINFORMATION);
+        // The box named the earlier file left beside the export file: the end names the rest.
+        sheet.LeftBehindShown = sheet.GetTagExport()->GetLeftBehind().hidden;
       }
       return CJvHjPage::OnWizardFinish();
   }

@@ -56,7 +56,8 @@ AtomicFile::AtomicFile(const std::filesystem::path& target, Temporary temporary,
     return;
   }
   name_ = file.filename().string();
-  std::filesystem::path folder = file.parent_path();
+  folderPath_ = file.parent_path();
+  std::filesystem::path folder = folderPath_;
   if (folder.empty()) folder = ".";
   if (name_.empty()) {
     Fail(EISDIR);
@@ -143,6 +144,7 @@ std::unique_ptr<AtomicFile> AtomicFile::Handover() {
   held->target_ = target_;
   held->mode_ = mode_;
   held->replaces_ = replaces_;
+  held->folderPath_ = folderPath_;
   std::swap(held->folder_, folder_);
   std::swap(held->file_, file_);
   std::swap(held->name_, name_);

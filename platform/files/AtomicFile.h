@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/files/ByteSink.h"
+#include "platform/files/LeftBehind.h"
 #include "platform/files/PendingNames.h"
 
 // Replaces a file safely: the new content goes into a temporary file in the target's folder
@@ -57,6 +58,9 @@ class AtomicFile : public ByteSink {
   using LinkCall = int (*)(int folder, const char* from, const char* to);
   // Gives the open file its mode (fchmod); tests put a failing one in its place.
   using ModeCall = int (*)(int file, mode_t mode);
+  // Removes the earlier file `name` of the folder once the file took its place (unlinkat);
+  // tests put a failing one in its place.
+  using RemoveCall = int (*)(int folder, const char* name);
 
   // Never throws; a failure shows in Error(). kNamed skips the unnamed file (for tests).
   explicit AtomicFile(const std::filesystem::path& target,
@@ -90,6 +94,10 @@ class AtomicFile : public ByteSink {
   // The errno of the folder's sync after the rename, 0 when it was synced (or not yet tried):
   // the new file may then not survive a power cut.
   int FolderSyncError() const { return folderSyncError_; }
+  // The earlier file that could not be removed once the file took its place (hidden empty
+  // when there was none, or it was removed): the file is written, and the earlier one is
+  // left beside it under a hidden name. Noted for the program too (LeftBehind.h).
+  const LeftBehindFile& LeftBehind() const { return leftBehind_; }
 
   // Installs the folder sync of every later Commit (nullptr: fsync); answers the one before.
   static FolderSync SetFolderSync(FolderSync sync);
@@ -101,6 +109,9 @@ class AtomicFile : public ByteSink {
   static LinkCall SetLinkCall(LinkCall link);
   // Installs the mode call of every later Commit (nullptr: fchmod); answers the one before.
   static ModeCall SetModeCall(ModeCall mode);
+  // Installs the removal of the earlier file of every later placement (nullptr: unlinkat);
+  // answers the one before.
+  static RemoveCall SetRemoveCall(RemoveCall remove);
 
   // For a program ending on a signal it caught, after BeginEnding (EndingHold.h): removes the
   // named temporary file of every AtomicFile of the process that has one. Safe in a signal
@@ -130,6 +141,9 @@ class AtomicFile : public ByteSink {
   bool Swap();
   void Settle();
   bool PutBack();
+  // Keeps the earlier file `name` of the folder that Settle could not remove, for
+  // LeftBehind() and the program.
+  void NoteLeft(const std::string& name, int error);
   // Swap on a file system that cannot exchange two names: the earlier file gets a second name
   // beside it, or, where the file system links no second name, is moved to one.
   bool SwapWithoutExchange();
@@ -137,6 +151,7 @@ class AtomicFile : public ByteSink {
   bool KeepAside(bool link);
   int CallRename(const std::string& from, const std::string& to, unsigned flags) const;
   int CallLink(const std::string& from, const std::string& to) const;
+  int CallRemove(const std::string& name) const;
   // False (failed) when the target as it is now may not be replaced.
   bool CheckReplaceable();
   bool Refuse(int error, std::string reason);
@@ -178,7 +193,10 @@ class AtomicFile : public ByteSink {
   InputRule rule_ = InputRule::kRefuseInputs;
   std::filesystem::path input_;  // the input the target was found to be
   int folderSyncError_ = 0;
+  LeftBehindFile leftBehind_;
   int folder_ = -1;                         // the folder the file goes into
+  std::filesystem::path folderPath_;        // its path, the target's links followed ("" for
+                                            // the current folder)
   int file_ = -1;                           // the temporary file
   std::string name_;                        // the target's name in that folder
   std::filesystem::path target_;            // the target as named, for the hooks

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <new>
 #include <utility>
 
 #include "platform/files/AtomicFile.h"
@@ -16,6 +17,7 @@ namespace {
 
 std::atomic<AtomicFile::RenameCall> g_renameCall{nullptr};
 std::atomic<AtomicFile::LinkCall> g_linkCall{nullptr};
+std::atomic<AtomicFile::RemoveCall> g_removeCall{nullptr};
 std::atomic<unsigned> g_placed{0};
 
 // Answers of renameat2 that say the file system has no such rename, not that this one failed.
@@ -29,6 +31,10 @@ AtomicFile::RenameCall AtomicFile::SetRenameCall(RenameCall rename) {
 
 AtomicFile::LinkCall AtomicFile::SetLinkCall(LinkCall link) { return g_linkCall.exchange(link); }
 
+AtomicFile::RemoveCall AtomicFile::SetRemoveCall(RemoveCall remove) {
+  return g_removeCall.exchange(remove);
+}
+
 unsigned AtomicFile::PlacedCount() { return g_placed.load(); }
 
 int AtomicFile::CallRename(const std::string& from, const std::string& to, unsigned flags) const {
@@ -40,6 +46,11 @@ int AtomicFile::CallRename(const std::string& from, const std::string& to, unsig
 int AtomicFile::CallLink(const std::string& from, const std::string& to) const {
   if (const LinkCall call = g_linkCall.load()) return call(folder_, from.c_str(), to.c_str());
   return linkat(folder_, from.c_str(), folder_, to.c_str(), 0);
+}
+
+int AtomicFile::CallRemove(const std::string& name) const {
+  if (const RemoveCall call = g_removeCall.load()) return call(folder_, name.c_str());
+  return unlinkat(folder_, name.c_str(), 0);
 }
 
 bool AtomicFile::Swap() {
@@ -136,9 +147,14 @@ bool AtomicFile::KeepAside(bool link) {
 
 void AtomicFile::Settle() {
   // The earlier file goes now: under the temporary name after an exchange, or its second name.
-  if (swapped_ == Swapped::kExchanged) unlinkat(folder_, temporaryName_.c_str(), 0);
-  if (swapped_ == Swapped::kAside || swapped_ == Swapped::kMoved) {
-    unlinkat(folder_, aside_.c_str(), 0);
+  // One that cannot be removed stays there, a hidden full copy: the file is placed all the
+  // same, and the earlier one is named once nothing of the placing is left to undo.
+  std::string earlier;
+  if (swapped_ == Swapped::kExchanged) earlier = std::move(temporaryName_);
+  if (swapped_ == Swapped::kAside || swapped_ == Swapped::kMoved) earlier = std::move(aside_);
+  int removeError = 0;
+  if (!earlier.empty() && CallRemove(earlier) != 0 && errno != ENOENT) {
+    removeError = errno != 0 ? errno : EIO;
   }
   ForgetAside();
   aside_.clear();
@@ -150,6 +166,16 @@ void AtomicFile::Settle() {
   if (rule_ == InputRule::kRefuseInputs) g_placed.fetch_add(1);
   close(file_);
   file_ = -1;
+  if (removeError != 0) NoteLeft(earlier, removeError);
+}
+
+void AtomicFile::NoteLeft(const std::string& name, int error) {
+  try {
+    leftBehind_ = {target_, folderPath_ / name, error};
+    NoteLeftBehind(leftBehind_);
+  } catch (const std::bad_alloc&) {
+    // Memory that ran out costs only the warning: the file is in its place.
+  }
 }
 
 bool AtomicFile::PutBack() {

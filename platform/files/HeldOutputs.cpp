@@ -80,5 +80,7 @@ std::vector<HeldOutputs::Placed> HeldOutputs::Place(const Steps& steps) {
   // What an earlier run left beside them goes only once all of them are in place.
   if (steps.alongside) steps.alongside();
   for (std::size_t i = 0; i < files.size(); ++i) placed[i].folderSyncError = files[i]->SyncFolder();
+  // The earlier files that could not be removed, once nothing of the placing waits any more.
+  for (std::size_t i = 0; i < files.size(); ++i) placed[i].leftBehind = files[i]->LeftBehind();
   return placed;
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/files/LeftBehind.h"
+
 class AtomicFile;
 
 // The outputs of a run that take their places together. While a HeldOutputs lives, every
@@ -20,6 +22,9 @@ class HeldOutputs {
     int error = 0;
     std::string errorText;    // the reason, for a message (the input it now is, or the system's)
     int folderSyncError = 0;  // the folder's sync after the rename failed: warn
+    // The earlier file that could not be removed once this one took its place (hidden empty
+    // for none): it is left beside it, under a hidden name: warn.
+    LeftBehindFile leftBehind;
   };
 
   // What the run does while its outputs take their places, under the same hold of the
@@ -44,7 +49,8 @@ class HeldOutputs {
   // refuse its rename; when one of them fails there, or the run's words cannot be said, none
   // is placed. When a rename still fails, the outputs placed before it are put back, the
   // earlier files in their places: the run then changes no output. A folder that cannot be
-  // synced once all are placed does not undo them (Placed::folderSyncError). The ending signals
+  // synced once all are placed does not undo them (Placed::folderSyncError), nor does an
+  // earlier file that cannot be removed then (Placed::leftBehind). The ending signals
   // wait from the first step to the last folder sync: a signal that comes meanwhile ends the run
   // once every output is placed, or once none is and no temporary file is left. Answers each
   // output's outcome.

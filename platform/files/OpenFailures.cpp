@@ -1,8 +1,8 @@
 #include "platform/files/OpenFailures.h"
 
 #include <cerrno>
-#include <mutex>
 
+#include "platform/files/KeptList.h"
 #include "platform/sys/SystemInfo.h"
 #include "platform/text/ShownPath.h"
 
@@ -11,23 +11,15 @@ namespace {
 // A program that never asks keeps only the first of them.
 constexpr std::size_t kMaxOpenFailures = 100;
 
-std::mutex g_mutex;
-std::vector<OpenFailure> g_failures;
+KeptList<OpenFailure, kMaxOpenFailures> g_failures;
 
 }  // namespace
 
 void NoteOpenFailure(const std::filesystem::path& path, int error) {
-  std::lock_guard<std::mutex> lock(g_mutex);
-  if (g_failures.size() >= kMaxOpenFailures) return;
-  g_failures.push_back({path, GetSystemErrorText(error != 0 ? error : EIO)});
+  g_failures.Note({path, GetSystemErrorText(error != 0 ? error : EIO)});
 }
 
-std::vector<OpenFailure> TakeOpenFailures() {
-  std::lock_guard<std::mutex> lock(g_mutex);
-  std::vector<OpenFailure> taken;
-  taken.swap(g_failures);
-  return taken;
-}
+std::vector<OpenFailure> TakeOpenFailures() { return g_failures.Take(); }
 
 std::string TakeOpenFailuresText() {
   std::string text;

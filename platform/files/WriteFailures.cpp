@@ -1,19 +1,14 @@
 #include "platform/files/WriteFailures.h"
 
 #include <cerrno>
-#include <mutex>
 
+#include "platform/files/KeptList.h"
 #include "platform/sys/SystemInfo.h"
 
 namespace {
 
-struct Failures {
-  std::mutex mutex;
-  std::vector<WriteFailure> list;
-};
-
-Failures& Kept() {
-  static Failures failures;
+KeptList<WriteFailure, kMaxWriteFailures>& Kept() {
+  static KeptList<WriteFailure, kMaxWriteFailures> failures;
   return failures;
 }
 
@@ -25,14 +20,7 @@ void NoteWriteFailure(const std::filesystem::path& path, int error) {
 }
 
 void NoteWriteFailure(const std::filesystem::path& path, const std::string& reason) {
-  std::lock_guard<std::mutex> lock(Kept().mutex);
-  if (Kept().list.size() >= kMaxWriteFailures) return;
-  Kept().list.push_back({path, reason.empty() ? GetSystemErrorText(EIO) : reason});
+  Kept().Note({path, reason.empty() ? GetSystemErrorText(EIO) : reason});
 }
 
-std::vector<WriteFailure> TakeWriteFailures() {
-  std::lock_guard<std::mutex> lock(Kept().mutex);
-  std::vector<WriteFailure> taken;
-  taken.swap(Kept().list);
-  return taken;
-}
+std::vector<WriteFailure> TakeWriteFailures() { return Kept().Take(); }

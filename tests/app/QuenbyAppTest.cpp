@@ -4,7 +4,9 @@
 
 #include <stdexcept>
 
+#include "app/LeftBehindBox.h"
 #include "app/wizard/JvHjPropSheet.h"
+#include "platform/files/LeftBehind.h"
 #include "platform/registry/RegistryStore.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/WindowHost.h"
@@ -114,6 +116,25 @@ TEST(QuenbyApp, LinkRunShowsTheImportWizardWithTheCallersPath) {
   EXPECT_EQ(mode, 2);
   EXPECT_EQ(path, "/tmp/a,b.xml");
   EXPECT_EQ(pages, (std::vector<int>{129, 130, 131, 133}));
+}
+
+// The earlier files left beside the files the run wrote (a registry rewrite's, the export
+// file's) are named in one box as the wizard ends, all but the one Finish's box named.
+TEST(QuenbyApp, EarlierFilesLeftAreNamedAsTheWizardEnds) {
+  AppRun run("");
+  TakeLeftBehind();
+  run.host.sheetScripts.push_back([&](CPropertySheet& sheet) {
+    NoteLeftBehind({"/home/u/registry/user.reg", "/home/u/registry/.user.reg.Ab12Cd34", EIO});
+    NoteLeftBehind({"/out/a.xml", "/out/.a.xml.Xy12Zw34", EIO});
+    static_cast<CJvHjPropSheet&>(sheet).LeftBehindShown = "/out/.a.xml.Xy12Zw34";
+    return ID_WIZFINISH;
+  });
+  EXPECT_EQ(run.app.InitInstance(), 0);
+  ASSERT_EQ(run.boxes.boxes.size(), 1u);
+  EXPECT_EQ(run.boxes.boxes[0].text, std::string(kFilesLeftText) +
+                                         "\n/home/u/registry/.user.reg.Ab12Cd34\n"
+                                         "Input/output error");
+  EXPECT_TRUE(TakeLeftBehind().empty());
 }
 
 struct FailureCase {

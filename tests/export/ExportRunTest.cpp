@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <vector>
+
 #include "data/client/JVKanyosaki.h"
 #include "export/ExportFinish.h"
 #include "export/JVTagExport.h"
@@ -9,6 +12,7 @@
 #include "platform/ui/MessageBox.h"
 #include "schedules/ScheduleDataSet.h"
 #include "support/FailingFolderSync.h"
+#include "support/FailingRemoval.h"
 #include "support/FileBytes.h"
 #include "support/TestHome.h"
 
@@ -91,6 +95,24 @@ TEST_F(ExportRun, AFolderThatCannotBeSyncedIsSaidBelowTheSuccess) {
   EXPECT_EQ(exported.Text, std::string(kExportedText) + "\n\n" + kFolderNotSyncedText + "\n" +
                                target_.string() + "\nInput/output error");
   EXPECT_TRUE(std::filesystem::exists(target_));
+}
+
+// The file is in place, so the run is a success; the earlier file that could not be removed
+// is named below it, where it is left, with the system's reason.
+TEST_F(ExportRun, AnEarlierFileThatCannotBeRemovedIsSaidBelowTheSuccess) {
+  std::ofstream(target_) << "old";
+  const FailingRemoval failing;
+  const FinishResult exported = Finish(true);
+  EXPECT_EQ(exported.Outcome, FinishOutcome::kExported);
+  std::vector<std::filesystem::path> hidden;
+  for (const auto& entry : std::filesystem::directory_iterator(target_.parent_path())) {
+    if (entry.path().filename().string().starts_with(".export.xml.")) hidden.push_back(entry);
+  }
+  ASSERT_EQ(hidden.size(), 1u);
+  EXPECT_EQ(FileBytes(hidden[0]), "old");
+  EXPECT_EQ(exported.Text, std::string(kExportedText) + "\n\n" + kEarlierFileLeftText + "\n" +
+                               hidden[0].string() + "\nInput/output error");
+  EXPECT_EQ(FileBytes(target_).rfind("<?xml", 0), 0u);
 }
 
 std::filesystem::path g_folder, g_dataFolder;

@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iomanip>
 #include <map>
 #include <sstream>
 #include <string>
@@ -60,6 +61,11 @@ struct Placing {
   // does is done right there, and the process ends. 0 for none.
   int endAt = 0;
   int modeError = 0;  // what the file's chmod answers; 0: the system's own answer
+  // What the removal of each earlier file answers, once its output took its place; 0: the
+  // system's own answer. ENOENT: it was gone meanwhile.
+  int removeError = 0;
+  // Where the child writes each file Place says was left: target, hidden file and errno.
+  fs::path report;
   AtomicFile::Temporary temporary = AtomicFile::Temporary::kUnnamed;
   uid_t user = 0;  // another user to place them as; 0 for the test's own
   gid_t group = 0;
@@ -127,6 +133,15 @@ int LinkOrNot(int folder, const char* from, const char* to) {
   return linkat(folder, from, folder, to, 0);
 }
 
+int RemoveOrNot(int folder, const char* name) {
+  if (g_placing.removeError == ENOENT) unlinkat(folder, name, 0);
+  if (g_placing.removeError != 0) {
+    errno = g_placing.removeError;
+    return -1;
+  }
+  return unlinkat(folder, name, 0);
+}
+
 int ModeOrNot(int file, mode_t mode) {
   if (g_placing.modeError != 0) {
     errno = g_placing.modeError;
@@ -152,6 +167,7 @@ int PlaceInChild(const fs::path& folder, const Placing& placing) {
     AtomicFile::SetRenameCall(&FailingRename);
     AtomicFile::SetLinkCall(&LinkOrNot);
     AtomicFile::SetModeCall(&ModeOrNot);
+    AtomicFile::SetRemoveCall(&RemoveOrNot);
     HeldOutputs held;
     for (const char* name : kOutputs) {
       // Dropped before the child ends, as a failed run drops it: its named file goes.
@@ -164,9 +180,17 @@ int PlaceInChild(const fs::path& folder, const Placing& placing) {
     HeldOutputs::Steps steps;
     steps.say = [said = placing.said] { return said; };
     steps.alongside = [&folder] { fs::remove(folder / kStale); };
+    std::ofstream report;
+    if (!placing.report.empty()) report.open(placing.report);
     for (const HeldOutputs::Placed& placed : held.Place(steps)) {
       if (placed.error != 0) _exit(1);
+      const LeftBehindFile& left = placed.leftBehind;
+      if (!left.hidden.empty()) {
+        report << std::quoted(left.target.string()) << ' ' << std::quoted(left.hidden.string())
+               << ' ' << left.error << '\n';
+      }
     }
+    report.close();
     _exit(0);
   }
   int status = 0;
@@ -354,6 +378,43 @@ TEST_F(HeldOutputsTest, AModeTheFileSystemDoesNotKeepPlacesTheOutputs) {
       ASSERT_TRUE(WIFEXITED(status));
       EXPECT_EQ(WEXITSTATUS(status), c.status);
       EXPECT_TRUE(FolderBytes(folder_) == (c.status == 0 ? new_ : old_));
+    }
+}
+
+// Once an output took its place, its earlier file is removed; where that fails (a failing
+// disk answers EIO), the earlier file stays beside it under its hidden name: the outputs are
+// new all the same and the run succeeds, and Place names each file left with the reason, on
+// every file system. An earlier file that was gone meanwhile (ENOENT) is no failure.
+TEST_F(HeldOutputsTest, AnEarlierFileThatCannotBeRemovedIsLeftAndNamed) {
+  for (const FileSystem& system : kFileSystems)
+    for (const int error : {EIO, ENOENT}) {
+      SCOPED_TRACE(std::string("removal fails with ") + strerrorname_np(error) + ", " +
+                   system.name);
+      SetUp();
+      const fs::path report = folder_.parent_path() / "left.txt";
+      const int status = PlaceInChild(folder_, {.exchange = system.exchange,
+                                                .links = system.links,
+                                                .removeError = error,
+                                                .report = report,
+                                                .temporary = system.temporary});
+      ASSERT_TRUE(WIFEXITED(status));
+      EXPECT_EQ(WEXITSTATUS(status), 0);
+      std::map<std::string, std::string> expected = new_;
+      std::ifstream in(report);
+      std::string target, hidden;
+      int said = 0;
+      int left = 0;
+      while (in >> std::quoted(target) >> std::quoted(hidden) >> said) {
+        ++left;
+        EXPECT_EQ(said, EIO);
+        EXPECT_EQ(fs::path(hidden).parent_path(), folder_);
+        EXPECT_TRUE(fs::path(hidden).filename().string().starts_with(
+            "." + fs::path(target).filename().string() + "."))
+            << hidden << " beside " << target;
+        expected[fs::path(hidden).filename().string()] = "old";
+      }
+      EXPECT_EQ(left, error == EIO ? 3 : 0);
+      EXPECT_TRUE(FolderBytes(folder_) == expected) << "an output not new, or a file not named";
     }
 }
 

@@ -447,6 +447,75 @@ TEST(SampleHomeWithoutModes, AFileSystemThatKeepsNoModesTakesTheHome) {
   }
 }
 
+// The shell words that run a command on a failing disk that cannot remove a hidden file,
+// such as the earlier file an output took the place of.
+std::string WithHiddenFilesStaying() {
+  return "ASAN_OPTIONS=\"$ASAN_OPTIONS:verify_asan_link_order=0\" LD_PRELOAD=" QUENBY_HIDDEN_FILES_STAY
+         "; export ASAN_OPTIONS LD_PRELOAD;";
+}
+
+// The hidden files of a folder.
+std::vector<fs::path> HiddenFiles(const fs::path& folder) {
+  std::vector<fs::path> hidden;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    if (entry.path().filename().string().starts_with(".")) hidden.push_back(entry.path());
+  }
+  return hidden;
+}
+
+// The warning that names the earlier file of `target` left as `hidden`, the disk's reason
+// with it.
+void ExpectLeftNamed(const std::string& err, const fs::path& target, const fs::path& hidden) {
+  EXPECT_NE(err.find("warning: " + target.string() +
+                     " is written, but the earlier file could not be removed from beside it: " +
+                     hidden.string() + " is left there (Input/output error); remove it by hand\n"),
+            std::string::npos)
+      << err;
+}
+
+// Once the output took its place, the earlier file cannot be removed (a failing disk): the
+// output counts as written all the same, and standard error names the hidden file left
+// beside it with the reason, for the user to remove.
+TEST_P(FileWriters, AnEarlierFileThatCannotBeRemovedIsNamed) {
+  Put(target_, "old");
+  const WriterRun run = RunWriter(GetParam(), target_, WithHiddenFilesStaying());
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(FileBytes(target_).starts_with(GetParam().magic));
+  const std::vector<fs::path> hidden = HiddenFiles(target_.parent_path());
+  ASSERT_EQ(hidden.size(), 1u) << run.err;
+  EXPECT_EQ(FileBytes(hidden[0]), "old");
+  ExpectLeftNamed(run.err, target_, hidden[0]);
+}
+
+// The export file and the PDF over earlier files, whose removal fails: both new, and each
+// hidden file left is named.
+TEST(ExportOverEarlierFiles, EachEarlierFileThatCannotBeRemovedIsNamed) {
+  const fs::path folder = FreshTestHome() / "out";
+  fs::create_directories(folder);
+  const fs::path xml = folder / "x.xml";
+  const fs::path pdf = folder / "x.pdf";
+  Put(xml, "old");
+  Put(pdf, "old");
+  const fs::path err = FreshTestHome() / "err.txt";
+  const int status = std::system(
+      ("exec 2>/dev/null; " + WithHiddenFilesStaying() + " timeout -s KILL 120 " +
+       Quote(BuiltTool("quenby-export")) + " --home " + Quote(ExportHome()) +
+       " --forms 1 --print-pdf " + Quote(pdf) + " --print-forms " + Quote(FormsFolder()) +
+       " SAMPLE_HOUJIN " + Quote(xml) + " >/dev/null 2>" + Quote(err))
+          .c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << FileBytes(err);
+  EXPECT_TRUE(FileBytes(xml).starts_with("<?xml"));
+  EXPECT_TRUE(FileBytes(pdf).starts_with("%PDF-"));
+  const std::vector<fs::path> hidden = HiddenFiles(folder);
+  ASSERT_EQ(hidden.size(), 2u) << FileBytes(err);
+  for (const fs::path& left : hidden) {
+    EXPECT_EQ(FileBytes(left), "old");
+    ExpectLeftNamed(FileBytes(err), left.filename().string().starts_with(".x.xml.") ? xml : pdf,
+                    left);
+  }
+}
+
 // Every file of a folder with its bytes.
 std::map<std::string, std::string> FolderBytes(const fs::path& folder) {
   std::map<std::string, std::string> files;

@@ -81,7 +81,9 @@ constexpr char kUsage[] =
     "the forms folder and the forms installed beside this program, the font configuration,\n"
     "the password file on standard input) or the other output, or a data set locked by its\n"
     "password without the right password. When the files are written but a folder cannot be\n"
-    "synced, a warning goes to standard error and the status is still 0.\n";
+    "synced, or an earlier file they replaced cannot be removed from beside them (it is\n"
+    "left there under a hidden name), a warning goes to standard error naming it, and the\n"
+    "status is still 0.\n";
 
 std::filesystem::path FormsFolder(const ExportOptions& options) {
   return options.printForms.empty() ? InstalledFormsFolder()

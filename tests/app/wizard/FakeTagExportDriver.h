@@ -32,6 +32,7 @@ class FakeTagExportDriver : public ITagExportDriver {
   void ReuseCheckedBuild() override {}
   std::string GetErrorDescription() const override { return error; }
   int GetFolderSyncError() const override { return folderSyncError; }
+  LeftBehindFile GetLeftBehind() const override { return leftBehind; }
 
   std::vector<std::string> calls;
   ExportSelection selection;
@@ -39,6 +40,7 @@ class FakeTagExportDriver : public ITagExportDriver {
   int exportAnswer = 0;
   std::string error;
   int folderSyncError = 0;
+  LeftBehindFile leftBehind;
   // Run inside the check and the export, such as to throw the program's exception.
   std::function<void()> onCheck;
   std::function<void()> onExport;

@@ -111,6 +111,7 @@ TEST_F(ConfirmPage, FinishInEachOutcome) {
     int exportResult;
     int folderSyncError = 0;         // the driver's, after a file written
     const char* linkPath = nullptr;  // the caller's path when not the usual one
+    const char* leftBehind = nullptr;  // the earlier file the driver left (EIO), if any
   };
   const std::string noData =
       "・十六(一)は、データが存在しないためエクスポートされません。\n"
@@ -189,6 +190,25 @@ TEST_F(ConfirmPage, FinishInEachOutcome) {
        EIO},
       {"exported for a caller to a folder that was not synced", 2, 1, true, IDOK, 1, "", {},
        true, 1, EIO},
+      // The file is written, but its earlier file is left beside it: the box names it below;
+      // for a caller, the program's end does (QuenbyApp).
+      {"exported by hand over an earlier file that could not be removed",
+       1,
+       1,
+       true,
+       IDOK,
+       1,
+       "",
+       {"エクスポートは正常に完了しました。\n\n"
+        "ただし、元のファイルを削除できなかったため、次の隠しファイルが残っています。手動で削除して"
+        "ください。\n/out/.a.xml.Ab12Cd34\nInput/output error"},
+       true,
+       1,
+       0,
+       nullptr,
+       "/out/.a.xml.Ab12Cd34"},
+      {"exported for a caller over an earlier file that could not be removed", 2, 1, true, IDOK,
+       1, "", {}, true, 1, 0, nullptr, "/tmp/.linked.xml.Ab12Cd34"},
       // The driver's reason for an empty path names no file and means nothing to the user.
       {"the caller named no file",
        2,
@@ -216,6 +236,8 @@ TEST_F(ConfirmPage, FinishInEachOutcome) {
     driver->exportAnswer = c.exported;
     driver->error = c.error;
     driver->folderSyncError = c.folderSyncError;
+    driver->leftBehind = {};
+    if (c.leftBehind != nullptr) driver->leftBehind = {"/out/a.xml", c.leftBehind, EIO};
     if (c.linkPath != nullptr) sheet->ExportPath = c.linkPath;
     boxes.answers.push_back(c.notesAnswer);
     sheet->PressFinish();
@@ -223,6 +245,9 @@ TEST_F(ConfirmPage, FinishInEachOutcome) {
     EXPECT_EQ(Texts(), c.texts);
     EXPECT_EQ(sheet->IsEnded(), c.finished);
     EXPECT_EQ(sheet->ExportResult, c.exportResult);
+    // What the box said is not said again as the program ends.
+    EXPECT_EQ(sheet->LeftBehindShown,
+              c.leftBehind != nullptr && !c.texts.empty() ? c.leftBehind : "");
     EXPECT_EQ(LogEntries(), 1u) << "every press past the access log writes an entry";
     EXPECT_EQ(driver->calls.front(), "SetDataSource(data)");
     EXPECT_EQ(cursor.depth, 0);
